@@ -734,10 +734,11 @@ TEST_F(FirstBattle, FramesTheFightBetweenTheTopRowAndTheCards)
     tutor.Read("STRING_TUTO_SKILL", "skill");
 }
 
-/// While the skill lesson holds the game, a hero who throws from far behind the leader, near the camera, and the fight
-/// at the front stand whole below the HUD's top row and above the cards, in each shape of window reached by a live
-/// resize from a narrow phone: the view drew back only as far as kept them inside the window, with the hero at the back
-/// a metre from the camera and the fight against the window's top edge, its bars between the top row's pieces.
+/// While the skill lesson holds the game, a hero who throws from far behind the leader as each shape's view looks, near
+/// the camera, and the fight at the front stand whole below the HUD's top row and above the cards, in each shape of
+/// window reached by a live resize from a narrow phone: the view drew back only as far as kept them inside the window,
+/// with the hero at the back a metre from the camera and the fight against the window's top edge, its bars between the
+/// top row's pieces.
 TEST_F(FirstBattle, FramesAHeroFarBehindAndTheFightBelowTheTopRow)
 {
     constexpr float FarBehind = 6;
@@ -747,10 +748,12 @@ TEST_F(FirstBattle, FramesAHeroFarBehindAndTheFightBelowTheTopRow)
     const auto leader = ActorManager::partyLeader();
     const auto pip = ActorManager::GetPartyMember(Pip);
     ASSERT_TRUE(leader && pip && leader != pip);
-    const Vector3 ahead = HudContext::BattleCamera()->node()->forward().WithY(0).normalized();
-    pip->node()->position(leader->position() - ahead * FarBehind);
     const auto framed = [&](int width, int) {
         const auto camera = HudContext::BattleCamera();
+        // Behind the leader as the view of this shape looks, which in a tall window looks from the party's side.
+        const Vector3 ahead = camera->node()->forward().WithY(0).normalized();
+        pip->node()->position(leader->position() - ahead * FarBehind);
+        player.Step(3);
         const float topRow = Canvas::ScreenRectOf(*ByName("Options").Shown().First()).yMin();
         const float cards = Canvas::ScreenRectOf(*ByName("Strip").Shown().First()).yMax();
         List<Handle<ActorController>> fight = ActorManager::partyMembers();
@@ -770,6 +773,47 @@ TEST_F(FirstBattle, FramesAHeroFarBehindAndTheFightBelowTheTopRow)
     };
     player.ScreenshotShapes("tutorial/far-behind", {{1280, 720}, {2560, 1080}, {1024, 768}, {720, 1280}, {432, 768}},
                             framed, 3);
+}
+
+/// In a window taller than wide the fight is seen from the party's side, its monsters beyond the party, once they have
+/// come round it to the camera's side, as they do where the party is led past them, and after each live resize to a
+/// tall shape: the view looked at the party from behind the monsters, and the party stood at the fight's far edge.
+TEST_F(FirstBattle, SeesItsFightFromThePartysSideInATallWindow)
+{
+    constexpr float NearTheFight = 9;
+    constexpr float BeforeTheParty = 2;
+    Screen::Resize(432, 768);
+    ReachTheSkillLesson();
+    ASSERT_TRUE(EngineManager::isTimeStopped()) << "the lesson holds the game still";
+    // How far ahead of the camera, across the ground, the middle of `fighters` stands.
+    const auto ahead = [](const List<Handle<ActorController>>& fighters) {
+        const Handle<Node> eye = HudContext::BattleCamera()->node();
+        const Vector3 forward = eye->forward().WithY(0).normalized();
+        Vector3 middle;
+        for (const auto& fighter : fighters)
+            middle += fighter->position();
+        return Vector3::Dot(middle / float(fighters.Count()) - eye->position(), forward);
+    };
+    List<Handle<ActorController>> party, foes;
+    for (const auto& fighter : FightersNearTheLeader(NearTheFight))
+        (fighter->isMonster() ? foes : party).Add(fighter);
+    ASSERT_FALSE(foes.IsEmpty()) << "no monster is near";
+    const Vector3 toTheCamera = -HudContext::BattleCamera()->node()->forward().WithY(0).normalized();
+    for (const auto& foe : foes) {
+        const float beyond = ahead({foe}) - ahead(party);
+        foe->node()->position(foe->position() + toTheCamera * (beyond + BeforeTheParty));
+    }
+    player.Wait(2);
+    const auto fromThePartysSide = [&](int width, int height) {
+        if (width > height)
+            return;
+        EXPECT_GT(ahead(foes), ahead(party) + BeforeTheParty / 2)
+            << width << "x" << height << ": the monsters stand between the camera and the party";
+    };
+    fromThePartysSide(432, 768);
+    player.Screenshot("tutorial/party-side-432x768");
+    player.ScreenshotShapes("tutorial/party-side", {{720, 1280}, {1280, 720}, {432, 768}, {1024, 768}, {720, 1280}},
+                            fromThePartysSide, 3);
 }
 
 /// On a narrow phone, where the party stands low, the skill lesson's box finds the room between the fight and the

@@ -5,6 +5,7 @@
 #include "battle/actors/ActorObject.h"
 #include "battle/combat/aiming/SkillCastManager.h"
 #include "battle/stage/StageContext.h"
+#include "battle/stage/tutorial/TutorialManager.h"
 #include "hud/UIAdventureHUD.h"
 #include "hud/UIIngameHUD.h"
 #include "hud/floating/UIActorFloating.h"
@@ -28,6 +29,16 @@ constexpr float LeastRestoreDuration = 0.01f;
 constexpr float DefaultFieldOfView = 60;
 /// How far from the leader towards its foe the first battle looks while they fight.
 constexpr float FightCentre = 0.5f;
+/// How far off the way that the first battle's fight is seen in a tall window, in degrees, its foes may stand before
+/// the view turns to them; how far aside of them it then looks, so that the party before them leaves them in sight;
+/// and how fast it turns, in degrees a second.
+constexpr float FightTurnSlack = 60;
+constexpr float FightTurnAside = 30;
+constexpr float FightTurnSpeed = 120;
+/// A party and its foes nearer than this across the ground, in metres, stand no way from each other.
+constexpr float LeastFightSpread = 0.5f;
+/// A heading shorter than this across the ground points no way.
+constexpr float NoLength = 0.001f;
 /// The height of a hero's head above its feet, in metres.
 constexpr float HeadHeight = 1.2f;
 /// The share of the window kept clear around the party while the view leans, for the rig that trails its goal.
@@ -132,6 +143,42 @@ Handle<IActorController> AimingActor()
 std::optional<std::pair<Vector3, float>> AimedCircle()
 {
     return SkillCastManager::IsInstantiated() ? SkillCastManager::Instance()->AimedCircle() : std::nullopt;
+}
+
+/// The way across the ground from the middle of the living party to the middle of the foes that the heroes strike and
+/// that strike them; nothing where there are none, or where they stand together.
+std::optional<Vector3> PartyToItsFoes()
+{
+    const auto& party = ActorManager::partyMembers();
+    const auto isHero = [&](const Handle<IActorController>& actor) {
+        return party.Exists(
+            [&](const Handle<ActorController>& hero) { return Handle<IActorController>(hero) == actor; });
+    };
+    Vector3 heroes, foes;
+    int heroCount = 0, foeCount = 0;
+    for (const auto& hero : party) {
+        if (!hero || hero->IsDead())
+            continue;
+        heroes += hero->position();
+        ++heroCount;
+    }
+    for (const auto& enemy : ActorManager::enemies()) {
+        if (!enemy || enemy->IsDead())
+            continue;
+        const bool struck = party.Exists([&](const Handle<ActorController>& hero) {
+            return hero && !hero->IsDead() && hero->targetController() == Handle<IActorController>(enemy);
+        });
+        if (struck || isHero(enemy->targetController())) {
+            foes += enemy->position();
+            ++foeCount;
+        }
+    }
+    if (heroCount == 0 || foeCount == 0)
+        return std::nullopt;
+    const Vector3 across = (foes / float(foeCount) - heroes / float(heroCount)).WithY(0);
+    if (across.magnitude() < LeastFightSpread)
+        return std::nullopt;
+    return across;
 }
 
 /// The band of the window, `margin` within its edges, between the highest of `floors` and the lowest of `ceilings` that
@@ -450,6 +497,9 @@ bool FollowCamera::AimAtFollowed(Goal& goal)
 
     goal.isTracking = true;
     goal.point = m_ctrlTarget->node()->position();
+    // Mended: in a window taller than wide the first battle's fight was seen from behind its monsters, which had come
+    // round the party to the camera's side, and the party stood at the far edge of the fight.
+    TurnToThePartysSide(goal);
     const auto aiming = AimingActor();
     if (StageContext::IsRaidScene()) {
         // Mended: the raid's view kept its distance however the party stood, and the heroes who fight from behind
@@ -471,6 +521,43 @@ bool FollowCamera::AimAtFollowed(Goal& goal)
     goal.distance = sight.distance;
     goal.point += sight.shift;
     return true;
+}
+
+void FollowCamera::TurnToThePartysSide(Goal& goal)
+{
+    const Vector2 window = Screen::size();
+    const Vector3 normal = m_vOrgCameraRotation.WithY(0);
+    if (!StageContext::IsCameraDirected() || !TutorialManager::getTutorialStage() ||
+        m_eCameraStatus != CameraStatus::FIGHT || window.y <= window.x || normal.magnitude() < NoLength) {
+        m_bFightTurns = false;
+        m_fFightTurn = m_fFightTurnGoal = 0;
+        return;
+    }
+    // From the heading that the view has, so that the fight's view begins where the walk's left it.
+    if (!std::exchange(m_bFightTurns, true)) {
+        const Vector3 heading = m_rotCamera.WithY(0);
+        m_fFightTurn = heading.magnitude() < NoLength ? 0 : Vector3::SignedAngle(normal, heading, Vector3::up);
+        m_fFightTurnGoal = m_fFightTurn;
+    }
+    if (!AimingActor()) {
+        if (const std::optional<Vector3> across = PartyToItsFoes()) {
+            const float toFoes = Vector3::SignedAngle(normal, *across, Vector3::up);
+            // Looking aside of them, so that the party does not hide them, on the side that turns the least.
+            if (Math::Abs(Math::DeltaAngle(m_fFightTurnGoal, toFoes)) > FightTurnSlack) {
+                const float left = toFoes - FightTurnAside, right = toFoes + FightTurnAside;
+                m_fFightTurnGoal =
+                    Math::Abs(Math::DeltaAngle(m_fFightTurn, left)) <= Math::Abs(Math::DeltaAngle(m_fFightTurn, right))
+                        ? left
+                        : right;
+            }
+        }
+    }
+    // On the frames' own clock, so that a turn begun as a lesson came to hold the game still ends under its line.
+    m_fFightTurn =
+        m_bResized ? m_fFightTurnGoal
+                   : Math::MoveTowardsAngle(m_fFightTurn, m_fFightTurnGoal, FightTurnSpeed * Time::unscaledDeltaTime());
+    goal.direction = FightTurned(goal.direction);
+    goal.forward = FightTurned(goal.forward);
 }
 
 bool FollowCamera::AimAtTheFight(Goal& goal) const

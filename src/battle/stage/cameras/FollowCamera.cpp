@@ -214,7 +214,8 @@ void FollowCamera::SetZoomTarget(Handle<ActorController> ctrlTarget, float fZoom
     m_fTargetCameraDistance = fZoomDistance;
     m_fTargetZoomDuration = fZoomDuration;
     m_fZoomOffsetToTarget = fOffsetToTarget;
-    StartAction(ctrlTarget, m_vOrgCameraDirection, m_vOrgCameraRotation, fActionDuration);
+    // The view keeps its angle, as the first battle's fight has turned it, and only closes in.
+    StartAction(ctrlTarget, FightTurned(m_vOrgCameraDirection), FightTurned(m_vOrgCameraRotation), fActionDuration);
 }
 
 void FollowCamera::UnsetLookTarget()
@@ -226,8 +227,13 @@ void FollowCamera::UnsetLookTarget()
     m_fTargetZoomDuration = m_fZoomDuration;
     m_fZoomOffsetToTarget = 0;
     BlendFromHere();
-    m_vTargetCameraDirection = m_vOrgCameraDirection;
-    m_vTargetCameraRotation = m_vOrgCameraRotation;
+    m_vTargetCameraDirection = FightTurned(m_vOrgCameraDirection);
+    m_vTargetCameraRotation = FightTurned(m_vOrgCameraRotation);
+}
+
+Vector3 FollowCamera::FightTurned(Vector3 normal) const
+{
+    return m_bFightTurns ? Quaternion::AngleAxis(m_fFightTurn, Vector3::up) * normal : normal;
 }
 
 void FollowCamera::UnsetZoomTarget()

@@ -282,6 +282,13 @@ private:
     /// The fight's point and distance before the party is kept in sight: the leader's, the whole fight's on auto play,
     /// or leaning towards the leader's foe in a directed fight. False when there is nothing to frame.
     bool AimAtTheFight(Goal& goal) const;
+    /// In the first battle's fight in a window taller than wide, turns the frame's view about the world's up axis so
+    /// that it looks from the party's side at its foes, which stand beyond the party, a little aside, rather than
+    /// between it and the camera: it turns where the foes stand more than `FightTurnSlack` off the way it looks, eases
+    /// there, and goes there at once after a live resize; it holds its turn while a skill is aimed.
+    void TurnToThePartysSide(Goal& goal);
+    /// `normal`, a direction or a forward of the normal view, as the first battle's fight has turned it.
+    Vector3 FightTurned(Vector3 normal) const;
     std::optional<float> FramingDistance() const;
     /// As much of `lean`, the way from the frame's point towards a foe, as keeps every hero's feet and head above the
     /// cards and inside the window, seen from the frame's distance.
@@ -392,6 +399,11 @@ private:
     float m_fTutorialCamMoveHeight = 0.2f;
     float m_fTutorialCamWaitHeight = 0.5f;
     float m_fTutorialActionDuration = 0.02f;
+    /// The directed fight's turn from the normal view's heading, in degrees, and the turn that it eases to; whether
+    /// it is turned so, which it is only in a window taller than wide.
+    float m_fFightTurn = 0;
+    float m_fFightTurnGoal = 0;
+    bool m_bFightTurns = false;
 
     // The framing of the whole fight, on auto play
     float m_fMaxZoomDistance = 15;
