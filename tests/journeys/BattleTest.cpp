@@ -1042,6 +1042,20 @@ TEST_P(HellLanding, StartsTheRobotsDrainUntilTheStageIsLost)
     WaitForResult(animates ? "hell-robot-out-of-energy" : "hell-robot-out-of-energy-unanimated");
     EXPECT_FALSE(ResultPanel()->isClear());
     EXPECT_EQ(AdventureScene::requestedFinishType(), FINISH_TYPE::LOSE);
+    // The result, with the hell stage's advice beside the hangar's button, fits every shape of window.
+    if (animates) {
+        const std::string result = ResultPanel()->node()->path();
+        const auto fits = [&](int, int) {
+            for (const LayoutFault& fault : FindLayoutFaults()) {
+                if (fault.path.starts_with(result))
+                    ADD_FAILURE() << fault.path << " " << fault.what;
+            }
+        };
+        player.ScreenshotShapes(
+            "battle/hell-robot-out-of-energy",
+            {{1024, 768, "square"}, {720, 1280, "tall"}, {432, 768, "narrow"}, {2560, 1080, "wide"}, {1280, 720}},
+            fits);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Camera, HellLanding, testing::Values(true, false), [](const auto& info) {
