@@ -1244,6 +1244,8 @@ struct RetryCase {
     /// The start's answer comes within the frame of the tap, as a server on the same machine may give it, before the
     /// battle just ended has gone at the frame's end. In hell the robot has come to fight the hell stage first.
     bool answeredAtOnce = false;
+    /// Retry is tapped twice in quick succession, the second tap where the button stood.
+    bool tappedTwice = false;
 };
 
 class RetriedMission : public Battles, public testing::WithParamInterface<RetryCase> {};
@@ -1252,9 +1254,9 @@ class RetriedMission : public Battles, public testing::WithParamInterface<RetryC
 /// lobby with nothing refused.
 TEST_P(RetriedMission, StartsTheBattleAgainWithItsTeam)
 {
-    const auto [hell, win, answeredAtOnce] = GetParam();
-    const std::string name =
-        Format("{0}-{1}{2}", hell ? "hell" : "normal", win ? "won" : "lost", answeredAtOnce ? "-answered-at-once" : "");
+    const auto [hell, win, answeredAtOnce, tappedTwice] = GetParam();
+    const std::string name = Format("{0}-{1}{2}{3}", hell ? "hell" : "normal", win ? "won" : "lost",
+                                    answeredAtOnce ? "-answered-at-once" : "", tappedTwice ? "-tapped-twice" : "");
     EnterLobby();
     const int robotId = UserManager::GetEquippedTitanframeId();
     ASSERT_GT(robotId, 0);
@@ -1278,6 +1280,11 @@ TEST_P(RetriedMission, StartsTheBattleAgainWithItsTeam)
                           server.Settle();
                       }});
         player.Step(1);
+    } else if (tappedTwice) {
+        const Handle<Node> retry = player.WaitFor(ByMethod("UIPanelResult.OnClickRetry"));
+        const Vector2 where = Canvas::ScreenRectOf(*retry).center();
+        player.TapAt(where);
+        player.TapAt(where);
     } else {
         player.Tap(ByMethod("UIPanelResult.OnClickRetry"));
     }
@@ -1304,10 +1311,12 @@ TEST_P(RetriedMission, StartsTheBattleAgainWithItsTeam)
 
 INSTANTIATE_TEST_SUITE_P(Retries, RetriedMission,
                          testing::Values(RetryCase{false, true}, RetryCase{false, false}, RetryCase{true, false},
-                                         RetryCase{false, false, true}, RetryCase{true, false, true}),
+                                         RetryCase{false, false, true}, RetryCase{true, false, true},
+                                         RetryCase{true, false, false, true}),
                          [](const auto& info) {
                              return std::string(info.param.hell ? "Hell" : "Normal") +
-                                    (info.param.win ? "Won" : "Lost") + (info.param.answeredAtOnce ? "AtOnce" : "");
+                                    (info.param.win ? "Won" : "Lost") + (info.param.answeredAtOnce ? "AtOnce" : "") +
+                                    (info.param.tappedTwice ? "TappedTwice" : "");
                          });
 
 /// A lone hero climbs the tower: it gives up on the first floor and falls on the last.
