@@ -168,6 +168,17 @@ TEST_F(HudInBattle, TheRobotIsSummonedByItsButton)
     player.WaitUntil("the end of the entrance", [] {
         return !TransformationCutSceneManager::IsInstantiated() || !TransformationCutSceneManager::Instance()->IsPlay();
     });
+    // Its line, spoken above its button at the end of the party's strip, stands within the window on a narrow phone
+    // too, where half of it ran past the window's edge.
+    Screen::Resize(432, 768);
+    player.Step(3);
+    const Rect spoken = Canvas::ScreenRectOf(*player.WaitFor(ByField("UITitanframeIcon", "m_objTitanframeSpeech"), 5));
+    EXPECT_TRUE(Rect({}, Screen::size()).Contains(spoken.min()) && Rect({}, Screen::size()).Contains(spoken.max()))
+        << "the line " << spoken.x << "," << spoken.y << " " << spoken.width << "x" << spoken.height
+        << " runs past the window";
+    player.Screenshot("hud/robot-line-narrow");
+    Screen::Resize(1280, 720);
+    player.Step(3);
     player.WaitUntil(
         "the countdown", [&] { return shownSeconds() < duration; }, 30);
     EXPECT_GT(shownSeconds(), 0);
