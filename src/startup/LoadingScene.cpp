@@ -5,6 +5,7 @@
 #include "assets/ObjectPoolManager.h"
 #include "foundation/StringData.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/SceneManager.h"
 #include "startup/CartoonManager.h"
 #include "startup/EngineManager.h"
 #include "ui/GlobalTopUI.h"
@@ -79,6 +80,11 @@ void LoadingScene::RestoreDefaults()
     s_targetSceneName.clear();
     s_targetBundleName.clear();
     s_isPreLoadingCompleted = false;
+}
+
+bool LoadingScene::isChangingScene()
+{
+    return EngineManager::isSceneLoading() || SceneManager::FindComponent<LoadingScene>();
 }
 
 float LoadingScene::currentLoadingRate()

@@ -53,6 +53,8 @@ public:
     // Progress
 
     static bool isPreLoadingCompleted() { return s_isPreLoadingCompleted; }
+    /// From the request of a change until the loading scene has gone: the scene that was left may still show.
+    static bool isChangingScene();
     static int maxTotalCount() { return maxPrecachingCount + maxPreloadingCount; }
     static int currentTotalCount() { return currentPrecachingCount + currentPreloadingCount; }
     static float currentLoadingRate();

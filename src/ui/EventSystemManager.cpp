@@ -2,6 +2,7 @@
 
 #include "platform/scene/Time.h"
 #include "platform/ui/PointerInputModule.h"
+#include "startup/LoadingScene.h"
 
 namespace orvex {
 
@@ -12,6 +13,10 @@ REFLECT(EventSystemManager, Component)
 
 bool EventSystemManager::IsAllowInput()
 {
+    // Shut while the scene changes: a start tapped again after the gate had opened, as the reply to a slow start came
+    // and before its loading screen was up, was paid for and entered a second time.
+    if (LoadingScene::isChangingScene())
+        return false;
     if (!std::exchange(isAllowInput, false))
         return false;
     StopRoutine(m_reopening);

@@ -11,7 +11,7 @@ class EventSystemManager final : public SingletonComponent<EventSystemManager> {
 public:
     static void Describe(Type<EventSystemManager>& type);
 
-    /// True at most once in `inputDealy` seconds of real time.
+    /// True at most once in `inputDealy` seconds of real time, and never while the scene changes.
     bool IsAllowInput();
     void ActivateModule();
     void DeactivateModule();

@@ -128,49 +128,83 @@ const StartCase StartCases[] = {
      }},
 };
 
-class StartsTappedTwice : public Journey, public testing::WithParamInterface<StartCase> {};
+class BattleStarts : public Journey, public testing::WithParamInterface<StartCase> {
+protected:
+    /// From the hub to the start button, which has settled there; from then on the server's starts are counted.
+    Vector2 ReachTheStart()
+    {
+        EnterGreetedLobby(GetParam().account);
+        Screen::Resize(1280, 720);
+        GetParam().toTheTeam(player);
+        const auto button = player.WaitFor(GetParam().start);
+        player.Wait(1);
+        server.WatchAnswers([this](EPacketID request) {
+            AnsweredRequests::Note(request);
+            m_starts += request == GetParam().request;
+        });
+        return Canvas::ScreenRectOf(*button).center();
+    }
+
+    /// The battle has begun with its party, and the server has been asked for it once.
+    void ExpectOneBattle(const std::string& picture)
+    {
+        WaitForScene(GetParam().scene);
+        player.WaitUntil("the battle", GetParam().begun);
+        player.Wait(2);
+        player.Screenshot("starts/" + picture + "-" + GetParam().name);
+        server.Settle();
+        server.WatchAnswers(&AnsweredRequests::Note);
+        EXPECT_FALSE(ActorManager::partyMembers().IsEmpty()) << "the battle has no party";
+        EXPECT_EQ(m_starts, 1) << "the server was asked for " << m_starts << " starts";
+        EXPECT_EQ(StateChanges(ServerState(server.AccountOf(userNumber)), ClientState()), "");
+    }
+
+private:
+    int m_starts = 0;
+};
 
 /// Start tapped twice, as a finger that bounces does, and the window widened to an ultrawide one while the battle
 /// loads: the server is asked for one start, which takes its price once, and the battle begins with its party. The
 /// tower's and the season tower's second tap, four frames after the first, paid the floor again and entered it again,
 /// and the second entry's loading screen loaded the battle's scene anew under the running battle: a black world with
 /// no party, and a clock that counted on; the guild raid's fought on in a black world without its ground.
-TEST_P(StartsTappedTwice, BeginOneBattleThroughALiveResize)
+TEST_P(BattleStarts, TappedTwiceBeginOneBattleThroughALiveResize)
 {
     // Between the two releases: the reply to the first start has come, and the team screen is still up.
     constexpr int FramesBetweenTaps = 3;
     constexpr int FramesBeforeTheResize = 2;
-    const StartCase& start = GetParam();
-    EnterGreetedLobby(start.account);
-    Screen::Resize(1280, 720);
-    start.toTheTeam(player);
-    const auto button = player.WaitFor(start.start);
-    player.Wait(1);
-    int starts = 0;
-    server.WatchAnswers([&](EPacketID request) {
-        AnsweredRequests::Note(request);
-        starts += request == start.request;
-    });
-
-    const Vector2 point = Canvas::ScreenRectOf(*button).center();
-    player.TapAt(point);
+    const Vector2 start = ReachTheStart();
+    player.TapAt(start);
     player.Step(FramesBetweenTaps);
-    player.TapAt(point);
+    player.TapAt(start);
     player.Step(FramesBeforeTheResize);
     Screen::Resize(2560, 1080);
-    WaitForScene(start.scene);
-    player.WaitUntil("the battle", start.begun);
-    player.Wait(2);
-    player.Screenshot(std::string("starts/tapped-twice-") + start.name);
-    server.Settle();
-    server.WatchAnswers(&AnsweredRequests::Note);
-
-    EXPECT_FALSE(ActorManager::partyMembers().IsEmpty()) << "the battle has no party";
-    EXPECT_EQ(starts, 1) << "the server was asked for " << starts << " starts";
-    EXPECT_EQ(StateChanges(ServerState(server.AccountOf(userNumber)), ClientState()), "");
+    ExpectOneBattle("tapped-twice");
 }
 
-INSTANTIATE_TEST_SUITE_P(Starts, StartsTappedTwice, testing::ValuesIn(StartCases),
+/// Start tapped on and on while its reply is slow to come, under the network's wait and then as the reply has come:
+/// the server is asked for one start. A tap after the taps' gate had opened again, in the frames between the reply and
+/// the loading screen, was asked for and paid again.
+TEST_P(BattleStarts, TappedOnUnderASlowReplyBeginOneBattle)
+{
+    constexpr int TapsUnderTheWait = 10;
+    constexpr int FramesBetweenTapsUnderTheWait = 8;
+    constexpr int TapsAfterTheReply = 4;
+    const Vector2 start = ReachTheStart();
+    // The server answers nothing for a second and a half.
+    const std::function<void()> serverFrame = world.beforeFrame;
+    world.beforeFrame = nullptr;
+    for (int tap = 0; tap < TapsUnderTheWait; ++tap) {
+        player.TapAt(start);
+        player.Step(FramesBetweenTapsUnderTheWait);
+    }
+    world.beforeFrame = serverFrame;
+    for (int tap = 0; tap < TapsAfterTheReply; ++tap)
+        player.TapAt(start);
+    ExpectOneBattle("tapped-on");
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, BattleStarts, testing::ValuesIn(StartCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
