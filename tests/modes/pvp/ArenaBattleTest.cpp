@@ -58,6 +58,21 @@ protected:
             ToText(status), [status] { return ArenaScene::playStatus() == status; }, seconds);
     }
 
+    /// A league fight against the player's own heroes, started at once, in which nobody moves.
+    void StartAStillLeagueFight()
+    {
+        EnterLobby();
+        const auto heroes = TeamHeroes();
+        FillDeck(*DimWarManager::Instance()->GetAttackDeck(), heroes);
+        OfferMirrorOpponent(heroes);
+        ASSERT_TRUE(ArenaScene::EnterDimensionWar(1));
+        WaitForScene(GameConstants::SCENE_NAME_ARENA);
+        player.Tap(player.WaitFor(ByMethod("UIArenaHUD.OnClickStart")));
+        WaitForStatus(PLAY_STATUS::FIGHTING, 5);
+        for (const auto& actor : ActorManager::actorsCopyEnumerator())
+            actor->Pause(ActorController::EndlessPause);
+    }
+
     static bool StandsOnHalf(const ActorList& actors, bool attackerHalf)
     {
         const auto arena = ArenaScene::currentArenaScene()->currentMapArena();
@@ -152,16 +167,7 @@ TEST_F(ArenaBattle, ALeagueBattleStartsItselfAfterItsPlacingAndKeepsThePartysOwn
 /// and the button that it left opens the record, where the blocker swallowed the tap either way.
 TEST_F(ArenaBattle, ATapAcrossTheBlockersComingOrGoingIsOneOnWhatIsUnderItsRelease)
 {
-    EnterLobby();
-    const auto heroes = TeamHeroes();
-    FillDeck(*DimWarManager::Instance()->GetAttackDeck(), heroes);
-    OfferMirrorOpponent(heroes);
-    ASSERT_TRUE(ArenaScene::EnterDimensionWar(1));
-    WaitForScene(GameConstants::SCENE_NAME_ARENA);
-    player.Tap(player.WaitFor(ByMethod("UIArenaHUD.OnClickStart")));
-    WaitForStatus(PLAY_STATUS::FIGHTING, 5);
-    for (const auto& actor : ActorManager::actorsCopyEnumerator())
-        actor->Pause(ActorController::EndlessPause);
+    ASSERT_NO_FATAL_FAILURE(StartAStillLeagueFight());
     const auto hud = UIIngameHUD::currentHUD();
     ASSERT_TRUE(hud);
     const Vector2 meterButton = Canvas::ScreenRectOf(*ByMethod("UIBtnDmgMeter.OnClick").Shown().First()).center();
@@ -190,6 +196,26 @@ TEST_F(ArenaBattle, ATapAcrossTheBlockersComingOrGoingIsOneOnWhatIsUnderItsRelea
             UIPanelDmgMeter::CloseMeter();
         player.Step();
     }
+}
+
+/// The record, opened from its button, stands below the players' bar with their names and the clock, and within the
+/// window, in every shape: on a narrow phone, whose bar goes below the corners, it lay over the names and the clock.
+TEST_F(ArenaBattle, TheOpenRecordStandsBelowThePlayersBarInEveryShape)
+{
+    ASSERT_NO_FATAL_FAILURE(StartAStillLeagueFight());
+    player.Tap(ByMethod("UIBtnDmgMeter.OnClick"));
+    const auto record = UIPanelDmgMeter::currentMeter();
+    ASSERT_TRUE(record && record->node()->activeInHierarchy());
+    const auto below = [&](int width, int height) {
+        const Rect shown = Canvas::ScreenRectOf(*record->node());
+        const Rect bar = Canvas::ScreenRectOf(*ByName("Versus").Shown().First());
+        EXPECT_LE(shown.yMax(), bar.yMin() + 1) << "the record " << shown.y << "+" << shown.height
+                                                << " lies over the players' bar " << bar.y << "+" << bar.height;
+        const Rect window(0, 0, float(width), float(height));
+        EXPECT_TRUE(window.Contains(shown.min()) && window.Contains(shown.max())) << "the record runs off";
+    };
+    player.ScreenshotShapes("arena/record",
+                            {{1280, 720}, {1024, 768}, {800, 600}, {720, 1280}, {432, 768}, {2560, 1080}}, below, 3);
 }
 
 TEST_F(ArenaBattle, TheAttackDeckIsPlacedOnTheAttackersHalfAndKeptOnlyBySave)
