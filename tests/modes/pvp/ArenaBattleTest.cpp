@@ -11,6 +11,7 @@
 #include "net/NetworkManager.h"
 #include "net/legacy/Records.h"
 #include "platform/render/Camera.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
@@ -198,21 +199,27 @@ TEST_F(ArenaBattle, ATapAcrossTheBlockersComingOrGoingIsOneOnWhatIsUnderItsRelea
     }
 }
 
-/// The record, opened from its button, stands below the players' bar with their names and the clock, and within the
-/// window, in every shape: on a narrow phone, whose bar goes below the corners, it lay over the names and the clock.
-TEST_F(ArenaBattle, TheOpenRecordStandsBelowThePlayersBarInEveryShape)
+/// The record, opened from its button, and the word that the time is over stand below the players' bar with their
+/// names and the clock, and within the window, in every shape: on a narrow phone, whose bar goes below the corners,
+/// they lay over the names and the clock.
+TEST_F(ArenaBattle, TheOpenRecordAndTheTimeOverStandBelowThePlayersBarInEveryShape)
 {
     ASSERT_NO_FATAL_FAILURE(StartAStillLeagueFight());
     player.Tap(ByMethod("UIBtnDmgMeter.OnClick"));
     const auto record = UIPanelDmgMeter::currentMeter();
     ASSERT_TRUE(record && record->node()->activeInHierarchy());
+    SceneManager::FindComponent<UIArenaHUD>()->OnApplyTimePenalty();
+    const Handle<Node> timeOver = ByField("UIArenaHUD", "m_objTimeOverGuide").Shown().First();
     const auto below = [&](int width, int height) {
-        const Rect shown = Canvas::ScreenRectOf(*record->node());
         const Rect bar = Canvas::ScreenRectOf(*ByName("Versus").Shown().First());
-        EXPECT_LE(shown.yMax(), bar.yMin() + 1) << "the record " << shown.y << "+" << shown.height
-                                                << " lies over the players' bar " << bar.y << "+" << bar.height;
         const Rect window(0, 0, float(width), float(height));
-        EXPECT_TRUE(window.Contains(shown.min()) && window.Contains(shown.max())) << "the record runs off";
+        for (const auto& [what, node] :
+             {std::pair{"the record", record->node()}, std::pair{"the time over", timeOver}}) {
+            const Rect shown = Canvas::ScreenRectOf(*node);
+            EXPECT_LE(shown.yMax(), bar.yMin() + 1) << what << " " << shown.y << "+" << shown.height
+                                                    << " lies over the players' bar " << bar.y << "+" << bar.height;
+            EXPECT_TRUE(window.Contains(shown.min()) && window.Contains(shown.max())) << what << " runs off";
+        }
     };
     player.ScreenshotShapes("arena/record",
                             {{1280, 720}, {1024, 768}, {800, 600}, {720, 1280}, {432, 768}, {2560, 1080}}, below, 3);
