@@ -1480,6 +1480,7 @@ void ExpectThePartysBarsClear(int width, int height)
     const List<Handle<Node>> results = ByName("Body").Shown();
     ASSERT_FALSE(results.IsEmpty()) << "no result";
     const List<Rect> ceilings = UIIngameHUD::BarCeilingsOnScreen();
+    const List<Rect> floors = UIIngameHUD::FloorsOnScreen();
     for (const auto& hero : ActorManager::partyMembers()) {
         if (!hero || hero->IsDead())
             continue;
@@ -1500,6 +1501,9 @@ void ExpectThePartysBarsClear(int width, int height)
                 EXPECT_FALSE(place.Overlaps(Canvas::ScreenRectOf(*result))) << where << ", lies under the result";
             for (const Rect& row : ceilings)
                 EXPECT_FALSE(place.Overlaps(row)) << where << ", lies under the top row at " << row.min().ToString();
+            for (const Rect& floor : floors)
+                EXPECT_FALSE(place.Overlaps(floor))
+                    << where << ", lies under the cards or the buttons at " << floor.min().ToString();
         }
     }
 }
@@ -1698,7 +1702,9 @@ std::string HeroesHiddenBehindAnother()
 /// result, as a mission's does, whole inside the window with their bars clear of the result, at every shape and after
 /// each live resize: the result stood over the party at every window wider than tall, with only their bars and a hero's
 /// hair above its frame. None of the scenery stands before a hero: at 1280x720 the crystal at the robot mission's
-/// road's end stood before the leader's feet.
+/// road's end stood before the leader's feet. No hero stands under the cards or the buttons beside them, nor straight
+/// behind another: at the tower's win at 720x1280 the fifth hero stood behind the third, as the follow camera's turn
+/// was judged from its usual distance only, where the tall window's framing drew it nearer.
 TEST_F(Battles, TheDungeonsTheTowersAndTheRobotMissionsWinsKeepThePartyBesideTheResult)
 {
     const auto partyClear = [&](int width, int height) {
@@ -1721,12 +1727,21 @@ TEST_F(Battles, TheDungeonsTheTowersAndTheRobotMissionsWinsKeepThePartyBesideThe
                 << whose << ", leaves the window";
             for (const auto& result : results)
                 EXPECT_FALSE(seen->Overlaps(Canvas::ScreenRectOf(*result))) << whose << ", lies under the result";
+            for (const Rect& floor : UIIngameHUD::FloorsOnScreen())
+                EXPECT_FALSE(seen->Overlaps(floor))
+                    << whose << ", lies under the cards or the buttons at " << floor.min().ToString();
         }
         EXPECT_EQ(HeroesHiddenBehindAnother(), "") << "at " << width << "x" << height;
         EXPECT_EQ(ThePartyHiddenByTheScenery(), "") << "at " << width << "x" << height;
     };
     const std::vector<WindowShape> shapes{
-        {1280, 720}, {800, 600}, {2560, 1080}, {432, 768}, {1920, 1200}, {1280, 720, "1280x720-back"},
+        {1280, 720}, {800, 600},   {2560, 1080},
+        {432, 768},  {720, 1280},  {2560, 1080, "2560x1080-from-720x1280"},
+        {1024, 768}, {1920, 1200}, {1280, 720, "1280x720-back"},
+    };
+    // The dungeon's rail does not turn about the party, and at 720x1280 shows a hero behind another.
+    const std::vector<WindowShape> dungeonShapes{
+        {1280, 720}, {800, 600}, {2560, 1080}, {432, 768}, {1024, 768}, {1920, 1200}, {1280, 720, "1280x720-back"},
     };
     PrepareReturningPlayer();
     server.Edit(userNumber, [](server::Turn& turn) { turn.account.tower.floor = 5; });
@@ -1738,7 +1753,7 @@ TEST_F(Battles, TheDungeonsTheTowersAndTheRobotMissionsWinsKeepThePartyBesideThe
     WaitForBattle();
     PlayOnAutoUntil(player, "the result", &IsBattleResultShown);
     player.Wait(3);
-    player.ScreenshotShapes("battle/weekday-dungeon-won", shapes, partyClear, 2);
+    player.ScreenshotShapes("battle/weekday-dungeon-won", dungeonShapes, partyClear, 2);
     BackToLobby();
 
     const auto deck = AdventureDeck::GetDeck(DECK_NO::TOWER);

@@ -273,7 +273,8 @@ const List<float>& UIAdventurePanel::ClearRises(FollowCamera& follow, const List
     return m_victorFollowRises.Keep(std::move(places), std::move(rises));
 }
 
-void UIAdventurePanel::TurnUntilEveryHeroIsSeen(FollowCamera& follow, const List<const ActorController*>& party)
+void UIAdventurePanel::TurnUntilEveryHeroIsSeen(FollowCamera& follow, const List<const ActorController*>& party,
+                                                float nearest)
 {
     const Handle<Node> rig = follow.node();
     const Handle<Node> eye = follow.Camera()->node();
@@ -283,14 +284,20 @@ void UIAdventurePanel::TurnUntilEveryHeroIsSeen(FollowCamera& follow, const List
     const List<Vector3> places = FeetOf(party);
     if (const float* kept = m_victorTurn.For(places, VictorSway))
         return turnBy(*kept);
-    // Seen from the camera's usual distance, unrisen: how near the framing draws it, and how high, changes little of
-    // who stands behind whom, and the framing changes from frame to frame as the result comes in and with the window's
-    // shape, where a turn seen from there would turn there and back.
+    // Seen from the camera's usual distance and from the nearest that the framing draws it, unrisen, not from where the
+    // framing stands it: that changes from frame to frame as the result comes in and with the window's shape, where a
+    // turn seen from there would turn there and back.
+    // Mended: seen from the usual distance alone, a turn that showed every hero there left one straight behind another
+    // where a tall window's framing drew the camera nearer, as the tower's fifth hero behind the third at 720x1280.
     const Vector3 placed = eye->localPosition();
-    follow.cameraDistance(follow.originalDistance());
     const auto clearAt = [&](float degrees) {
         turnBy(degrees);
-        return HowClearThePartyStands(*follow.Camera(), party);
+        float clear = 1;
+        for (const float distance : {follow.originalDistance(), Math::Min(nearest, follow.originalDistance())}) {
+            follow.cameraDistance(distance);
+            clear = Math::Min(clear, HowClearThePartyStands(*follow.Camera(), party));
+        }
+        return clear;
     };
     // Where one stands hidden, the least turn that shows every hero clear of the bodies before it, or else the turn
     // that shows them the clearest.
@@ -801,7 +808,7 @@ void UIAdventurePanel::FrameTheVictor()
         // Mended: at a tower's win a hero who stood straight behind the leader from the camera was hidden by it; the
         // view turns about its rig as little as lets it see every hero. A look of its own turns the rig itself.
         if (!others.IsEmpty() && m_objVictorRig)
-            TurnUntilEveryHeroIsSeen(*follow, party);
+            TurnUntilEveryHeroIsSeen(*follow, party, nearest);
         // Mended: a robot that stood alone for the party at the win, too tall to stand whole at the usual distance,
         // was left there, cut by the window's edge and under the result and the cards; a lone figure draws back, and
         // widens the view, as the party does.

@@ -152,8 +152,9 @@ private:
     const List<float>& ClearDrawBack(CameraRail& rail, const List<const ActorController*>& party);
     /// Turns `follow`'s rig about its place, from how it stood when the look took it, where its render camera shows one
     /// of `party` hidden behind another: as little either way as lets it see every one clear of the others before it,
-    /// up to the widest turn that the look allows, or where no turn does, as far as shows them the clearest.
-    void TurnUntilEveryHeroIsSeen(FollowCamera& follow, const List<const ActorController*>& party);
+    /// up to the widest turn that the look allows, or where no turn does, as far as shows them the clearest. The turn
+    /// is judged from the usual distance and from `nearest`, the nearest that the framing draws the camera.
+    void TurnUntilEveryHeroIsSeen(FollowCamera& follow, const List<const ActorController*>& party, float nearest);
     void LookAtTheArenaVictors();
     /// Where a league's or a rift's result panel stands on the screen, once it shows.
     std::optional<Rect> ArenaResultOnScreen() const;
