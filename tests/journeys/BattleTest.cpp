@@ -387,6 +387,50 @@ TEST_F(Battles, TheTowersFirstViewKeepsThePartyBetweenTheTopRowAndTheCards)
                             {{1280, 720}, {432, 768}, {2560, 1080}, {720, 1280}, {1024, 768}, {1280, 720}}, framed, 2);
 }
 
+/// A tower floor's fight, once its first view has ended, keeps the party between the cards and the HUD's top row
+/// through live resizes from a tall window to an ultrawide one and back, and as the fight goes on after them.
+TEST_F(Battles, TheTowersFightKeepsThePartyBetweenTheTopRowAndTheCardsThroughLiveResizes)
+{
+    constexpr float NoFoes = 0;
+    PrepareReturningPlayer();
+    server.Edit(userNumber, [](server::Turn& turn) { turn.account.tower.floor = 5; });
+    GameContent::FillBundleCache();
+    Launch();
+    WaitForLobby();
+    const auto deck = AdventureDeck::GetDeck(DECK_NO::TOWER);
+    for (int slot = 0; slot < AdventureDeck::SIZE; ++slot)
+        deck->SetCharacter(slot, AdventureDeck::GetDeck()->GetCharacterId(slot));
+    Screen::Resize(720, 1280);
+    NetworkManager::RequestTowerStart(6);
+    WaitForBattle();
+    WaitForTheFight();
+    const auto camera = FollowCamera::currentCamera();
+    ASSERT_TRUE(camera);
+    player.WaitUntil(
+        "the first view's end", [&] { return !camera->IsCameraWork(); }, BattleSeconds);
+    player.Wait(1);
+    const auto framed = [&](int width, int) { ExpectTheFightFramed(width, NoFoes); };
+    player.ScreenshotShapes("battle/tower-fight",
+                            {{720, 1280},
+                             {2560, 1080, "2560x1080-from-720x1280"},
+                             {432, 768},
+                             {2560, 1080, "2560x1080-from-432x768"},
+                             {1024, 768},
+                             {1280, 720}},
+                            framed, 4);
+    // And as the fight goes on there, its heroes who fight from behind moving round it.
+    Screen::Resize(720, 1280);
+    player.Step(4);
+    Screen::Resize(2560, 1080);
+    for (int look = 0; look < 12 && !IsBattleResultShown(); ++look) {
+        player.Wait(0.5f);
+        SCOPED_TRACE("a look " + std::to_string(look) + " half seconds after the resize");
+        // A skill's own look, and the moment that it holds the camera still, frame what the skill shows.
+        if (!camera->IsCameraWork() && !camera->freezeAction())
+            framed(2560, 1080);
+    }
+}
+
 /// The first mission's story, which holds the battle still, speaks from a box that leaves the hero cards, their skills,
 /// the buttons that steer the party and the heroes that it speaks of in sight, in each shape of window.
 TEST_F(Battles, TheStoryStandsClearOfTheCardsAndTheParty)
