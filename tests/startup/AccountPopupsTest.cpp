@@ -2,6 +2,7 @@
 #include "net/OrvexRPGNetwork.h"
 #include "platform/device/Screen.h"
 #include "platform/input/Input.h"
+#include "platform/runtime/Text.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/InputField.h"
 #include "startup/PlinthManager.h"
@@ -62,6 +63,57 @@ TEST_F(AccountPopups, ANicknameLosesEmojiAndWhatDoesNotFit)
     EXPECT_TRUE(player.Sees(ByText(answer)));
     EXPECT_THAT(answer, testing::HasSubstr("too short"));
     player.Screenshot("startup/nickname-too-short");
+}
+
+TEST_F(AccountPopups, TypedLettersStayWhereTheyAreTypedInFieldsThatFilterTheirText)
+{
+    // As the window sends them: a key of the keyboard's layout comes with its key strokes, and a letter typed
+    // without one of its own (an accented letter, a pasted or composed one) comes as its text alone.
+    const auto typeAsTheWindowDoes = [&](std::string_view text) {
+        for (size_t at = 0; at < text.size();) {
+            const size_t start = at;
+            const char32_t character = Text::NextCodePoint(text, at);
+            const std::string letter(text.substr(start, at - start));
+            const bool isUpper = character >= 'A' && character <= 'Z';
+            const bool hasKey = character == ' ' || isUpper || (character >= 'a' && character <= 'z');
+            const Key key = hasKey ? Key{int(Text::ToUpper(letter)[0])} : Key::None;
+            if (isUpper)
+                world.Push(KeyInput{Key::Shift, true});
+            if (hasKey)
+                world.Push(KeyInput{key, true});
+            world.Push(TextInput{letter});
+            player.Step();
+            if (hasKey)
+                world.Push(KeyInput{key, false});
+            if (isUpper)
+                world.Push(KeyInput{Key::Shift, false});
+            player.Step(3);
+        }
+    };
+
+    const auto nickname = Open<UIPopupNickName>("NICKNAME_CHANGE");
+    for (const auto& [id, product] : ItemFuncData::dataDictionary())
+        nickname->InitNickName(product);
+    const Target nicknameField = ByField("UIPopupNickName", "m_inputNickName");
+    player.Tap(nicknameField);
+    typeAsTheWindowDoes("Zo\u00eb Rover");
+    EXPECT_EQ(TextOf(nicknameField), "Zo\u00eb Rover");
+    EXPECT_TRUE(player.Sees(ByText("10")));
+
+    // An emoji typed amid the name is dropped, and what is typed next goes where the emoji would have stood.
+    for (int step = 0; step < 5; ++step)
+        player.Press(Key::Left);
+    typeAsTheWindowDoes("\U0001F600a");
+    EXPECT_EQ(TextOf(nicknameField), "Zo\u00eb aRover");
+    nickname->OnClickClose();
+
+    Open<UIPopupCoupon>("POPUP_COUPON")->InitCoupon();
+    const Target coupon = ByField("UIPopupCoupon", "m_inputCoupon");
+    player.Tap(coupon);
+    typeAsTheWindowDoes("\u00ebx\u00e9");
+    player.Press(Key::Left);
+    typeAsTheWindowDoes("\U0001F600y");
+    EXPECT_EQ(TextOf(coupon), "\u00ebxy\u00e9");
 }
 
 TEST_F(AccountPopups, TheCreditsStopUnderAFingerAndNarrowWithTheWindow)

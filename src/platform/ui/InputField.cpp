@@ -37,6 +37,25 @@ size_t CharacterAfter(std::string_view text, size_t offset)
     return offset;
 }
 
+/// Where a caret at `caret` in `before` stands in `after`: with the text it stood in, or at the end when that text is
+/// gone.
+size_t KeptCaret(std::string_view before, std::string_view after, size_t caret)
+{
+    caret = std::min(caret, before.size());
+    const size_t most = std::min(before.size(), after.size());
+    size_t same = 0;
+    while (same < most && before[same] == after[same])
+        ++same;
+    size_t sameEnd = 0;
+    while (sameEnd < most - same && before[before.size() - 1 - sameEnd] == after[after.size() - 1 - sameEnd])
+        ++sameEnd;
+    if (caret <= same)
+        return caret;
+    if (before.size() - caret <= sameEnd)
+        return after.size() - (before.size() - caret);
+    return after.size();
+}
+
 } // namespace
 
 REFLECT(InputField, Control)
@@ -48,7 +67,7 @@ REFLECT(InputField, Control)
 void InputField::text(const std::string& value)
 {
     if (value != m_text)
-        Replace(0, m_text.size(), value);
+        Replace(0, m_text.size(), value, CaretPlace::Kept);
 }
 
 bool InputField::Takes(char32_t character, bool isFirst) const
@@ -62,7 +81,7 @@ bool InputField::Takes(char32_t character, bool isFirst) const
     }
 }
 
-void InputField::Replace(size_t begin, size_t end, std::string_view typed)
+void InputField::Replace(size_t begin, size_t end, std::string_view typed, CaretPlace caretPlace)
 {
     std::string head = m_text.substr(0, begin);
     const std::string tail = m_text.substr(end);
@@ -76,9 +95,12 @@ void InputField::Replace(size_t begin, size_t end, std::string_view typed)
         Text::AppendCodePoint(head, character);
     }
 
-    m_caretOffset = head.size();
+    const std::string replaced = head + tail;
+    // A change handler that writes its filtered text back left the caret at the end, so that what was typed next in
+    // the middle of a name or a code went to its end.
+    m_caretOffset = caretPlace == CaretPlace::Kept ? KeptCaret(m_text, replaced, m_caretOffset) : head.size();
     m_blinkTime = 0;
-    const bool changed = std::exchange(m_text, head + tail) != head + tail;
+    const bool changed = std::exchange(m_text, replaced) != replaced;
     ShowText();
     if (changed)
         onValueChanged.Raise(m_text);

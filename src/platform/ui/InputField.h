@@ -48,8 +48,11 @@ private:
     void OnUpdate() override;
     void OnPointerClick(const PointerEvent& event) override;
 
+    /// After a replacement the caret stands after what was put in, or it is kept where it stood in the text.
+    enum class CaretPlace { AfterTyped, Kept };
+
     bool Takes(char32_t character, bool isFirst) const;
-    void Replace(size_t begin, size_t end, std::string_view typed);
+    void Replace(size_t begin, size_t end, std::string_view typed, CaretPlace caretPlace = CaretPlace::AfterTyped);
     void HandleKey(Key key);
     std::string Displayed(std::string_view text) const;
     void ShowText();
