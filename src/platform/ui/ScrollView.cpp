@@ -3,6 +3,7 @@
 #include "platform/runtime/Reflect.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/Slider.h"
@@ -30,6 +31,10 @@ constexpr float SmallestHandle = 0.08f;
 constexpr float Slack = 0.01f;
 /// What the content must hide past an edge before the edge's mark shows, so that rounding shows none.
 constexpr float MarkSlack = 1;
+/// What a line of toggles at rest shows at least of the name of a toggle that an edge or its mark cuts, if any of it: a
+/// half. Less, as "nd" of a tab's name beside the start's mark, reads as a piece of something broken rather than as a
+/// tab that goes on.
+constexpr float LeastShareOfANameCut = 0.5f;
 
 /// How far content follows a pull past its end: ever less, and never by a whole viewport.
 float Stretched(float pull, float viewLength)
@@ -511,9 +516,92 @@ void ScrollView::KeepChosenInSight()
         (chosen == m_shownChosen && view == m_shownChosenView && content == m_shownChosenContent))
         return;
     Reveal(*chosen->node());
+    ShowNoSliver(*chosen->node());
     m_shownChosen = chosen;
     m_shownChosenView = view;
     m_shownChosenContent = content;
+}
+
+void ScrollView::ShowNoSliver(const Node& kept)
+{
+    if (!m_horizontal || m_vertical || PageLength() > 0 || !Hides(0))
+        return;
+    // Each toggle with its name: what its shown labels cover, or the toggle itself where it has none.
+    struct Named {
+        Rect toggle, name;
+    };
+    List<Named> toggles;
+    for (const Handle<Toggle>& toggle : m_content->GetComponentsInChildren<Toggle>()) {
+        if (!toggle->node()->activeInHierarchy() || toggle->GetComponentInParent<ScrollView>().get() != this)
+            continue;
+        const Rect whole = RectInViewport(*toggle->node());
+        std::optional<Rect> name;
+        for (const Handle<Label>& label : toggle->GetComponentsInChildren<Label>()) {
+            if (label->node()->activeInHierarchy()) {
+                const Rect rect = RectInViewport(*label->node());
+                name = name ? name->Union(rect) : rect;
+            }
+        }
+        toggles.Add({whole, name.value_or(whole)});
+    }
+    const Rect view = viewport()->rect();
+    const Rect entries = EntriesRect();
+    const Rect shown = RectInViewport(kept);
+    const float startMark = m_startMark ? m_startMark->size().x : 0;
+    const float endMark = m_endMark ? m_endMark->size().x : 0;
+    // Where the line, moved by `shift`, is seen: between the edges' marks that then show.
+    const auto seenBetween = [&](float shift) {
+        const float low = view.xMin() - entries.xMin() - shift > MarkSlack ? view.xMin() + startMark : view.xMin();
+        const float high = entries.xMax() + shift - view.xMax() > MarkSlack ? view.xMax() - endMark : view.xMax();
+        return std::pair(low, high);
+    };
+    // What the line, moved by `shift`, fails to show of a name that an edge or its mark cuts, short of the least that
+    // it should; none where the shift leaves `kept` cut or an end of the content inside the view. At its start, where
+    // its first toggle stands whole against the edge, the line may end in any part of a toggle, and at its end begin
+    // in any: the mark there tells that it goes on, and no shift shows more of that end.
+    const auto shortfall = [&](float shift) -> std::optional<float> {
+        if (Math::Abs(Overshoot({shift, 0}).x) > 0)
+            return std::nullopt;
+        const auto [low, high] = seenBetween(shift);
+        if (shown.xMin() + shift < low - RowSlack || shown.xMax() + shift > high + RowSlack)
+            return std::nullopt;
+        const bool atStart = low == view.xMin(), atEnd = high == view.xMax();
+        float missing = 0;
+        for (const Named& each : toggles) {
+            const float from = each.name.xMin() + shift, to = each.name.xMax() + shift;
+            const float seen = Math::Min(to, high) - Math::Max(from, low);
+            const bool cut = (!atEnd && from < low - RowSlack) || (!atStart && to > high + RowSlack);
+            if (cut && seen > RowSlack)
+                missing = Math::Max(missing, each.name.width * LeastShareOfANameCut - seen - RowSlack);
+        }
+        return Math::Max(missing, 0.0f);
+    };
+    // The ways worth trying bring a toggle or its name, or the least of the name that should show, to an edge or its
+    // mark, or an end of the content to its edge; between those, what shows of each name changes only in length.
+    const Rect content = ContentRect();
+    std::vector<float> shifts{0, view.xMin() - content.xMin(), view.xMax() - content.xMax()};
+    for (const Named& each : toggles) {
+        const float least = each.name.width * LeastShareOfANameCut;
+        for (const float low : {view.xMin(), view.xMin() + startMark})
+            for (const float at : {each.toggle.xMin(), each.toggle.xMax(), each.name.xMax(), each.name.xMax() - least})
+                shifts.push_back(low - at);
+        for (const float high : {view.xMax(), view.xMax() - endMark})
+            for (const float at : {each.toggle.xMax(), each.toggle.xMin(), each.name.xMin(), each.name.xMin() + least})
+                shifts.push_back(high - at);
+    }
+    // The nearest way that cuts no name to a piece; in a view too narrow for any, the one that shows the most of the
+    // name that it cuts.
+    std::optional<float> best, bestMissing;
+    for (const float shift : shifts) {
+        const auto missing = shortfall(shift);
+        if (missing &&
+            (!best || *missing < *bestMissing || (*missing == *bestMissing && Math::Abs(shift) < Math::Abs(*best)))) {
+            best = shift;
+            bestMissing = missing;
+        }
+    }
+    if (best && *best != 0)
+        MoveContent({*best, 0});
 }
 
 void ScrollView::UpdateScrollbars()

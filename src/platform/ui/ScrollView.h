@@ -55,7 +55,8 @@ public:
     void endMark(Handle<Node> value) { m_endMark = std::move(value); }
     /// Whether the view keeps the toggle of its content that is on in sight, as a line of tabs does: when another
     /// turns on, by a tap or from code, and when the view or its content changes size, it scrolls no further than it
-    /// takes to show it.
+    /// takes to show it, and, in a line that scrolls sideways, on to where no toggle shows only a piece of its name
+    /// beside an edge or its mark.
     bool keepsChosenInSight() const { return m_keepChosenInSight; }
     void keepsChosenInSight(bool value) { m_keepChosenInSight = value; }
     const Handle<Scrollbar>& horizontalScrollbar() const { return m_horizontalScrollbar; }
@@ -128,6 +129,11 @@ private:
     /// is cut where its mark begins, rather than drawn on under it.
     Padding MarkInsets() const;
     void KeepChosenInSight();
+    /// Moves a line of toggles that scrolls sideways the least way that leaves `kept` whole in sight and the name of
+    /// each toggle that an edge, or the mark there, cuts shown by half at least, or not at all. A line at its start may
+    /// end in any part of a toggle, and one at its end begin in any. Where no way does, the way that shows the most of
+    /// the name that it cuts.
+    void ShowNoSliver(const Node& kept);
 
     Handle<Node> m_content;
     Handle<Node> m_viewport;

@@ -620,6 +620,59 @@ TEST_F(UiControls, ALineOfTabsKeepsTheChosenTabInSight)
     EXPECT_TRUE(inSight(4)) << "after a resize";
 }
 
+/// A line of tabs of uneven names, at rest after a tab is chosen, by a tap or from code, or after a live resize, shows
+/// the name of each tab that an edge or its mark cuts by half at least, or not at all, where it showed only "nd" of a
+/// name beside the start's mark; at its start, its first tab whole, the line may end in any part of a tab, and at its
+/// end begin in any. Each tab stays in reach, scrolled into sight by the wheel where it is hidden.
+TEST_F(UiControls, ALineOfTabsAtRestShowsNoPieceOfATabsName)
+{
+    const Handle<Node> root = Build(R"(
+        <Column size='432 120'>
+          <TabBar>
+            <Tabs>
+              <Tab text='Token Calendar'/><Tab text='Crystal Calendar'/><Tab text='Gold Calendar'/>
+              <Tab text='Level Fund'/><Tab text='Mission Fund'/><Tab text='Event Attendance'/>
+              <Tab text='Grand Week'/><Tab text='Second Grand Week'/>
+            </Tabs>
+          </TabBar>
+        </Column>)");
+    world.Step();
+    const auto view = root->GetComponentInChildren<ScrollView>();
+    const auto tabs = root->GetComponentsInChildren<Toggle>();
+    // What shows of each cut name between the edges of the view and the marks that show there.
+    const auto pieces = [&] {
+        world.RunFrames(2);
+        const Rect seen = Canvas::ScreenRectOf(*view->viewport());
+        const bool atStart = !view->startMark()->activeInHierarchy(), atEnd = !view->endMark()->activeInHierarchy();
+        const float low = atStart ? seen.xMin() : Canvas::ScreenRectOf(*view->startMark()).xMax();
+        const float high = atEnd ? seen.xMax() : Canvas::ScreenRectOf(*view->endMark()).xMin();
+        List<std::string> found;
+        for (int i = 0; i < tabs.Count(); ++i) {
+            const Rect name = Canvas::ScreenRectOf(*tabs[i]->GetComponentInChildren<Label>()->node());
+            const float shown = Math::Min(name.xMax(), high) - Math::Max(name.xMin(), low);
+            const bool cut = (!atEnd && name.xMin() < low - 0.5f) || (!atStart && name.xMax() > high + 0.5f);
+            if (cut && shown > 0.5f && shown < name.width / 2 - 0.5f)
+                found.Add(Format("the name of tab {0} shows {1} of {2}", i, shown, name.width));
+        }
+        return found;
+    };
+    for (const float width : {432.0f, 380.0f, 496.0f, 520.0f, 640.0f}) {
+        root->sizeDelta({width, 120});
+        SCOPED_TRACE(width);
+        for (const int chosen : {1, 3, 5, 7, 6, 4, 2, 0}) {
+            tabs[chosen]->isOn(true);
+            EXPECT_THAT(pieces(), ElementsAre()) << "chosen from code: " << chosen;
+        }
+        for (const int tapped : {7, 0, 4}) {
+            if (!player.CanTap(tabs[tapped]))
+                player.ScrollTo(tabs[tapped]);
+            player.Tap(tabs[tapped]);
+            EXPECT_TRUE(tabs[tapped]->isOn()) << "tapped: " << tapped;
+            EXPECT_THAT(pieces(), ElementsAre()) << "tapped: " << tapped;
+        }
+    }
+}
+
 TEST_F(UiControls, TheDriverReportsWhatAPlayerWouldTripOver)
 {
     Build(R"(
