@@ -1219,6 +1219,23 @@ TEST_F(Journey, EveryWindowOfADueOffer)
     ASSERT_NO_FATAL_FAILURE(Visit(player, {W::PACKAGE_POPUP, nextLogin}));
 }
 
+/// The day's gifts as they greet the player at his login, over a hub that has not yet been in front since the login:
+/// the hub under them is laid out for each shape that the window takes while they are open.
+TEST_F(Journey, EveryWindowOfTheFirstGreeting)
+{
+    PrepareDownloadedPlayer(EAccount::VETERAN);
+    server::Attendance unclaimed;
+    server.Edit(userNumber, [&](server::Turn& turn) { unclaimed = turn.account.dailyAttendance; });
+    // The back key claims the gifts, which then greet no more that day: each login finds them unclaimed again.
+    const auto login = [&](Driver&) {
+        server.Edit(userNumber, [&](server::Turn& turn) { turn.account.dailyAttendance = unclaimed; });
+        Launch();
+        WaitForLobby();
+    };
+    ASSERT_NO_FATAL_FAILURE(
+        Visit(player, {.window = W::ATTEND_REWARD_WINDOW_NAME, .reach = login, .picture = "ATTEND_REWARD-greeting"}));
+}
+
 /// The windows that the hub offers a new player: the guide's quest and the new player's attendance.
 TEST_F(Journey, EveryWindowOfANewcomer)
 {
