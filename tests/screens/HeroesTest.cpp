@@ -197,7 +197,6 @@ TEST_F(Heroes, TheDetailPopupListsTwelveStatsInTheirGroupsAndFormats)
     EXPECT_TRUE(ByField("UIUpgradeDescItem", "m_txtValue").Shown().IsEmpty());
 }
 
-/// The hero info screen on the first hero of the account.
 /// A quest's notice stands for its seconds clear of the hero list's tabs, filters, sort keys and buttons in every
 /// shape, where no stretch beside them is free: it lies over the list's cards, which scroll, where on a small 4:3
 /// window "Rising Star" lay over the sort keys, and on a narrow phone over the filters.
@@ -234,6 +233,7 @@ TEST_F(Heroes, AQuestNoticeStandsClearOfTheHeroListsFixedControlsInEveryShape)
     player.ScreenshotShapes("", {{800, 600}, {432, 768}, {1280, 720}, {1024, 768}, {720, 1280}, {2560, 1080}}, clear);
 }
 
+/// The hero info screen on the first hero of the account.
 class HeroInfo : public Heroes {
 protected:
     HeroInfo()
