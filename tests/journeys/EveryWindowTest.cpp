@@ -237,6 +237,36 @@ constexpr std::array<KnownBand, 0> KnownCardBands{};
 /// Lists of a fixed set of rows whose view is known to stay emptier than its rows on a tall screen: none now.
 constexpr std::array<KnownBand, 0> KnownListFeet{};
 
+/// A panel that stands beside a list, which fills the band across the window that the panel leaves empty: its
+/// window's picture name, the window and the panel's name.
+struct PanelBesideAList {
+    std::string_view picture;
+    std::string_view window;
+    std::string_view panel;
+};
+
+/// The panels that leave no band empty across them over `MostEmptyShare` of their room in any shape, as a window does,
+/// where the tower floor's details stood empty from its rewards down to its entries on a 4:3 and an ultrawide screen.
+constexpr PanelBesideAList PanelsBesideAList[] = {
+    {W::TOWER_SELECT_WINDOW_NAME, W::TOWER_SELECT_WINDOW_NAME, "Floor"},
+};
+
+/// Fails where a panel of `PanelsBesideAList` in the window of that picture leaves too large a band empty.
+void ExpectPanelsFilled(std::string_view picture, const Shape& shape)
+{
+    for (const PanelBesideAList& each : PanelsBesideAList) {
+        if (each.picture != picture)
+            continue;
+        const Handle<Node> window = UIWindowManager::FindInstance(each.window);
+        const Handle<Node> panel = window ? window->FindDescendant(each.panel) : Handle<Node>{};
+        ASSERT_TRUE(panel) << picture << " has no panel " << each.panel;
+        const EmptyBand band = LargestEmptyBand(*panel, ListRoom::Every);
+        EXPECT_LE(band.height, MostEmptyShare * band.room)
+            << picture << "'s " << each.panel << " at " << shape.width << "x" << shape.height << " leaves a band of "
+            << band.height << " units of " << band.room << " empty " << band.where;
+    }
+}
+
 /// Fails where the window leaves a band empty across it larger than its share of the room, or one of its cards within
 /// it, unless the band is known.
 void ExpectNoLargeEmptyBand(std::string_view picture, std::string_view window, const Shape& shape)
@@ -606,6 +636,8 @@ void ShootShapes(Driver& player, const std::string& name, const std::function<vo
             std::ranges::find(UsesTallHeight, name, &std::pair<std::string_view, std::string_view>::first);
         if (look.bands && !window.empty())
             ExpectNoLargeEmptyBand(name, window, shape);
+        if (look.bands)
+            ExpectPanelsFilled(name, shape);
         if (look.bands && shape.height > shape.width && usesHeight != std::end(UsesTallHeight)) {
             const EmptyBand band = LargestEmptyBand(usesHeight->second);
             EXPECT_LE(band.height, MostEmptyBandWhenTall)

@@ -6,7 +6,7 @@ namespace orvex {
 
 REFLECT(UIScaleToFit, Component)
 {
-    FIELDS(m_content);
+    FIELDS(m_content, m_most);
 }
 
 float UIScaleToFit::Scale() const
@@ -15,7 +15,8 @@ float UIScaleToFit::Scale() const
     const Vector2 block = m_content ? m_content->size() : Vector2::zero;
     if (block.x <= 0 || block.y <= 0 || room.x <= 0 || room.y <= 0)
         return 1;
-    return Math::Min(room.x / block.x, room.y / block.y);
+    const float fills = Math::Min(room.x / block.x, room.y / block.y);
+    return m_most > 0 ? Math::Min(fills, m_most) : fills;
 }
 
 void UIScaleToFit::Apply()

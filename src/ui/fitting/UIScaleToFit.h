@@ -12,10 +12,13 @@ class UIScaleToFit final : public Component {
 public:
     static void Describe(Type<UIScaleToFit>& type);
 
-    /// The scale at which the block fills the room, along the axis that it fills first.
+    /// The scale at which the block fills the room, along the axis that it fills first, and no larger than `m_most`.
     float Scale() const;
 
     Handle<Node> m_content;
+    /// The largest scale that the block is drawn at, where its texts stand beside others of the design's size and
+    /// would dwarf them; 0 sets none.
+    float m_most = 0;
 
 private:
     void OnEnable() override { Apply(); }
