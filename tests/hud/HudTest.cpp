@@ -1,3 +1,4 @@
+#include "battle/BattleContext.h"
 #include "battle/actors/ActorManager.h"
 #include "battle/actors/ActorObject.h"
 #include "battle/actors/ActorPartController.h"
@@ -132,6 +133,9 @@ protected:
         }
         ASSERT_LT(Vector2::Distance(head(), spot), 1);
     }
+
+    /// The lord of the abyss that a hell mission's robot duels.
+    static constexpr int GnarlTheTollTaker = 12001100;
 
     Handle<ActorController> boss;
     Handle<UIFloatingCanvas> bars;
@@ -1315,6 +1319,42 @@ TEST_F(HudBattle, AMissionsStripHoldsItsFiveCardsWithinItsBackground)
     arena.world.Step(2);
     player.SavePicture("hud/mission-strip-432x768");
     Screen::Resize(1280, 720);
+}
+
+/// A hell mission's duel: the party's strip gives way to the robot's card and the boss's, each named on its face. At
+/// every shape, reached by live resizes, both cards, their names at their size and their skills stand whole within
+/// the window, the names within their faces, and neither card lies under the steering buttons.
+TEST_F(HudBattle, TheDuelsCardsShowTheRobotAndTheBossNamedWholeAtEveryShape)
+{
+    const auto gnarl = arena.AddMonster(GnarlTheTollTaker, {1.5f, 0, 6});
+    arena.world.Step();
+    BattleContext::SwitchToHellHud();
+    hud->InitHellTitanframe(ActorManager::partyMembers().First());
+    hud->InitHellBoss(gnarl);
+    arena.world.Step(2);
+    const auto check = [&](int width, int height) {
+        const Rect screen(Vector2::zero, Vector2(float(width), float(height)));
+        for (const LayoutFault& fault : FindLayoutFaults())
+            if (fault.path.find("/Hell/") != std::string::npos)
+                ADD_FAILURE() << fault.path << ": " << fault.what;
+        const Rect controls = Canvas::ScreenRectOf(*ByName("Controls").Shown().First());
+        for (const char* card : {"Hell/Robot", "Hell/Boss"}) {
+            SCOPED_TRACE(card);
+            const auto shown = ByName(card).Shown();
+            ASSERT_EQ(shown.Count(), 1);
+            const Rect rect = Canvas::ScreenRectOf(*shown.First());
+            EXPECT_EQ(rect.Intersection(screen), rect) << "on the screen";
+            EXPECT_FALSE(rect.Overlaps(controls)) << "clear of the steering buttons";
+            const auto name = ByName(Concat(card, "/Face/Line/Level")).Shown();
+            ASSERT_EQ(name.Count(), 1);
+            const auto& label = *name.First()->GetComponent<Label>();
+            EXPECT_GE(DrawnFontSize(label), 15) << label.text();
+        }
+        EXPECT_EQ(ByName("Hell/Boss/Face/Line/Level").Shown().First()->GetComponent<Label>()->text(),
+                  "Gnarl the Toll-Taker");
+    };
+    player.ScreenshotShapes("hud/duel", {{1280, 720}, {1024, 768}, {720, 1280}, {432, 768}, {2560, 1080}, {1280, 720}},
+                            check);
 }
 
 /// A lesson's box below the top row moves aside for the monsters that it speaks of. Where they stand in a file from
