@@ -233,6 +233,50 @@ TEST_F(Heroes, AQuestNoticeStandsClearOfTheHeroListsFixedControlsInEveryShape)
     player.ScreenshotShapes("", {{800, 600}, {432, 768}, {1280, 720}, {1024, 768}, {720, 1280}, {2560, 1080}}, clear);
 }
 
+/// The notice of a hero who joins stands for its seconds clear of the hero list's tabs, filters, sort keys and buttons
+/// and of the hero screen's, in every shape, where at the top of the window it lay over the Hero Book button and the
+/// filters.
+TEST_F(Heroes, AHerosNoticeStandsClearOfTheHeroScreensFixedControlsInEveryShape)
+{
+    const Ref<Character> hero = UserManager::userKestrels().Values()[0];
+    const auto list = Open<UIPanelCharacterInven>("CHARACTER_INVEN");
+    world.RunSeconds(0.5f, 0.05f);
+    // The hero list's cards scroll, and the banner may lie over them; the hero screen's controls do not move.
+    const auto clearOf = [&](const Handle<Node>& screen, bool overEntries, int width, int height) {
+        UIPopupKestrelGet::NoticeKestrelGet(hero);
+        world.RunFrames(2);
+        const auto banner = UIWindowManager::Find<UIPopupKestrelGet>(WindowNames::KESTREL_GET_NOTICE_WINDOW_NAME);
+        ASSERT_TRUE(banner && banner->activeInHierarchy());
+        const Rect notice = Canvas::ScreenRectOf(*banner->node());
+        const Rect window(0, 0, float(width), float(height));
+        EXPECT_TRUE(window.Contains(notice.min()) && window.Contains(notice.max())) << "the notice runs off";
+        int fixed = 0;
+        for (const auto& control : screen->GetComponentsInChildren<Control>()) {
+            if (!control->isUsable() || (overEntries && control->GetComponentInParent<ScrollView>()))
+                continue;
+            ++fixed;
+            EXPECT_FALSE(notice.Overlaps(Canvas::ScreenRectOf(*control->node()))) << control->node()->path();
+        }
+        EXPECT_GT(fixed, 0);
+        player.SavePicture(Format("heroes/new-hero-{0}-{1}x{2}", overEntries ? "list" : "screen", width, height));
+        banner->node()->SetActive(false);
+        world.RunFrames(1);
+    };
+    player.ScreenshotShapes("", {{800, 600}, {432, 768}, {1280, 720}, {1024, 768}, {720, 1280}, {2560, 1080}},
+                            [&](int width, int height) {
+                                SCOPED_TRACE("the hero list");
+                                clearOf(list->node(), true, width, height);
+                            });
+    const auto info = Open<UIPanelCharacterInfo>(WindowNames::CHARACTER_WINDOW_NAME);
+    info->InitUserKestrelInfo(hero);
+    world.RunSeconds(0.5f, 0.05f);
+    player.ScreenshotShapes("", {{800, 600}, {432, 768}, {1280, 720}, {1024, 768}, {720, 1280}, {2560, 1080}},
+                            [&](int width, int height) {
+                                SCOPED_TRACE("the hero screen");
+                                clearOf(info->node(), false, width, height);
+                            });
+}
+
 /// The hero info screen on the first hero of the account.
 class HeroInfo : public Heroes {
 protected:

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/runtime/Geometry.h"
 #include "platform/scene/Component.h"
+
+#include <optional>
 
 namespace orvex {
 
@@ -26,9 +29,16 @@ private:
     static float s_fHideTime;
 
     void OnUpdate() override;
+    void OnLateUpdate() override;
     void OnDisable() override;
 
+    /// Where on the screen, of the places that the banner may take between its designed corner and the window's other
+    /// corners, it lies over least of the controls of the screens under it: the first that lies over none, nearest its
+    /// corner.
+    Rect ClearestPlace(const Rect& designed) const;
+
     float m_fShowDuration = 3.0f;
+    std::optional<Vector2> m_designedPosition;
     Handle<Label> m_txtKestrelName;
 };
 
