@@ -15,6 +15,7 @@
 #include "platform/ui/Layout.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/PointerEvent.h"
+#include "platform/ui/PointerInputModule.h"
 #include "platform/ui/ScrollView.h"
 #include "state/GuideQuestManager.h"
 #include "tables/records/guild/GuildQuestList.h"
@@ -124,6 +125,25 @@ bool IsListEntry(const Node& node)
     return view && view->content() && node.IsChildOf(view->content());
 }
 
+/// Whether what the pointer meets at `point` on the canvas that draws `node` is another window's, in front of it: a
+/// screen opened over it, as the orbs over a hero's page and the hub. The strip stood clear of the hub's banners and
+/// the hero list's filters under the orbs at 1280x720, found no stretch free of them and lay over the orbs that the
+/// player taps. What a window lays over its own parts, as a friend's locked place over its figure, hides nothing.
+bool IsUnderAnotherWindow(const Handle<Node>& node, Vector2 point)
+{
+    Handle<Canvas> canvas;
+    for (Handle<Node> at = node; at && !canvas; at = at->parent()) {
+        if (const Handle<Canvas> own = at->GetComponent<Canvas>(); own && own->standsAlone())
+            canvas = own;
+    }
+    const Handle<Graphic> hit = canvas ? PointerInputModule::HitTestOn(*canvas, point) : nullptr;
+    if (!hit)
+        return false;
+    const Handle<Node> met = hit->node();
+    return !met->IsChildOf(node) && !node->IsChildOf(met) &&
+           met->GetComponentInParent<UIFocusWindow>() != node->GetComponentInParent<UIFocusWindow>();
+}
+
 /// What the strip keeps in sight on the screens drawn under it, of `kept`: the controls that take taps, the parts that
 /// hear a press of their own, as a team's combinations and the hub's banners, and the places of figures, as a team's
 /// locked place for a friend; each on screen as far as the masks that it stands in leave it in sight. Not what covers
@@ -152,7 +172,8 @@ List<Rect> KeptInSightBelow(const Handle<Node>& strip, const List<Handle<Node>>&
                 seen = seen.Intersection(Rect::MinMax(Vector2::Min(first, second), Vector2::Max(first, second)));
             }
         }
-        if (seen.width > 0 && seen.height > 0 && !(seen.width >= screen.width && seen.height >= screen.height))
+        if (seen.width > 0 && seen.height > 0 && !(seen.width >= screen.width && seen.height >= screen.height) &&
+            !IsUnderAnotherWindow(each, seen.center()))
             parts.Add(seen);
     }
     return parts;

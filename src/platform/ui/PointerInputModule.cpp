@@ -262,6 +262,11 @@ Handle<Graphic> PointerInputModule::HitTest(Vector2 screenPoint)
     return nullptr;
 }
 
+Handle<Graphic> PointerInputModule::HitTestOn(const Canvas& canvas, Vector2 screenPoint)
+{
+    return canvas.pixelRect().Contains(screenPoint) ? FindHit(*canvas.node(), screenPoint, canvas) : nullptr;
+}
+
 bool PointerInputModule::IsPointerOverUI()
 {
     const auto isOver = [](const Touch& touch) { return static_cast<bool>(HitTest(touch.position)); };

@@ -5,6 +5,7 @@
 
 namespace orvex {
 
+class Canvas;
 class Graphic;
 
 /// Turns touches into pointer events. That happens without this component too; while one exists and is switched off,
@@ -15,6 +16,8 @@ public:
 
     /// The topmost graphic at a screen point that is a raycast target.
     static Handle<Graphic> HitTest(Vector2 screenPoint);
+    /// The same, among what `canvas` draws itself only.
+    static Handle<Graphic> HitTestOn(const Canvas& canvas, Vector2 screenPoint);
     /// Whether the mouse, or any finger, is over such a graphic.
     static bool IsPointerOverUI();
     static bool IsPointerOverUI(int fingerId);
