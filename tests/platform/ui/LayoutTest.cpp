@@ -702,6 +702,41 @@ TEST_F(UiLayout, AGridThatStacksFewOnATallCanvasStandsUpToThreeCardsOneUnderAnot
     Screen::Resize(1280, 720);
 }
 
+/// On a tall canvas a few rows of a grid that stacks few there, stopped at their tallest short of its view's height,
+/// stand in the middle of that height; rows that need it all, and rows on a wide canvas, start at its top.
+TEST_F(UiLayout, AFewRowsStoppedAtTheirTallestStandInTheMiddleOfATallView)
+{
+    const auto view = MakeView(screen, {210, 300});
+    view->fillsView(true);
+    const auto grid = view->content()->AddComponent<GridLayout>();
+    grid->gap({10, 10});
+    grid->cellSize({100, 100});
+    grid->tallestCellWhenTall(120);
+    grid->columnsWhenTall(2);
+    grid->stacksFewWhenTall(true);
+    struct Case {
+        int width, height, cards;
+        float top, cardHeight;
+    };
+    for (const auto& [width, height, cards, top, cardHeight] : {
+             Case{720, 1280, 1, 90, 120},
+             Case{720, 1280, 2, 25, 120},
+             Case{720, 1280, 3, 0, 100},
+             Case{1280, 720, 1, 0, 100},
+         }) {
+        Screen::Resize(width, height);
+        while (grid->node()->childCount() < cards)
+            Make<Image>(grid->node());
+        for (int i = 0; i < grid->node()->childCount(); ++i)
+            grid->node()->childAt(i).SetActive(i < cards);
+        const std::vector<Box> places = Places(grid);
+        ASSERT_EQ(places.size(), static_cast<size_t>(cards));
+        EXPECT_EQ(places.front()[1], top) << width << "x" << height << " " << cards;
+        EXPECT_EQ(places.front()[3], cardHeight) << width << "x" << height << " " << cards;
+    }
+    Screen::Resize(1280, 720);
+}
+
 /// On a tall canvas the cards of a grid that grows its cells there take the columns in which they stand largest within
 /// its width and the canvas's height that it is left, up to their most; where they need more than that height at their
 /// own size, and on a wide canvas, they keep it.
