@@ -526,11 +526,15 @@ void ScrollView::ShowNoSliver(const Node& kept)
 {
     if (!m_horizontal || m_vertical || PageLength() > 0 || !Hides(0))
         return;
-    // Each toggle with its name: what its shown labels cover, or the toggle itself where it has none.
-    struct Named {
-        Rect toggle, name;
-    };
-    List<Named> toggles;
+    const LineInView line = MeasureLine(kept);
+    const List<NamedToggle> toggles = NamedToggles();
+    if (const std::optional<float> shift = NearestShiftCuttingLeast(line, toggles); shift && *shift != 0)
+        MoveContent({*shift, 0});
+}
+
+List<ScrollView::NamedToggle> ScrollView::NamedToggles() const
+{
+    List<NamedToggle> toggles;
     for (const Handle<Toggle>& toggle : m_content->GetComponentsInChildren<Toggle>()) {
         if (!toggle->node()->activeInHierarchy() || toggle->GetComponentInParent<ScrollView>().get() != this)
             continue;
@@ -544,64 +548,82 @@ void ScrollView::ShowNoSliver(const Node& kept)
         }
         toggles.Add({whole, name.value_or(whole)});
     }
-    const Rect view = viewport()->rect();
-    const Rect entries = EntriesRect();
-    const Rect shown = RectInViewport(kept);
-    const float startMark = m_startMark ? m_startMark->size().x : 0;
-    const float endMark = m_endMark ? m_endMark->size().x : 0;
-    // Where the line, moved by `shift`, is seen: between the edges' marks that then show.
-    const auto seenBetween = [&](float shift) {
-        const float low = view.xMin() - entries.xMin() - shift > MarkSlack ? view.xMin() + startMark : view.xMin();
-        const float high = entries.xMax() + shift - view.xMax() > MarkSlack ? view.xMax() - endMark : view.xMax();
-        return std::pair(low, high);
+    return toggles;
+}
+
+ScrollView::LineInView ScrollView::MeasureLine(const Node& kept) const
+{
+    return {
+        .view = viewport()->rect(),
+        .entries = EntriesRect(),
+        .content = ContentRect(),
+        .kept = RectInViewport(kept),
+        .startMark = m_startMark ? m_startMark->size().x : 0,
+        .endMark = m_endMark ? m_endMark->size().x : 0,
     };
-    // What the line, moved by `shift`, fails to show of a name that an edge or its mark cuts, short of the least that
-    // it should; none where the shift leaves `kept` cut or an end of the content inside the view. At its start, where
-    // its first toggle stands whole against the edge, the line may end in any part of a toggle, and at its end begin
-    // in any: the mark there tells that it goes on, and no shift shows more of that end.
-    const auto shortfall = [&](float shift) -> std::optional<float> {
-        if (Math::Abs(Overshoot({shift, 0}).x) > 0)
-            return std::nullopt;
-        const auto [low, high] = seenBetween(shift);
-        if (shown.xMin() + shift < low - RowSlack || shown.xMax() + shift > high + RowSlack)
-            return std::nullopt;
-        const bool atStart = low == view.xMin(), atEnd = high == view.xMax();
-        float missing = 0;
-        for (const Named& each : toggles) {
-            const float from = each.name.xMin() + shift, to = each.name.xMax() + shift;
-            const float seen = Math::Min(to, high) - Math::Max(from, low);
-            const bool cut = (!atEnd && from < low - RowSlack) || (!atStart && to > high + RowSlack);
-            if (cut && seen > RowSlack)
-                missing = Math::Max(missing, each.name.width * LeastShareOfANameCut - seen - RowSlack);
-        }
-        return Math::Max(missing, 0.0f);
-    };
-    // The ways worth trying bring a toggle or its name, or the least of the name that should show, to an edge or its
-    // mark, or an end of the content to its edge; between those, what shows of each name changes only in length.
-    const Rect content = ContentRect();
-    std::vector<float> shifts{0, view.xMin() - content.xMin(), view.xMax() - content.xMax()};
-    for (const Named& each : toggles) {
+}
+
+std::pair<float, float> ScrollView::SeenBetween(const LineInView& line, float shift)
+{
+    const Rect& view = line.view;
+    const Rect& entries = line.entries;
+    const float low = view.xMin() - entries.xMin() - shift > MarkSlack ? view.xMin() + line.startMark : view.xMin();
+    const float high = entries.xMax() + shift - view.xMax() > MarkSlack ? view.xMax() - line.endMark : view.xMax();
+    return {low, high};
+}
+
+// At its start, where its first toggle stands whole against the edge, the line may end in any part of a toggle, and at
+// its end begin in any: the mark there tells that it goes on, and no shift shows more of that end.
+std::optional<float> ScrollView::NameShortfall(const LineInView& line, const List<NamedToggle>& toggles,
+                                               float shift) const
+{
+    if (Math::Abs(Overshoot({shift, 0}).x) > 0)
+        return std::nullopt;
+    const auto [low, high] = SeenBetween(line, shift);
+    if (line.kept.xMin() + shift < low - RowSlack || line.kept.xMax() + shift > high + RowSlack)
+        return std::nullopt;
+    const bool atStart = low == line.view.xMin(), atEnd = high == line.view.xMax();
+    float missing = 0;
+    for (const NamedToggle& each : toggles) {
+        const float from = each.name.xMin() + shift, to = each.name.xMax() + shift;
+        const float seen = Math::Min(to, high) - Math::Max(from, low);
+        const bool cut = (!atEnd && from < low - RowSlack) || (!atStart && to > high + RowSlack);
+        if (cut && seen > RowSlack)
+            missing = Math::Max(missing, each.name.width * LeastShareOfANameCut - seen - RowSlack);
+    }
+    return Math::Max(missing, 0.0f);
+}
+
+// Between these, what shows of each name changes only in length, so the best way is among them.
+std::vector<float> ScrollView::ShiftsWorthTrying(const LineInView& line, const List<NamedToggle>& toggles)
+{
+    const Rect& view = line.view;
+    std::vector<float> shifts{0, view.xMin() - line.content.xMin(), view.xMax() - line.content.xMax()};
+    for (const NamedToggle& each : toggles) {
         const float least = each.name.width * LeastShareOfANameCut;
-        for (const float low : {view.xMin(), view.xMin() + startMark})
+        for (const float low : {view.xMin(), view.xMin() + line.startMark})
             for (const float at : {each.toggle.xMin(), each.toggle.xMax(), each.name.xMax(), each.name.xMax() - least})
                 shifts.push_back(low - at);
-        for (const float high : {view.xMax(), view.xMax() - endMark})
+        for (const float high : {view.xMax(), view.xMax() - line.endMark})
             for (const float at : {each.toggle.xMax(), each.toggle.xMin(), each.name.xMin(), each.name.xMin() + least})
                 shifts.push_back(high - at);
     }
-    // The nearest way that cuts no name to a piece; in a view too narrow for any, the one that shows the most of the
-    // name that it cuts.
+    return shifts;
+}
+
+std::optional<float> ScrollView::NearestShiftCuttingLeast(const LineInView& line,
+                                                          const List<NamedToggle>& toggles) const
+{
     std::optional<float> best, bestMissing;
-    for (const float shift : shifts) {
-        const auto missing = shortfall(shift);
+    for (const float shift : ShiftsWorthTrying(line, toggles)) {
+        const auto missing = NameShortfall(line, toggles, shift);
         if (missing &&
             (!best || *missing < *bestMissing || (*missing == *bestMissing && Math::Abs(shift) < Math::Abs(*best)))) {
             best = shift;
             bestMissing = missing;
         }
     }
-    if (best && *best != 0)
-        MoveContent({*best, 0});
+    return best;
 }
 
 void ScrollView::UpdateScrollbars()

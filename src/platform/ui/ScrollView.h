@@ -7,6 +7,7 @@
 #include "platform/ui/PointerEvent.h"
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace orvex {
@@ -134,6 +135,29 @@ private:
     /// end in any part of a toggle, and one at its end begin in any. Where no way does, the way that shows the most of
     /// the name that it cuts.
     void ShowNoSliver(const Node& kept);
+    /// A toggle of a sideways line, with what its shown labels cover: its name, or the toggle itself where it has none.
+    struct NamedToggle {
+        Rect toggle, name;
+    };
+    /// A sideways line as it stands before a move: its view, its entries, its content, the toggle to keep whole in
+    /// sight, and the widths of the edges' marks.
+    struct LineInView {
+        Rect view, entries, content, kept;
+        float startMark, endMark;
+    };
+    List<NamedToggle> NamedToggles() const;
+    LineInView MeasureLine(const Node& kept) const;
+    /// Where the line, moved by `shift`, is seen: between the edges' marks that then show.
+    static std::pair<float, float> SeenBetween(const LineInView& line, float shift);
+    /// What the line, moved by `shift`, fails to show of a name that an edge or its mark cuts, short of the least that
+    /// it should; none where the shift leaves the kept toggle cut or an end of the content inside the view.
+    std::optional<float> NameShortfall(const LineInView& line, const List<NamedToggle>& toggles, float shift) const;
+    /// The ways that bring a toggle or its name, or the least of the name that should show, to an edge or its mark, or
+    /// an end of the content to its edge.
+    static std::vector<float> ShiftsWorthTrying(const LineInView& line, const List<NamedToggle>& toggles);
+    /// The nearest way that cuts no name to a piece; in a view too narrow for any, the one that shows the most of the
+    /// name that it cuts. None where every way leaves the kept toggle cut.
+    std::optional<float> NearestShiftCuttingLeast(const LineInView& line, const List<NamedToggle>& toggles) const;
 
     Handle<Node> m_content;
     Handle<Node> m_viewport;
