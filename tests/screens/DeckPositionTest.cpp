@@ -187,5 +187,22 @@ TEST_F(SideColumnPlaces, TheFiveHeroesStandApartWithinTheViewAsTheirFormationGoe
     }
 }
 
+/// On a narrow phone the side column draws the view short under the list, where two heroes of one column a few rows
+/// apart stood on each other: the attack deck's slots 1 and 2, a card's height less than their badges apart.
+TEST_F(SideColumnPlaces, TwoHeroesOfOneColumnStandACardApartInAShortView)
+{
+    for (const Vector2 size : {Vector2(188, 200), Vector2(400, 140), Vector2(300, 140), Vector2(150, 140)}) {
+        view->node()->size(size);
+        const std::string shape = " in a view of " + std::to_string(int(size.x)) + "x" + std::to_string(int(size.y));
+        view->InitDeckPosition(attack);
+        ExpectCardsApartWithinTheView("the attack deck's default places" + shape);
+        // The rows keep the field's order: the first slot's hero, in the middle row, between those of slots 1 and 2.
+        EXPECT_GT(At(1).y, At(0).y);
+        EXPECT_GT(At(0).y, At(2).y);
+        view->InitDeckPosition(defence);
+        ExpectCardsApartWithinTheView("the defence deck's default places" + shape);
+    }
+}
+
 } // namespace
 } // namespace orvex

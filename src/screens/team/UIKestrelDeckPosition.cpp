@@ -7,6 +7,9 @@
 #include "platform/ui/Mask.h"
 #include "ui/widgets/UIKestrelIcon.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace orvex {
 
 REFLECT(UIKestrelDeckPosition, Component)
@@ -85,7 +88,7 @@ void UIKestrelDeckPosition::InitDeckPosition()
         const auto [low, high] = ReachPastTheBox(*placed.First().first);
         const Vector2 inset(m_fInset, m_fInset);
         const Vector2 room = Vector2::Max(view - card - low - high - inset * 2, Vector2::zero);
-        SpreadOverTheView(placed, Vector2(centre.x, 0) + (low - high) / 2, room);
+        SpreadOverTheView(placed, Vector2(centre.x, 0) + (low - high) / 2, room, card + low + high);
     }
     for (const auto& [icon, at] : placed)
         icon->anchoredPosition(at);
@@ -94,7 +97,7 @@ void UIKestrelDeckPosition::InitDeckPosition()
 // At the field's own scale the five heroes of a side, a few units apart, stood as one pile of cards in a corner of the
 // side column's small view. They keep their order in rows and lines, drawn as wide as the view holds them.
 void UIKestrelDeckPosition::SpreadOverTheView(List<std::pair<Handle<Node>, Vector2>>& placed, Vector2 middle,
-                                              Vector2 room)
+                                              Vector2 room, Vector2 drawn)
 {
     if (placed.IsEmpty())
         return;
@@ -104,13 +107,59 @@ void UIKestrelDeckPosition::SpreadOverTheView(List<std::pair<Handle<Node>, Vecto
         most = Vector2(Math::Max(most.x, at.x), Math::Max(most.y, at.y));
     }
     const Vector2 spread = most - least;
-    // Each axis on its own, so that heroes a row or a line apart stand at least a card apart.
-    const Vector2 scale(spread.x > 0 ? room.x / spread.x : 1.0f, spread.y > 0 ? room.y / spread.y : 1.0f);
-    const Vector2 group = (least + most) / 2;
+    // Heroes a line apart stand at least a card apart across the view.
+    const float scaleX = spread.x > 0 ? room.x / spread.x : 1.0f;
+    const float groupX = (least.x + most.x) / 2;
     for (auto& [icon, at] : placed)
-        at = middle + Vector2((at.x - group.x) * scale.x, (at.y - group.y) * scale.y);
+        at.x = middle.x + (at.x - groupX) * scaleX;
+    if (spread.y <= 0) {
+        for (auto& [icon, at] : placed)
+            at.y = middle.y;
+        return;
+    }
+    // Scaling the depth alone kept two heroes a row apart only a step apart, and where a column held two heroes a few
+    // rows apart on a short view (a narrow phone's side column), their cards stood on each other. The rows keep their
+    // order and as much of their field's spacing as the room allows, while heroes of one column stand a card apart.
+    std::vector<float> depths;
+    for (const auto& [icon, at] : placed)
+        depths.push_back(at.y);
+    std::sort(depths.begin(), depths.end());
+    depths.erase(std::unique(depths.begin(), depths.end()), depths.end());
+    const auto rowOf = [&](float y) { return int(std::lower_bound(depths.begin(), depths.end(), y) - depths.begin()); };
+    // For each row, the rows above it that hold a hero of its column.
+    std::vector<std::vector<int>> clearOf(depths.size());
+    for (int i = 0; i < placed.Count(); ++i)
+        for (int j = 0; j < placed.Count(); ++j) {
+            const int upper = rowOf(placed[i].second.y), lower = rowOf(placed[j].second.y);
+            if (upper < lower && Math::Abs(placed[i].second.x - placed[j].second.x) < drawn.x)
+                clearOf[lower].push_back(upper);
+        }
+    const float step = room.y / spread.y;
+    // The rows' heights with `share` of the field's spacing, each clear of the rows above it in its column.
+    const auto heightsWith = [&](float share) {
+        std::vector<float> heights(depths.size(), 0.0f);
+        for (size_t row = 1; row < depths.size(); ++row) {
+            heights[row] = heights[row - 1] + share * step * (depths[row] - depths[row - 1]);
+            for (const int upper : clearOf[row])
+                heights[row] = Math::Max(heights[row], heights[upper] + drawn.y);
+        }
+        return heights;
+    };
+    float fits = 0, over = 1;
+    if (heightsWith(1).back() <= room.y + 0.01f)
+        fits = 1;
+    else
+        for (int i = 0; i < 24; ++i) {
+            const float share = (fits + over) / 2;
+            (heightsWith(share).back() <= room.y ? fits : over) = share;
+        }
+    std::vector<float> heights = heightsWith(fits);
+    // What is left of the room spreads over the rows alike; where even that does not hold them, they close up.
+    const float tallest = heights.back();
+    const float fill = tallest > 0 ? room.y / tallest : 1.0f;
+    for (auto& [icon, at] : placed)
+        at.y = middle.y - room.y / 2 + heights[size_t(rowOf(at.y))] * fill;
 }
-
 namespace {
 
 /// Widens `drawn`, in the card's own space, over what the shown parts below `node` draw; a mask's parts draw no

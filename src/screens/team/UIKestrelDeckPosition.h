@@ -35,9 +35,10 @@ public:
 
 private:
     void OnDestroy() override;
-    /// Stretches or narrows the cards' places about their group's middle, each axis to fill `room`, and puts that
-    /// middle at `middle`.
-    static void SpreadOverTheView(List<std::pair<Handle<Node>, Vector2>>& placed, Vector2 middle, Vector2 room);
+    /// Stretches or narrows the cards' places about their group's middle to fill `room`, and puts that middle at
+    /// `middle`; heroes of one column, each drawing `drawn`, stand clear of each other where the room holds them.
+    static void SpreadOverTheView(List<std::pair<Handle<Node>, Vector2>>& placed, Vector2 middle, Vector2 room,
+                                  Vector2 drawn);
     /// How far what a shown card draws reaches past its own box, in its own units: left and foot, right and top.
     static std::pair<Vector2, Vector2> ReachPastTheBox(const Node& card);
     /// A view drawn before the layout had settled its size draws again once it has.
