@@ -14,6 +14,15 @@ using Box = std::array<float, 4>;
 
 class UiLayout : public UiFixture {
 protected:
+    /// Shows the grid's first `cards` children, adding cards where it has fewer, and hides the rest.
+    void ShowCards(const Handle<GridLayout>& grid, int cards)
+    {
+        while (grid->node()->childCount() < cards)
+            Make<Image>(grid->node());
+        for (int i = 0; i < grid->node()->childCount(); ++i)
+            grid->node()->childAt(i).SetActive(i < cards);
+    }
+
     /// Left, top, width and height of each shown child, from the parent's top left corner.
     std::vector<Box> Places(Handle<Component> parent)
     {
@@ -567,10 +576,7 @@ TEST_F(UiLayout, AGridOfFewRowsGrowsItsCardsToShareItsView)
     };
     for (const auto& [cards, viewHeight, cardHeight] : {Case{3, 220, 220}, Case{3, 400, 250}, Case{3, 80, 100},
                                                         Case{6, 440, 215}, Case{6, 250, 120}, Case{6, 200, 100}}) {
-        while (grid->node()->childCount() < cards)
-            Make<Image>(grid->node());
-        for (int i = 0; i < grid->node()->childCount(); ++i)
-            grid->node()->childAt(i).SetActive(i < cards);
+        ShowCards(grid, cards);
         view->node()->sizeDelta({320, viewHeight});
         std::vector<Box> places;
         for (int i = 0; i < cards; ++i)
@@ -688,10 +694,7 @@ TEST_F(UiLayout, AGridThatStacksFewOnATallCanvasStandsUpToThreeCardsOneUnderAnot
          {Case{720, 1280, 1, 300}, Case{720, 1280, 2, 300}, Case{720, 1280, 3, 300}, Case{720, 1280, 4, 145},
           Case{720, 1280, 7, 145}, Case{1280, 720, 2, 100}}) {
         Screen::Resize(width, height);
-        while (grid->node()->childCount() < cards)
-            Make<Image>(grid->node());
-        for (int i = 0; i < grid->node()->childCount(); ++i)
-            grid->node()->childAt(i).SetActive(i < cards);
+        ShowCards(grid, cards);
         const std::vector<Box> places = Places(grid);
         ASSERT_EQ(places.size(), static_cast<size_t>(cards));
         EXPECT_EQ(places.back()[2], cardWidth) << width << "x" << height << " " << cards;
@@ -725,10 +728,7 @@ TEST_F(UiLayout, AFewRowsStoppedAtTheirTallestStandInTheMiddleOfATallView)
              Case{1280, 720, 1, 0, 100},
          }) {
         Screen::Resize(width, height);
-        while (grid->node()->childCount() < cards)
-            Make<Image>(grid->node());
-        for (int i = 0; i < grid->node()->childCount(); ++i)
-            grid->node()->childAt(i).SetActive(i < cards);
+        ShowCards(grid, cards);
         const std::vector<Box> places = Places(grid);
         ASSERT_EQ(places.size(), static_cast<size_t>(cards));
         EXPECT_EQ(places.front()[1], top) << width << "x" << height << " " << cards;
@@ -761,10 +761,7 @@ TEST_F(UiLayout, AGridsCellsGrowOnATallCanvasInTheColumnsThatFillItsHeight)
              Case{1280, 720, 4, 100, 4},
          }) {
         Screen::Resize(width, height);
-        while (grid->node()->childCount() < cards)
-            Make<Image>(grid->node());
-        for (int i = 0; i < grid->node()->childCount(); ++i)
-            grid->node()->childAt(i).SetActive(i < cards);
+        ShowCards(grid, cards);
         const std::vector<Box> places = Places(grid);
         ASSERT_EQ(places.size(), static_cast<size_t>(cards));
         const auto last = static_cast<float>(cards - 1);
