@@ -217,6 +217,24 @@ protected:
         player.WaitUntil("the robot", &AdventureScene::isTitanframeSummoned, BattleSeconds);
     }
 
+    /// The tower's sixth floor, with the lobby's team as the tower's, started in a window of this shape, until its
+    /// fight is on.
+    void StartTheTowersSixthFloorAt(int width, int height)
+    {
+        PrepareReturningPlayer();
+        server.Edit(userNumber, [](server::Turn& turn) { turn.account.tower.floor = 5; });
+        GameContent::FillBundleCache();
+        Launch();
+        WaitForLobby();
+        const auto deck = AdventureDeck::GetDeck(DECK_NO::TOWER);
+        for (int slot = 0; slot < AdventureDeck::SIZE; ++slot)
+            deck->SetCharacter(slot, AdventureDeck::GetDeck()->GetCharacterId(slot));
+        Screen::Resize(width, height);
+        NetworkManager::RequestTowerStart(6);
+        WaitForBattle();
+        WaitForTheFight();
+    }
+
     /// The first robot mission, with the mission deck's heroes and the player's first robot, until its fight is on.
     void StartRobotMission()
     {
@@ -363,18 +381,7 @@ TEST_F(Battles, TheTowersFirstViewKeepsThePartyBetweenTheTopRowAndTheCards)
 {
     constexpr float NoFoes = 0;
     constexpr int SpreadFrames = 20;
-    PrepareReturningPlayer();
-    server.Edit(userNumber, [](server::Turn& turn) { turn.account.tower.floor = 5; });
-    GameContent::FillBundleCache();
-    Launch();
-    WaitForLobby();
-    const auto deck = AdventureDeck::GetDeck(DECK_NO::TOWER);
-    for (int slot = 0; slot < AdventureDeck::SIZE; ++slot)
-        deck->SetCharacter(slot, AdventureDeck::GetDeck()->GetCharacterId(slot));
-    Screen::Resize(1280, 720);
-    NetworkManager::RequestTowerStart(6);
-    WaitForBattle();
-    WaitForTheFight();
+    StartTheTowersSixthFloorAt(1280, 720);
     // The heroes who fight from behind have taken their places.
     player.Step(SpreadFrames);
     const auto camera = FollowCamera::currentCamera();
@@ -392,18 +399,7 @@ TEST_F(Battles, TheTowersFirstViewKeepsThePartyBetweenTheTopRowAndTheCards)
 TEST_F(Battles, TheTowersFightKeepsThePartyBetweenTheTopRowAndTheCardsThroughLiveResizes)
 {
     constexpr float NoFoes = 0;
-    PrepareReturningPlayer();
-    server.Edit(userNumber, [](server::Turn& turn) { turn.account.tower.floor = 5; });
-    GameContent::FillBundleCache();
-    Launch();
-    WaitForLobby();
-    const auto deck = AdventureDeck::GetDeck(DECK_NO::TOWER);
-    for (int slot = 0; slot < AdventureDeck::SIZE; ++slot)
-        deck->SetCharacter(slot, AdventureDeck::GetDeck()->GetCharacterId(slot));
-    Screen::Resize(720, 1280);
-    NetworkManager::RequestTowerStart(6);
-    WaitForBattle();
-    WaitForTheFight();
+    StartTheTowersSixthFloorAt(720, 1280);
     const auto camera = FollowCamera::currentCamera();
     ASSERT_TRUE(camera);
     player.WaitUntil(
