@@ -775,14 +775,14 @@ TEST_F(FirstBattle, FramesAHeroFarBehindAndTheFightBelowTheTopRow)
                             framed, 3);
 }
 
-/// In a window taller than wide the fight is seen from the party's side, its monsters beyond the party, once they have
-/// come round it to the camera's side, as they do where the party is led past them, and after each live resize to a
-/// tall shape: the view looked at the party from behind the monsters, and the party stood at the fight's far edge.
-TEST_F(FirstBattle, SeesItsFightFromThePartysSideInATallWindow)
+/// The fight is seen from the party's side, its monsters beyond the party, once they have come round it to the camera's
+/// side, as they do where the party is led past them, in the window that the game starts in and after each live resize
+/// to another shape: the view looked at the party from behind the monsters, and the party stood at the fight's far
+/// edge, at every shape wider than tall.
+TEST_F(FirstBattle, SeesItsFightFromThePartysSideAtEveryShape)
 {
     constexpr float NearTheFight = 9;
     constexpr float BeforeTheParty = 2;
-    Screen::Resize(432, 768);
     ReachTheSkillLesson();
     ASSERT_TRUE(EngineManager::isTimeStopped()) << "the lesson holds the game still";
     // How far ahead of the camera, across the ground, the middle of `fighters` stands.
@@ -805,14 +805,13 @@ TEST_F(FirstBattle, SeesItsFightFromThePartysSideInATallWindow)
     }
     player.Wait(2);
     const auto fromThePartysSide = [&](int width, int height) {
-        if (width > height)
-            return;
         EXPECT_GT(ahead(foes), ahead(party) + BeforeTheParty / 2)
             << width << "x" << height << ": the monsters stand between the camera and the party";
     };
-    fromThePartysSide(432, 768);
-    player.Screenshot("tutorial/party-side-432x768");
-    player.ScreenshotShapes("tutorial/party-side", {{720, 1280}, {1280, 720}, {432, 768}, {1024, 768}, {720, 1280}},
+    fromThePartysSide(1280, 720);
+    player.Screenshot("tutorial/party-side-1280x720");
+    player.ScreenshotShapes("tutorial/party-side",
+                            {{2560, 1080}, {720, 1280}, {432, 768}, {1024, 768}, {2560, 1080}, {1280, 720}},
                             fromThePartysSide, 3);
 }
 

@@ -29,7 +29,7 @@ constexpr float LeastRestoreDuration = 0.01f;
 constexpr float DefaultFieldOfView = 60;
 /// How far from the leader towards its foe the first battle looks while they fight.
 constexpr float FightCentre = 0.5f;
-/// How far off the way that the first battle's fight is seen in a tall window, in degrees, its foes may stand before
+/// How far off the way that the first battle's fight is seen, in degrees, its foes may stand before
 /// the view turns to them; how far aside of them it then looks, so that the party before them leaves them in sight;
 /// and how fast it turns, in degrees a second.
 constexpr float FightTurnSlack = 60;
@@ -497,8 +497,8 @@ bool FollowCamera::AimAtFollowed(Goal& goal)
 
     goal.isTracking = true;
     goal.point = m_ctrlTarget->node()->position();
-    // Mended: in a window taller than wide the first battle's fight was seen from behind its monsters, which had come
-    // round the party to the camera's side, and the party stood at the far edge of the fight.
+    // Mended: the first battle's fight was seen from behind its monsters, which had come round the party to the
+    // camera's side, and the party stood at the far edge of the fight.
     TurnToThePartysSide(goal);
     const auto aiming = AimingActor();
     if (StageContext::IsRaidScene()) {
@@ -525,10 +525,10 @@ bool FollowCamera::AimAtFollowed(Goal& goal)
 
 void FollowCamera::TurnToThePartysSide(Goal& goal)
 {
-    const Vector2 window = Screen::size();
     const Vector3 normal = m_vOrgCameraRotation.WithY(0);
+    // Mended: in a window wider than tall the monsters that came round the party fought it from the camera's side.
     if (!StageContext::IsCameraDirected() || !TutorialManager::getTutorialStage() ||
-        m_eCameraStatus != CameraStatus::FIGHT || window.y <= window.x || normal.magnitude() < NoLength) {
+        m_eCameraStatus != CameraStatus::FIGHT || normal.magnitude() < NoLength) {
         m_bFightTurns = false;
         m_fFightTurn = m_fFightTurnGoal = 0;
         return;

@@ -282,8 +282,8 @@ private:
     /// The fight's point and distance before the party is kept in sight: the leader's, the whole fight's on auto play,
     /// or leaning towards the leader's foe in a directed fight. False when there is nothing to frame.
     bool AimAtTheFight(Goal& goal) const;
-    /// In the first battle's fight in a window taller than wide, turns the frame's view about the world's up axis so
-    /// that it looks from the party's side at its foes, which stand beyond the party, a little aside, rather than
+    /// In the first battle's fight, at every shape of window, turns the frame's view about the world's up axis so that
+    /// it looks from the party's side at its foes, which stand beyond the party, a little aside, rather than
     /// between it and the camera: it turns where the foes stand more than `FightTurnSlack` off the way it looks, eases
     /// there, and goes there at once after a live resize; it holds its turn while a skill is aimed.
     void TurnToThePartysSide(Goal& goal);
@@ -400,7 +400,7 @@ private:
     float m_fTutorialCamWaitHeight = 0.5f;
     float m_fTutorialActionDuration = 0.02f;
     /// The directed fight's turn from the normal view's heading, in degrees, and the turn that it eases to; whether
-    /// it is turned so, which it is only in a window taller than wide.
+    /// it is turned so, which it is only while the first battle fights.
     float m_fFightTurn = 0;
     float m_fFightTurnGoal = 0;
     bool m_bFightTurns = false;
