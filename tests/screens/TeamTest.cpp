@@ -1181,6 +1181,37 @@ TEST_F(SeriesTeams, TheRobotStandsInTheMiddleOfItsPlace)
     });
 }
 
+/// On an ultrawide screen the robot of a robot mission's team and of a hell team stands beside the five heroes, the two
+/// in the middle of the screen, and a robot mission's series in the middle of their line: the robot stood at the
+/// screen's right edge, a fifth of the width away from the heroes, and the series at the left end of their line.
+TEST_F(SeriesTeams, OnAnUltrawideScreenTheRobotStandsBesideItsCrewInTheMiddle)
+{
+    // The row's gap between the places and the robot, with a pixel's slack.
+    constexpr float MostApartUnits = 12 + 1, MostOffMiddle = 0.01f;
+    LookAtEachRobotTeam([&](const char* window) {
+        const auto centred = [&](int width, int) {
+            world.RunSeconds(0.2f, 0.05f);
+            const Handle<Node> screen = UIWindowManager::FindInstance(window);
+            const float scale = Canvas::RootOf(*screen)->scaleFactor();
+            const Rect heroes = Canvas::ScreenRectOf(*screen->FindDescendant("Places"));
+            const Rect robot =
+                Canvas::ScreenRectOf(*screen->GetComponentsInChildren<UICharacterModel>().Last()->node()->parent());
+            EXPECT_LE(robot.xMin() - heroes.xMax(), MostApartUnits * scale) << "the robot stands apart from its crew";
+            EXPECT_NEAR((heroes.xMin() + robot.xMax()) / 2, float(width) / 2, MostOffMiddle * float(width))
+                << "the crew and the robot stand off the screen's middle";
+            const auto series = screen->GetComponentsInChildren<UIPanelTeamSetSeriesItem>().FindAll(
+                [](const Handle<UIPanelTeamSetSeriesItem>& each) { return each->node()->activeInHierarchy(); });
+            if (series.IsEmpty())
+                return;
+            const float first = Canvas::ScreenRectOf(*series.First()->node()).xMin();
+            const float last = Canvas::ScreenRectOf(*series.Last()->node()).xMax();
+            EXPECT_NEAR((first + last) / 2, float(width) / 2, MostOffMiddle * float(width))
+                << "the series stand off their line's middle";
+        };
+        player.ScreenshotShapes(Concat("team/robot-ultrawide-", window), {{2560, 1080}, {1920, 720}}, centred);
+    });
+}
+
 /// The robot of a robot mission's team and of a hell team stands whole through the leap that it plays between its
 /// waits, in every shape: its place cut its blade at the sides, 12 px of it at 1280x720. It stays inside the window and
 /// clear of the heroes' places and of every button and word, and is drawn as large as its place lets the whole leap be.
