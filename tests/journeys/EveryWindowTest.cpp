@@ -183,10 +183,16 @@ constexpr std::pair<std::string_view, std::string_view> UsesTallHeight[] = {
     {"TITANFRAME", W::TITANFRAME_WINDOW_NAME},
     {"CHARACTER", W::CHARACTER_WINDOW_NAME},
     {"CHARACTER_INVEN", W::CHARACTER_INVEN_WINDOW_NAME},
+    {"EVENT_PACKAGE_ATTEND", W::EVENT_PACKAGE_WINDOW_NAME},
+    {"EVENT_PACKAGE_LEVEL", W::EVENT_PACKAGE_WINDOW_NAME},
+    {"EVENT_PACKAGE_MISSION", W::EVENT_PACKAGE_WINDOW_NAME},
 };
 /// The most that such a window leaves empty between two things that it shows, or above or below them: a card's margins,
 /// or a row of rewards kept for a stage that pays more than one row holds.
 constexpr float MostEmptyBandWhenTall = 140;
+/// The most of a list's rows that its view may leave out of sight where the screen has room beside its window: a row's
+/// rounding.
+constexpr float LeastHiddenOfAList = 2;
 
 /// The most that any window leaves empty across it in any shape, as a share of the room that its outermost layout gives
 /// what it shows, a list that scrolls up and down counting as filling its room: a panel's empty inside, or the height
@@ -643,6 +649,14 @@ void ShootShapes(Driver& player, const std::string& name, const std::function<vo
             EXPECT_LE(band.height, MostEmptyBandWhenTall)
                 << name << " at " << shape.width << "x" << shape.height << " leaves a band of " << band.height
                 << " units empty " << band.where;
+            // A window that the screen leaves room beside, as a popup, is as tall as its lists where the screen
+            // holds them, where the packages kept a wide screen's height and scrolled the seven days of the event
+            // attendance.
+            const CutList cut = LargestListCutShortOfTheScreen(usesHeight->second);
+            EXPECT_FALSE(cut.hidden > LeastHiddenOfAList && cut.spare > MostEmptyBandWhenTall)
+                << name << " at " << shape.width << "x" << shape.height << " scrolls " << cut.hidden
+                << " units of its list " << cut.list << " out of sight, and leaves " << cut.spare
+                << " units of the screen's height beside it";
         }
         for (const LayoutFault& fault : look.faults()) {
             const auto known = [&](const KnownFault& each) { return each.Matches(fault, shape.suffix); };

@@ -754,26 +754,34 @@ namespace {
 constexpr std::string_view WellSkin = "well";
 constexpr std::string_view CardSkin = "card";
 
-/// The room that a window's outermost layout gives what it holds: its node less its padding, on the screen.
-std::optional<Rect> RoomOf(const Node& root, float unitsPerPixel)
+/// The shown node nearest the window's root that lays out what it holds: a screen's column, or a popup's window.
+const Node* OutermostLayoutOf(const Node& root)
 {
     std::vector<const Node*> level{&root};
     while (!level.empty()) {
         std::vector<const Node*> next;
         for (const Node* node : level) {
-            if (const Handle<Layout> layout = node->GetComponent<Layout>()) {
-                const Rect area = Canvas::ScreenRectOf(*node);
-                const Padding& padding = layout->padding();
-                const float top = padding.top / unitsPerPixel, bottom = padding.bottom / unitsPerPixel;
-                return Rect{area.x, area.y + bottom, area.width, Math::Max(area.height - top - bottom, 0.0f)};
-            }
+            if (node->GetComponent<Layout>())
+                return node;
             for (const Handle<Node>& child : node->children())
                 if (child->activeInHierarchy())
                     next.push_back(child.get());
         }
         level = std::move(next);
     }
-    return std::nullopt;
+    return nullptr;
+}
+
+/// The room that a window's outermost layout gives what it holds: its node less its padding, on the screen.
+std::optional<Rect> RoomOf(const Node& root, float unitsPerPixel)
+{
+    const Node* outermost = OutermostLayoutOf(root);
+    if (!outermost)
+        return std::nullopt;
+    const Rect area = Canvas::ScreenRectOf(*outermost);
+    const Padding& padding = outermost->GetComponent<Layout>()->padding();
+    const float top = padding.top / unitsPerPixel, bottom = padding.bottom / unitsPerPixel;
+    return Rect{area.x, area.y + bottom, area.width, Math::Max(area.height - top - bottom, 0.0f)};
 }
 
 /// Whether the nearest skin around the node, its own included, is a well: the sunk frame that a list stands in.
@@ -930,6 +938,33 @@ ListFoot LargestEmptyBelowAFixedList(const Node& root)
                              area.height * unitsPerPixel};
         if (share(band) > share(largest.band))
             largest = {band, node.path()};
+    }
+    return largest;
+}
+
+CutList LargestListCutShortOfTheScreen(std::string_view window)
+{
+    const Handle<Node> root = UIWindowManager::FindInstance(window);
+    CutList largest;
+    if (!root || !root->activeInHierarchy())
+        return largest;
+    Canvas::UpdateAll();
+    const Handle<Canvas> canvas = Canvas::RootOf(*root);
+    const float unitsPerPixel = canvas ? canvas->node()->sizeDelta().y / static_cast<float>(Screen::height()) : 1;
+    const Node* outermost = OutermostLayoutOf(*root);
+    if (!outermost)
+        return largest;
+    const float spare =
+        (static_cast<float>(Screen::height()) - Canvas::ScreenRectOf(*outermost).height) * unitsPerPixel;
+    for (const Handle<ScrollView>& view : root->GetComponentsInChildren<ScrollView>()) {
+        const Handle<Node> viewport = view->viewport();
+        if (!view->node()->activeInHierarchy() || !IsVisible(*view) || !view->vertical() || view->horizontal() ||
+            !view->content() || !viewport)
+            continue;
+        const float hidden =
+            (Canvas::ScreenRectOf(*view->content()).height - Canvas::ScreenRectOf(*viewport).height) * unitsPerPixel;
+        if (hidden > largest.hidden)
+            largest = {hidden, spare, view->node()->path()};
     }
     return largest;
 }

@@ -124,6 +124,20 @@ ListFoot LargestEmptyBelowAFixedList(std::string_view window);
 /// The same for a window's root.
 ListFoot LargestEmptyBelowAFixedList(const Node& root);
 
+/// A list that scrolls up and down, the length of its rows that its view leaves out of sight, and the height of the
+/// screen that its window leaves to either side of it, in its canvas's units.
+struct CutList {
+    float hidden = 0;
+    float spare = 0;
+    std::string list;
+};
+
+/// Of the window's shown lists that scroll up and down, the one that leaves the most of its rows out of sight, and the
+/// height of the screen beside the window's outermost layout, which a screen fills: a popup that keeps a wide screen's
+/// height in the middle of a tall one and scrolls a list that its height would hold, as the event attendance's seven
+/// days.
+CutList LargestListCutShortOfTheScreen(std::string_view window);
+
 /// The room that a grid's line leaves empty at its end, in its canvas's units: its width less its padding and its
 /// columns in use, each `cell` wide, with the gaps between them.
 float EmptyAtLineEnd(const GridLayout& grid, float cell);
