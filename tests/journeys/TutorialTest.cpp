@@ -421,6 +421,57 @@ private:
     std::string pictures;
 };
 
+/// The skill hint's arrow, its words and Tavi's card, on the screen.
+void SkillHintAndTavisCard(Rect& arrow, List<Rect>& words, Rect& card)
+{
+    const auto screen = UITutorialCanvas::CurrentCanvas()->activeScreen();
+    ASSERT_TRUE(screen) << "no hint shows with the skill's lesson";
+    List<Rect> signs;
+    words.Clear();
+    for (const auto& graphic : screen->GetComponentsInChildren<Graphic>()) {
+        if (!graphic->node()->activeInHierarchy() || graphic->color().a <= 0)
+            continue;
+        if (const auto label = Cast<Label>(graphic))
+            words.Add(UITutorialHint::InkOnScreen(*label));
+        else
+            signs.Add(Canvas::ScreenRectOf(*graphic->node()));
+    }
+    ASSERT_EQ(signs.Count(), 1) << "the hint shows no arrow, or more than one";
+    ASSERT_FALSE(words.IsEmpty()) << "the hint shows no words";
+    arrow = signs[0];
+    const auto own = SceneManager::FindComponents<UICharacterControl>().Find([](const auto& control) {
+        return control->node()->activeInHierarchy() && control->actorCtrl() == ActorManager::GetPartyMember(Tavi);
+    });
+    ASSERT_TRUE(own) << "Tavi has no card";
+    card = Canvas::ScreenRectOf(*own->node());
+}
+
+/// How far apart two areas of the screen stand, in pixels: 0 where they touch or overlap.
+float Apart(const Rect& one, const Rect& other)
+{
+    const float across = Math::Max(0.0f, Math::Max(one.xMin() - other.xMax(), other.xMin() - one.xMax()));
+    const float up = Math::Max(0.0f, Math::Max(one.yMin() - other.yMax(), other.yMin() - one.yMax()));
+    return Vector2(across, up).magnitude();
+}
+
+/// Fails where the skill hint's words stand further from its arrow than the arrow is tall, where they read as no part
+/// of it, or where the arrow points beside Tavi's card.
+void ExpectTheWordsByTheArrowOverTavisCard(int width, int height)
+{
+    Rect arrow, card;
+    List<Rect> words;
+    SkillHintAndTavisCard(arrow, words, card);
+    for (const Rect& line : words) {
+        EXPECT_LE(Apart(line, arrow), arrow.height)
+            << width << "x" << height << ": the words, from " << line.min().ToString() << " to "
+            << line.max().ToString() << ", stand far from their arrow, from " << arrow.min().ToString() << " to "
+            << arrow.max().ToString();
+    }
+    EXPECT_TRUE(arrow.center().x > card.xMin() && arrow.center().x < card.xMax())
+        << width << "x" << height << ": the arrow " << arrow.center().x << " points beside Tavi's card, " << card.xMin()
+        << " to " << card.xMax();
+}
+
 /// The first start of a fresh installation: the terms, then the scripted first battle, played by taps.
 class FirstBattle : public Journey {
 protected:
@@ -836,37 +887,14 @@ TEST_F(FirstBattle, TheSkillLessonsBoxFindsRoomOnANarrowPhone)
 }
 
 /// A monster that stands in front of the party right above Tavi's card, where the skill hint's words rest above its
-/// arrow, is left in sight: the words move aside off every fighter while the arrow keeps over his card, at each shape
-/// reached by a live resize. The hint, held over that card, lay over the monster's legs.
+/// arrow, is left in sight: the words move aside off every fighter, staying by the arrow, while the arrow keeps over
+/// his card, at each shape reached by a live resize. The hint, held over that card, lay over the monster's legs.
 TEST_F(FirstBattle, TheSkillHintsWordsStepOffAMonsterAboveTavisCard)
 {
     ReachTheSkillLesson();
     ASSERT_TRUE(EngineManager::isTimeStopped()) << "the lesson holds the game still";
     const auto monster = Tutor::AnEnemy();
     ASSERT_TRUE(monster);
-    // The hint's arrow, its words and Tavi's card, on the screen.
-    const auto hintAndCard = [](Rect& arrow, List<Rect>& words, Rect& card) {
-        const auto screen = UITutorialCanvas::CurrentCanvas()->activeScreen();
-        ASSERT_TRUE(screen) << "no hint shows with the skill's lesson";
-        List<Rect> signs;
-        words.Clear();
-        for (const auto& graphic : screen->GetComponentsInChildren<Graphic>()) {
-            if (!graphic->node()->activeInHierarchy() || graphic->color().a <= 0)
-                continue;
-            if (const auto label = Cast<Label>(graphic))
-                words.Add(UITutorialHint::InkOnScreen(*label));
-            else
-                signs.Add(Canvas::ScreenRectOf(*graphic->node()));
-        }
-        ASSERT_EQ(signs.Count(), 1) << "the hint shows no arrow, or more than one";
-        ASSERT_FALSE(words.IsEmpty()) << "the hint shows no words";
-        arrow = signs[0];
-        const auto own = SceneManager::FindComponents<UICharacterControl>().Find([](const auto& control) {
-            return control->node()->activeInHierarchy() && control->actorCtrl() == ActorManager::GetPartyMember(Tavi);
-        });
-        ASSERT_TRUE(own) << "Tavi has no card";
-        card = Canvas::ScreenRectOf(*own->node());
-    };
     // Its middle where the words stand with the monsters away, over the middle of the card.
     constexpr float FarAway = 50;
     const Vector3 aside = HudContext::BattleCamera()->node()->right().WithY(0).normalized() * FarAway;
@@ -879,7 +907,7 @@ TEST_F(FirstBattle, TheSkillHintsWordsStepOffAMonsterAboveTavisCard)
         player.Step(3);
         Rect arrow, card;
         List<Rect> atRest, words;
-        hintAndCard(arrow, atRest, card);
+        SkillHintAndTavisCard(arrow, atRest, card);
         // Where the words stand over the arrow, which they may have left for a hero.
         const auto hint = UITutorialCanvas::CurrentCanvas()->activeScreen()->GetComponentInChildren<UITutorialHint>();
         ASSERT_TRUE(hint);
@@ -909,7 +937,7 @@ TEST_F(FirstBattle, TheSkillHintsWordsStepOffAMonsterAboveTavisCard)
                                               << Tutor::OnScreen(monster->position()).ToString();
             return;
         }
-        hintAndCard(arrow, words, card);
+        SkillHintAndTavisCard(arrow, words, card);
         EXPECT_EQ(Tutor::FightersUnder(words), "") << "the hint's words lie over these";
         for (const auto& fighter : ActorManager::actors()) {
             if (fighter && !fighter->IsDead())
@@ -917,12 +945,30 @@ TEST_F(FirstBattle, TheSkillHintsWordsStepOffAMonsterAboveTavisCard)
                     << "the hint's words lie over " << fighter->character()->charID();
         }
         EXPECT_EQ(Tutor::FightersUnder(Tutor::BoxesShown()), "") << "the line lies over these";
-        EXPECT_TRUE(arrow.center().x > card.xMin() && arrow.center().x < card.xMax())
-            << "the arrow " << arrow.center().x << " points beside Tavi's card, " << card.xMin() << " to "
-            << card.xMax();
+        ExpectTheWordsByTheArrowOverTavisCard(width, height);
     };
     player.ScreenshotShapes("tutorial/skill-monster-over-the-card",
                             {{1280, 720}, {432, 768}, {2560, 1080}, {1024, 768}}, wordsClear, 3);
+}
+
+/// The skill hint's words stand by their arrow, which points at Tavi's card, in a tall window that the lesson came in
+/// and at each shape that live resizes take it to, where the fighters stand over their place above the arrow too: they
+/// moved aside as far as the band above the fighters' bars, under the line's box on a narrow phone and right of Pip at
+/// 1280x720, a third of the window's height from the arrow, and read as no part of it.
+TEST_F(FirstBattle, TheSkillHintsWordsStandByTheirArrowThroughLiveResizes)
+{
+    Screen::Resize(720, 1280);
+    ReachTheSkillLesson();
+    ASSERT_TRUE(EngineManager::isTimeStopped()) << "the lesson holds the game still";
+    player.Step(3);
+    ExpectTheWordsByTheArrowOverTavisCard(720, 1280);
+    const auto byTheArrow = [&](int width, int height) {
+        ExpectTheWordsByTheArrowOverTavisCard(width, height);
+        EXPECT_EQ(Tutor::FightersUnder(Tutor::HintDrawn()), "") << "the hint lies over these";
+    };
+    player.ScreenshotShapes("tutorial/skill-words",
+                            {{432, 768}, {1280, 720}, {2560, 1080}, {1024, 768}, {720, 1280}, {432, 768}}, byTheArrow,
+                            3);
 }
 
 /// While the skill lesson holds time still, a skill pressed on its card and dragged shows its aim under the finger at

@@ -111,13 +111,21 @@ void UITutorialHint::SlideTheWords(UIDialogScreen::ClearPlacing placing, const R
     if (!spoken)
         return;
     const Rect pointer = Canvas::ScreenRectOf(*arrow);
-    placing.shapes = {*spoken};
+    // Mended: the words, moved aside off the fighters, went as far as the band above their bars, a third of the
+    // window's height above the arrow after a live resize, and read as no part of it. They keep within the arrow's
+    // height of it, above it where they stand at rest or beside it, half its width off, level with its middle.
+    const float near = pointer.height;
+    const float besideY = pointer.center().y - spoken->height / 2;
+    placing.shapes = {*spoken,
+                      Rect(Vector2(pointer.xMin() - pointer.width / 2 - spoken->width, besideY), spoken->size()),
+                      Rect(Vector2(pointer.xMax() + pointer.width / 2, besideY), spoken->size())};
     placing.parts.Clear();
     placing.current = 0;
     placing.below.Add(pointer);
     placing.floor = Math::Max(placing.floor, pointer.yMin());
-    placing.left = Math::Max(placing.left, strip.xMin() - spoken->width);
-    placing.right = Math::Min(placing.right, strip.xMax() + spoken->width);
+    placing.ceiling = Math::Min(placing.ceiling, spoken->yMax() + near);
+    placing.left = Math::Max(placing.left, Math::Max(strip.xMin(), pointer.xMin() - near) - spoken->width);
+    placing.right = Math::Min(placing.right, Math::Min(strip.xMax(), pointer.xMax() + near) + spoken->width);
     const auto clearAt = [&](Vector2 move) {
         const Rect area(spoken->position() + move, spoken->size());
         return placing.Covered(area) == 0 && placing.Blocked(area) == 0;
@@ -126,7 +134,8 @@ void UITutorialHint::SlideTheWords(UIDialogScreen::ClearPlacing placing, const R
     if (!clearAt(Vector2::zero)) {
         placing.moved = Vector2::zero;
         placing.placed = false;
-        slide = placing.Choose().move;
+        const auto choice = placing.Choose();
+        slide = placing.shapes[choice.shape].position() - spoken->position() + choice.move;
     }
     if (slide == Vector2::zero)
         return;
