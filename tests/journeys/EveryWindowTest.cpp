@@ -13,6 +13,7 @@
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Format.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "screens/equipment/UIEquipIcon.h"
 #include "screens/heroes/UIPanelCharacterInven.h"
@@ -187,6 +188,39 @@ constexpr std::pair<std::string_view, std::string_view> UsesTallHeight[] = {
     {"EVENT_PACKAGE_LEVEL", W::EVENT_PACKAGE_WINDOW_NAME},
     {"EVENT_PACKAGE_MISSION", W::EVENT_PACKAGE_WINDOW_NAME},
 };
+/// A picture that a tall screen draws across its window: the window's picture name, the component and field that hold
+/// the picture, and the least share of the window's width that each one shown is drawn across.
+struct AcrossWhenTall {
+    std::string_view picture;
+    std::string_view component;
+    std::string_view field;
+    float share;
+};
+
+/// A season's banner stands above its name across its card on a tall screen, where it stood at a third of the width
+/// beside it, and then at half of it in the card's middle with a band empty at each side.
+constexpr AcrossWhenTall DrawnAcrossWhenTall[] = {
+    {"SEASON_TOWER_LIST", "UIPanelSeasonTowerItem", "m_sprIcon", 0.75f},
+};
+
+/// Fails where a picture of `DrawnAcrossWhenTall` in the window of that picture is drawn narrower than its share.
+void ExpectDrawnAcross(std::string_view picture, const Shape& shape)
+{
+    for (const AcrossWhenTall& each : DrawnAcrossWhenTall) {
+        if (each.picture != picture)
+            continue;
+        const auto shown = ByField(std::string(each.component), std::string(each.field)).Shown();
+        ASSERT_FALSE(shown.IsEmpty()) << picture << " shows no " << each.component << "." << each.field;
+        for (const Handle<Node>& node : shown) {
+            const Handle<Image> image = node->GetComponent<Image>();
+            const Rect drawn = image ? OnScreen(*node, image->DrawnArea()) : Canvas::ScreenRectOf(*node);
+            EXPECT_GE(drawn.width, each.share * float(shape.width))
+                << picture << "'s " << each.field << " at " << shape.width << "x" << shape.height << " is drawn "
+                << drawn.width << " pixels wide";
+        }
+    }
+}
+
 /// The most that such a window leaves empty between two things that it shows, or above or below them: a card's margins,
 /// or a row of rewards kept for a stage that pays more than one row holds.
 constexpr float MostEmptyBandWhenTall = 140;
@@ -644,6 +678,8 @@ void ShootShapes(Driver& player, const std::string& name, const std::function<vo
             ExpectNoLargeEmptyBand(name, window, shape);
         if (look.bands)
             ExpectPanelsFilled(name, shape);
+        if (look.bands && shape.height > shape.width)
+            ExpectDrawnAcross(name, shape);
         if (look.bands && shape.height > shape.width && usesHeight != std::end(UsesTallHeight)) {
             const EmptyBand band = LargestEmptyBand(usesHeight->second);
             EXPECT_LE(band.height, MostEmptyBandWhenTall)
