@@ -277,6 +277,39 @@ TEST_F(Heroes, AHerosNoticeStandsClearOfTheHeroScreensFixedControlsInEveryShape)
                             });
 }
 
+/// The notice of a hero who joins keeps its place while the hero list's cards scroll under it, where it looked for the
+/// clearest place anew in each frame and went along the cards of a narrow phone; a live resize moves it to the
+/// clearest place of the new shape, clear of the list's fixed controls.
+TEST_F(Heroes, AHerosNoticeKeepsItsPlaceWhileTheHeroListScrolls)
+{
+    const auto list = Open<UIPanelCharacterInven>("CHARACTER_INVEN");
+    Screen::Resize(432, 768);
+    world.RunSeconds(0.5f, 0.05f);
+    UIPopupKestrelGet::NoticeKestrelGet(FirstHero());
+    world.RunFrames(2);
+    const auto banner = UIWindowManager::Find<UIPopupKestrelGet>(WindowNames::KESTREL_GET_NOTICE_WINDOW_NAME);
+    ASSERT_TRUE(banner && banner->activeInHierarchy());
+    const Rect place = Canvas::ScreenRectOf(*banner->node());
+    const auto cards =
+        list->node()->GetComponentInChildren<UIScrollKestrelList>()->node()->GetComponentInChildren<ScrollView>();
+    ASSERT_TRUE(cards);
+    for (int step = 1; step <= 10; ++step) {
+        cards->verticalPosition(1 - float(step) / 10);
+        world.RunFrames(1);
+        EXPECT_EQ(Canvas::ScreenRectOf(*banner->node()), place) << "scrolled to " << cards->verticalPosition();
+    }
+
+    Screen::Resize(800, 600);
+    world.RunFrames(2);
+    const Rect resized = Canvas::ScreenRectOf(*banner->node());
+    EXPECT_TRUE(Rect(0, 0, 800, 600).Contains(resized.min()) && Rect(0, 0, 800, 600).Contains(resized.max()));
+    for (const auto& control : list->node()->GetComponentsInChildren<Control>()) {
+        if (control->isUsable() && !control->GetComponentInParent<ScrollView>())
+            EXPECT_FALSE(resized.Overlaps(Canvas::ScreenRectOf(*control->node()))) << control->node()->path();
+    }
+    player.SavePicture("heroes/new-hero-scrolled-800x600");
+}
+
 /// The hero info screen on the first hero of the account.
 class HeroInfo : public Heroes {
 protected:

@@ -9,7 +9,9 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
 #include "state/character/Character.h"
+#include "ui/UIFocusWindow.h"
 #include "ui/UIPopupQuestNotice.h"
 #include "ui/UIWindowManager.h"
 #include "ui/WindowNames.h"
@@ -33,6 +35,10 @@ namespace {
 constexpr float NoNotice = std::numeric_limits<float>::lowest();
 /// How far apart the places are that the banner tries, in screen pixels.
 constexpr float PlaceStep = 16;
+/// How many frames choose the banner's place after its shape or the window in front has changed, or look whether it
+/// still stands clear after the scenes have: that frame, whose controls may not have been laid out for it yet, and the
+/// next.
+constexpr int ChoicesAtAChange = 2;
 
 } // namespace
 
@@ -69,28 +75,88 @@ void UIPopupKestrelGet::OnUpdate()
 }
 
 // At the top of the window the banner lay over the hero list's tabs, filters and Hero Book button, and a fixed corner
-// over a hero screen's skills on a narrow phone; it takes the place that covers least of what lies under it.
+// over a hero screen's skills on a narrow phone; it takes the place that covers least of what lies under it. It
+// chooses that place once for a shape and the window in front, where it tried every place of the window against every
+// control in each frame that it stood shown, and kept none, so that it moved about as the hero list's cards scrolled
+// under it.
 void UIPopupKestrelGet::OnLateUpdate()
 {
     if (!m_designedPosition)
         m_designedPosition = node()->anchoredPosition();
-    node()->anchoredPosition(*m_designedPosition);
     const auto canvas = Canvas::RootOf(*node());
     const float scale = canvas ? canvas->scaleFactor() : 0;
     if (scale <= 0)
         return;
-    const Rect designed = Canvas::ScreenRectOf(*node());
-    const Rect place = ClearestPlace(designed);
-    node()->anchoredPosition(*m_designedPosition + (place.position() - designed.position()) / scale);
+    const auto focused = UIFocusWindow::GetFocusedWindow();
+    const Surroundings now{.screen = Screen::size(), .scale = scale, .front = focused ? focused->node() : nullptr};
+    if (!m_chosenFor || *m_chosenFor != now) {
+        m_chosenFor = now;
+        m_iChoicesLeft = ChoicesAtAChange;
+    } else if (LooksAgain() && FixedControlsCovered(Canvas::ScreenRectOf(*node())) > m_fFixedCovered + 0.5f) {
+        // A control of the screen under it has come to lie under the banner, as another tab's.
+        m_iChoicesLeft = ChoicesAtAChange;
+    }
+    if (m_iChoicesLeft > 0) {
+        --m_iChoicesLeft;
+        node()->anchoredPosition(*m_designedPosition);
+        const Rect designed = Canvas::ScreenRectOf(*node());
+        const Rect place = ClearestPlace(designed);
+        m_vChosenOffset = (place.position() - designed.position()) / scale;
+        m_fFixedCovered = FixedControlsCovered(place);
+    }
+    node()->anchoredPosition(*m_designedPosition + m_vChosenOffset);
+}
+
+bool UIPopupKestrelGet::LooksAgain()
+{
+    if (m_iLookedVersion != Node::hierarchyVersion()) {
+        m_iLookedVersion = Node::hierarchyVersion();
+        m_iLooksLeft = ChoicesAtAChange;
+    }
+    if (m_iLooksLeft <= 0)
+        return false;
+    --m_iLooksLeft;
+    return true;
+}
+
+const List<UIPopupKestrelGet::ControlUnder>& UIPopupKestrelGet::ControlsUnder() const
+{
+    if (m_controlsUnder && m_iControlsVersion == Node::hierarchyVersion())
+        return *m_controlsUnder;
+    m_iControlsVersion = Node::hierarchyVersion();
+    m_controlsUnder.emplace();
+    const Handle<Node> layer = node()->parent();
+    for (const Handle<Control>& control : SceneManager::FindComponents<Control>()) {
+        if (!control->activeInHierarchy() || (layer && control->node()->IsChildOf(layer)))
+            continue;
+        const Handle<ScrollView> view = control->node()->GetComponentInParent<ScrollView>();
+        const bool scrolls = view && view->content() && control->node()->IsChildOf(view->content());
+        m_controlsUnder->Add({control, scrolls});
+    }
+    return *m_controlsUnder;
+}
+
+float UIPopupKestrelGet::FixedControlsCovered(const Rect& at) const
+{
+    float area = 0;
+    for (const ControlUnder& under : ControlsUnder()) {
+        if (under.scrolls || !under.control || !under.control->isUsable())
+            continue;
+        const Rect control = Canvas::ScreenRectOf(*under.control->node());
+        if (control.Overlaps(at)) {
+            const Rect both = control.Intersection(at);
+            area += both.width * both.height;
+        }
+    }
+    return area;
 }
 
 Rect UIPopupKestrelGet::ClearestPlace(const Rect& designed) const
 {
     List<Rect> controls;
-    const Handle<Node> layer = node()->parent();
-    for (const Handle<Control>& control : SceneManager::FindComponents<Control>()) {
-        if (control->activeInHierarchy() && control->isUsable() && !(layer && control->node()->IsChildOf(layer)))
-            controls.Add(Canvas::ScreenRectOf(*control->node()));
+    for (const ControlUnder& under : ControlsUnder()) {
+        if (under.control && under.control->isUsable())
+            controls.Add(Canvas::ScreenRectOf(*under.control->node()));
     }
     const auto covered = [&](const Rect& at) {
         float area = 0;
@@ -128,6 +194,8 @@ Rect UIPopupKestrelGet::ClearestPlace(const Rect& designed) const
 void UIPopupKestrelGet::OnDisable()
 {
     s_fHideTime = NoNotice;
+    m_chosenFor.reset();
+    m_controlsUnder.reset();
 }
 
 void UIPopupKestrelLevelUp::InitPopup(const Ref<Character>& /*charData*/, int /*iPrevLv*/, int /*iNextLv*/) {}
