@@ -89,7 +89,7 @@ void UIControlHUD::InitConrolHUDForArenaScene(FuncIsControllable funcCharacterSe
 void UIControlHUD::DropHeldTaps()
 {
     // A tap held as the last battle ended, or before this one was set up, was for that battle.
-    m_bAutoPlayHeld = m_bSpeedUpHeld = false;
+    m_bAutoPlayHeld = m_bSpeedUpHeld = m_bPauseHeld = false;
 }
 
 void UIControlHUD::InitStub()
@@ -149,20 +149,32 @@ Handle<Node> UIControlHUD::SpeedButton() const
 
 Handle<Node> UIControlHUD::ButtonAt(Vector2 at) const
 {
-    for (const Handle<Node>& button : {AutoButton(), SpeedButton()}) {
+    const auto hud = UIIngameHUD::currentHUD();
+    for (const Handle<Node>& button : {AutoButton(), SpeedButton(), hud ? hud->pauseButton() : nullptr}) {
         if (button && button->activeInHierarchy() && Canvas::Contains(*button, at))
             return button;
     }
     return nullptr;
 }
 
+// Mended: early in a fight a tap on Pause was lost, and the next one paused, where a hero's or a foe's skill held time
+// still and the blocker took the tap, which on the mission's road shows no close-up. It pauses once the buttons are
+// free again, as a tap on Auto or x2 acts.
 void UIControlHUD::TapButton(const Handle<Node>& button)
 {
     if (!button)
         return;
-    const bool isAuto = button == AutoButton();
     const auto hud = UIIngameHUD::currentHUD();
-    if (HudContext::IsBusy() || (hud && hud->isBlockingButtons()))
+    const bool isBlocked = HudContext::IsBusy() || (hud && hud->isBlockingButtons());
+    if (hud && button == hud->pauseButton()) {
+        if (isBlocked)
+            m_bPauseHeld = true;
+        else
+            hud->OnClickOption();
+        return;
+    }
+    const bool isAuto = button == AutoButton();
+    if (isBlocked)
         (isAuto ? m_bAutoPlayHeld : m_bSpeedUpHeld) ^= true;
     else if (isAuto)
         SceneObject::ToggleAutoPlay();
@@ -172,7 +184,7 @@ void UIControlHUD::TapButton(const Handle<Node>& button)
 
 void UIControlHUD::ApplyHeldTaps()
 {
-    if (!m_bAutoPlayHeld && !m_bSpeedUpHeld)
+    if (!m_bAutoPlayHeld && !m_bSpeedUpHeld && !m_bPauseHeld)
         return;
     const auto hud = UIIngameHUD::currentHUD();
     if (HudContext::IsBusy() || (hud && hud->isBlockingButtons()))
@@ -181,6 +193,9 @@ void UIControlHUD::ApplyHeldTaps()
         SceneObject::ToggleAutoPlay();
     if (std::exchange(m_bSpeedUpHeld, false))
         SceneObject::ToggleSpeedUp();
+    // Not once the fight is over, or its pause button gone.
+    if (std::exchange(m_bPauseHeld, false) && hud && hud->pauseButton() && !AdventureScene::isNoMoreMonsters())
+        hud->OnClickOption();
 }
 
 void UIControlHUD::OnClickAllKestrels()

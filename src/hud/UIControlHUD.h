@@ -90,11 +90,12 @@ private:
     /// Auto's and x2's buttons, where they may be used.
     Handle<Node> AutoButton() const;
     Handle<Node> SpeedButton() const;
-    /// The one of them at the screen point `at`.
+    /// The one of them at the screen point `at`, or the pause button.
     Handle<Node> ButtonAt(Vector2 at) const;
     /// Acts on a tap on one of them, or holds it while they may not act.
     void TapButton(const Handle<Node>& button);
-    /// Toggles what a tap on Auto or x2 asked for while they could not act, once they can.
+    /// Toggles what a tap on Auto or x2 asked for while they could not act, once they can, and pauses for a tap on the
+    /// pause button.
     void ApplyHeldTaps();
     /// Forgets the taps held for a battle that the HUD is set up anew for.
     void DropHeldTaps();
@@ -122,6 +123,8 @@ private:
     /// Auto or x2 was tapped an odd number of times while they could not act.
     bool m_bAutoPlayHeld = false;
     bool m_bSpeedUpHeld = false;
+    /// The pause button was tapped while the buttons could not act.
+    bool m_bPauseHeld = false;
     bool m_bInitialized = false;
     Handle<Node> m_objPickMapEffect;
     bool m_bShowPickMapEffect = false;

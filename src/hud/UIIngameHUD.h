@@ -55,6 +55,11 @@ public:
     static Handle<UIIngameHUD> currentHUD() { return s_currentHUD; }
     /// Whether a blocker over the whole HUD takes every tap, as while a hero's skill holds time still.
     bool isBlockingButtons() const { return m_objAllBlockButton && m_objAllBlockButton->activeSelf(); }
+    /// The pause button, where it is shown.
+    Handle<Node> pauseButton() const
+    {
+        return m_objOptionButton && m_objOptionButton->activeInHierarchy() ? m_objOptionButton : nullptr;
+    }
     /// Does nothing without a current HUD.
     static void SetVisible(bool bVisible);
     /// Suppresses the rings under the heroes, also in later battles.

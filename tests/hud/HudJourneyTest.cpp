@@ -137,6 +137,38 @@ TEST_F(HudInBattle, ATapOnAutoOrX2WhileASkillHoldsTimeStillIsActedOnOnceItRuns)
     }
 }
 
+/// Early in a fight on a narrow phone the first tap on Pause was lost and the second paused: a hero's or a foe's skill
+/// held time still, which the mission's road shows no close-up for, and the HUD's blocker took the tap. A tap then, or
+/// two, pause once time runs again.
+TEST_F(HudInBattle, ATapOnPauseWhileASkillHoldsTimeStillPausesOnceItRuns)
+{
+    EnterLobby();
+    Screen::Resize(720, 1280);
+    NetworkManager::RequestGameStart(FirstStage, uint8_t(AdventureDeck::CurrentDeckNo()), 0, 0);
+    WaitForFight();
+    const auto hero = ActorManager::partyLeader();
+    const Target pauseMenu = ByMethod("UIPanelPause.OnClickClose");
+    for (const int taps : {1, 2}) {
+        SCOPED_TRACE(Format("tapped {0} times", taps));
+        const Vector2 spot = Canvas::ScreenRectOf(*ByMethod("UIIngameHUD.OnClickOption").Shown().First()).center();
+        ActorController::FocusActor(hero);
+        player.Step();
+        ASSERT_TRUE(EngineManager::isTimeStopped());
+        for (int tap = 0; tap < taps; ++tap)
+            player.TapAt(spot);
+        player.Wait(0.5f);
+        EXPECT_FALSE(EngineManager::isGamePaused()) << "paused while time stands still";
+        ActorController::UnfocusActor(hero);
+        player.Step();
+        player.Step();
+        EXPECT_TRUE(EngineManager::isGamePaused());
+        EXPECT_TRUE(player.Sees(pauseMenu));
+        if (player.Sees(pauseMenu))
+            player.Tap(pauseMenu);
+        ASSERT_FALSE(EngineManager::isGamePaused());
+    }
+}
+
 TEST_F(HudInBattle, TheRobotIsSummonedByItsButton)
 {
     EnterLobby();
