@@ -114,7 +114,12 @@ Handle<ActorObject> UIControlHUD::FollowFinger()
     const auto hitNode = hit->collider->node();
     if (IsOn(*hit, Vorn5DataManager::LAYER_GROUND)) {
         _objRaycastHit = hitNode;
-        if (ActorManager::partyLeader()->IsMovable(hit->point, targetPos)) {
+        // Mended: a finger that left the walkable ground set the walk's goal to the way that the leader had, which,
+        // while a lesson held the game still, was where it stood as the lesson came, and the party walked back there
+        // once the finger let go; the goal stays the last spot under the finger that the party may walk to.
+        Vector3 reachable;
+        if (ActorManager::partyLeader()->IsMovable(hit->point, reachable)) {
+            targetPos = reachable;
             m_posSlowDestination = targetPos;
             MoveToPosition(targetPos);
         }

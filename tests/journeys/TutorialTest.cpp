@@ -971,6 +971,46 @@ TEST_F(FirstBattle, TheSkillHintsWordsStandByTheirArrowThroughLiveResizes)
                             3);
 }
 
+/// A slow drag that answers the walk lesson's line, begun behind the party while the line holds the game still, led
+/// across the road past the monsters and held off the walkable ground beyond them before the finger lets go, leads the
+/// party on once the line is gone, to where the finger last crossed the road: the leader walked back to where it stood
+/// as the line came, which a finger off the walkable ground made its goal.
+TEST_F(FirstBattle, ASlowDragUnderTheWalkLessonLeadsThePartyPastTheMonsters)
+{
+    constexpr float BehindTheLeader = 1.5f;
+    constexpr float DragSeconds = 1.3f;
+    constexpr float HeldSeconds = 2.5f;
+    // Where the finger ends, on the screen: above the road's far end, past where the party may walk.
+    constexpr Vector2 OffTheRoad{60, -90};
+    StartTheBattle();
+    player.Wait(6);
+    tutor.Read("STRING_TUTO_INTRO", "narration");
+    player.WaitUntil("the walk lesson's line", [&] { return tutor.DialogText() == "STRING_TUTO_MOVE"; });
+    player.Wait(0.5f);
+    ASSERT_TRUE(EngineManager::isTimeStopped()) << "the line holds the game still";
+    const auto leader = ActorManager::partyLeader();
+    const auto monster = Tutor::AnEnemy();
+    ASSERT_TRUE(leader && monster);
+    const Vector3 start = leader->position();
+    const Vector3 way = (monster->position() - start).WithY(0).normalized();
+    // How far along the way to the monsters a point stands from where the leader stood.
+    const auto along = [&](Vector3 point) { return Vector3::Dot(point - start, way); };
+    const Vector2 end = Vector2(Tutor::OnScreen(monster->position()).x, float(Screen::height())) + OffTheRoad;
+    const auto ground = HudContext::PickAt(HudContext::BattleCamera(), end, ~0u);
+    Vector3 reachable;
+    ASSERT_TRUE(ground && !leader->IsMovable(ground->point, reachable)) << "the finger ends where the party may walk";
+    player.DragBetween(Tutor::OnScreen(start - way * BehindTheLeader), end, DragSeconds,
+                       [&] { player.Wait(HeldSeconds); });
+    player.Step(2);
+    EXPECT_FALSE(EngineManager::isTimeStopped()) << "the drag left the line up";
+    EXPECT_GT(along(leader->manualMoveTarget()), along(monster->position()))
+        << "the leader walks to " << leader->manualMoveTarget().ToString() << ", short of the monsters at "
+        << monster->position().ToString();
+    player.Wait(1);
+    EXPECT_GT(along(leader->position()), BehindTheLeader) << "the leader stays or walks back";
+    player.Screenshot("tutorial/walked-past-the-monsters");
+}
+
 /// While the skill lesson holds time still, a skill pressed on its card and dragged shows its aim under the finger at
 /// once, as it does while time runs, before the finger lets go.
 TEST_F(FirstBattle, ASkillPressedAndDraggedWhileTheLessonHoldsTimeStillShowsItsAim)
