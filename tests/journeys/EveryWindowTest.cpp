@@ -277,18 +277,23 @@ constexpr std::array<KnownBand, 0> KnownCardBands{};
 /// Lists of a fixed set of rows whose view is known to stay emptier than its rows on a tall screen: none now.
 constexpr std::array<KnownBand, 0> KnownListFeet{};
 
-/// A panel that stands beside a list, which fills the band across the window that the panel leaves empty: its
-/// window's picture name, the window and the panel's name.
+/// A panel that stands beside a list or a figure, which fills the band across the window that the panel leaves empty:
+/// its window's picture name, the window and the panel's name.
 struct PanelBesideAList {
     std::string_view picture;
     std::string_view window;
     std::string_view panel;
+    /// The lists whose room counts as filled: a scroll view that holds what it shows but scrolls on a narrow phone
+    /// counts by what it shows.
+    ListRoom lists = ListRoom::Every;
 };
 
 /// The panels that leave no band empty across them over `MostEmptyShare` of their room in any shape, as a window does,
-/// where the tower floor's details stood empty from its rewards down to its entries on a 4:3 and an ultrawide screen.
+/// where the tower floor's details stood empty from its rewards down to its entries on a 4:3 and an ultrawide screen,
+/// and what a robot is beside its stage below its crew.
 constexpr PanelBesideAList PanelsBesideAList[] = {
     {W::TOWER_SELECT_WINDOW_NAME, W::TOWER_SELECT_WINDOW_NAME, "Floor"},
+    {W::TITANFRAME_WINDOW_NAME, W::TITANFRAME_WINDOW_NAME, "About", ListRoom::InAWell},
 };
 
 /// Fails where a panel of `PanelsBesideAList` in the window of that picture leaves too large a band empty.
@@ -300,7 +305,7 @@ void ExpectPanelsFilled(std::string_view picture, const Shape& shape)
         const Handle<Node> window = UIWindowManager::FindInstance(each.window);
         const Handle<Node> panel = window ? window->FindDescendant(each.panel) : Handle<Node>{};
         ASSERT_TRUE(panel) << picture << " has no panel " << each.panel;
-        const EmptyBand band = LargestEmptyBand(*panel, ListRoom::Every);
+        const EmptyBand band = LargestEmptyBand(*panel, each.lists);
         EXPECT_LE(band.height, MostEmptyShare * band.room)
             << picture << "'s " << each.panel << " at " << shape.width << "x" << shape.height << " leaves a band of "
             << band.height << " units of " << band.room << " empty " << band.where;

@@ -326,10 +326,11 @@ TEST_F(RobotCollection, TheRobotStandsOverWhatItIsOnANarrowOrTallWindow)
 
 /// On a narrow phone the stage gives way to what the robot is, whose scrolling part had some 190 units beside the
 /// awakening, and the model stands at the stage's share of its height, its head below the name; a window with the
-/// room keeps the whole stage and the model's full size. On a 4:3 screen the stage takes its panel's height, where the
-/// robot stood at the top of an empty panel, and the robot grows with it as far as the stage's width lets it, in the
-/// stage's middle; on a tall one the stage takes the height that the rest leaves, and the robot grows with it too.
-/// Every robot stands whole on its stage, its weapon within the panel.
+/// room keeps the whole stage and the model's full size. On a wide screen the stage takes its panel's height, the
+/// screen's beside what the robot is and the robots, where on a 4:3 one the robot stood at the top of an empty panel,
+/// and the robot grows with it as far as the stage's width lets it, in the stage's middle; on a tall one the stage
+/// takes the height that the rest leaves, and the robot grows with it too. Every robot stands whole on its stage, its
+/// weapon within the panel, the second measured after the first has moved the stage's stand.
 TEST_F(RobotCollection, OnANarrowPhoneTheStageGivesWayToWhatTheRobotIsAndTheModelWithIt)
 {
     const auto window = OpenCollection();
@@ -353,8 +354,7 @@ TEST_F(RobotCollection, OnANarrowPhoneTheStageGivesWayToWhatTheRobotIsAndTheMode
                 const Handle<Node> stage = ByName("Showcase/Stage").Shown().First();
                 const float share = stage->size().y / GivenStage;
                 EXPECT_EQ(share < 1, width < 720);
-                const bool tall = height > width && width >= 720;
-                EXPECT_EQ(share > 1.5f, width * 3 == height * 4 || tall) << "the stage takes its panel's height";
+                EXPECT_EQ(share > 1.5f, width >= 720) << "the stage takes its panel's height";
                 const float scale = ByName("Stage/Stand/Model").Shown().First()->localScale().x;
                 EXPECT_LE(scale, share * 1.0001f);
                 const Rect drawn = DrawnRectOf(window->model()->node(), stage);

@@ -260,12 +260,12 @@ void UIPanelTitanframe::LoadModel()
     m_TitanframeActorObject->node()->localScale(Vector3{1, 1, 1} * m_fTitanframeScale);
     m_transTitanframeRoot->SetActive(true);
     m_fNextIdleMotion = 0;
-    // Measured as it waits, which is how it stands between its strikes, and not as it drops onto the stage from above.
-    const Handle<Node> stand = m_transTitanframeRoot->parent();
+    // Measured as it waits, which is how it stands between its strikes, and not as it drops onto the stage from above;
+    // and from where it stands now, which the fit of the last robot may have moved: measured from the unmoved place,
+    // the next robot was put that far beside where it fits, its hammer past the panel's edge.
     const Vector3 standing = m_rectStage->InverseTransformPoint(m_transTitanframeRoot->position());
-    const Vector2 lifted = stand->anchoredPosition() - m_vStandAt;
     m_modelBox =
-        ModelFit::MeasurePoses(m_TitanframeActorObject->node(), m_rectStage, standing - Vector3{lifted.x, lifted.y, 0},
+        ModelFit::MeasurePoses(m_TitanframeActorObject->node(), m_rectStage, standing,
                                m_transTitanframeRoot->localScale().x, {ActorObject::ActionToHash(ACTOR_ACTION::WAIT)});
     m_TitanframeActorObject->PlayAction(ACTOR_ACTION::DROP);
 }
