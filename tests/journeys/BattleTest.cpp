@@ -1744,7 +1744,9 @@ std::string HeroesHiddenBehindAnother()
 /// hair above its frame. None of the scenery stands before a hero: at 1280x720 the crystal at the robot mission's
 /// road's end stood before the leader's feet. No hero stands under the cards or the buttons beside them, nor straight
 /// behind another: at the tower's win at 720x1280 the fifth hero stood behind the third, as the follow camera's turn
-/// was judged from its usual distance only, where the tall window's framing drew it nearer.
+/// was judged from its usual distance only, where the tall window's framing drew it nearer, and at the weekday
+/// dungeon's win there the green hero behind the blue one, as it was judged from that distance and the nearest only,
+/// where the framing stood the camera between them.
 TEST_F(Battles, TheDungeonsTheTowersAndTheRobotMissionsWinsKeepThePartyBesideTheResult)
 {
     const auto partyClear = [&](int width, int height) {
@@ -1779,10 +1781,6 @@ TEST_F(Battles, TheDungeonsTheTowersAndTheRobotMissionsWinsKeepThePartyBesideThe
         {432, 768},  {720, 1280},  {2560, 1080, "2560x1080-from-720x1280"},
         {1024, 768}, {1920, 1200}, {1280, 720, "1280x720-back"},
     };
-    // The dungeon's rail does not turn about the party, and at 720x1280 shows a hero behind another.
-    const std::vector<WindowShape> dungeonShapes{
-        {1280, 720}, {800, 600}, {2560, 1080}, {432, 768}, {1024, 768}, {1920, 1200}, {1280, 720, "1280x720-back"},
-    };
     PrepareReturningPlayer();
     server.Edit(userNumber, [](server::Turn& turn) { turn.account.tower.floor = 5; });
     GameContent::FillBundleCache();
@@ -1793,7 +1791,7 @@ TEST_F(Battles, TheDungeonsTheTowersAndTheRobotMissionsWinsKeepThePartyBesideThe
     WaitForBattle();
     PlayOnAutoUntil(player, "the result", &IsBattleResultShown);
     player.Wait(3);
-    player.ScreenshotShapes("battle/weekday-dungeon-won", dungeonShapes, partyClear, 2);
+    player.ScreenshotShapes("battle/weekday-dungeon-won", shapes, partyClear, 2);
     BackToLobby();
 
     const auto deck = AdventureDeck::GetDeck(DECK_NO::TOWER);

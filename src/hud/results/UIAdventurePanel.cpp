@@ -282,23 +282,44 @@ void UIAdventurePanel::TurnUntilEveryHeroIsSeen(FollowCamera& follow, const List
         rig->localRotation(Quaternion::AngleAxis(degrees, Vector3::up) * m_qVictorRig);
     };
     const List<Vector3> places = FeetOf(party);
-    if (const float* kept = m_victorTurn.For(places, VictorSway))
-        return turnBy(*kept);
-    // Seen from the camera's usual distance and from the nearest that the framing draws it, unrisen, not from where the
-    // framing stands it: that changes from frame to frame as the result comes in and with the window's shape, where a
-    // turn seen from there would turn there and back.
-    // Mended: seen from the usual distance alone, a turn that showed every hero there left one straight behind another
-    // where a tall window's framing drew the camera nearer, as the tower's fifth hero behind the third at 720x1280.
     const Vector3 placed = eye->localPosition();
     const auto clearAt = [&](float degrees) {
         turnBy(degrees);
         float clear = 1;
-        for (const float distance : {follow.originalDistance(), Math::Min(nearest, follow.originalDistance())}) {
+        for (const float distance : m_lstVictorTurnDistances) {
             follow.cameraDistance(distance);
             clear = Math::Min(clear, HowClearThePartyStands(*follow.Camera(), party));
         }
         return clear;
     };
+    // Seen first from the camera's usual distance and from the nearest that the framing draws it, unrisen, not from
+    // where the framing stands it: that changes from frame to frame as the result comes in and with the window's shape,
+    // where a turn seen from there would turn there and back.
+    //
+    // Mended: seen from the usual distance alone, a turn that showed every hero there left one straight behind another
+    // where a tall window's framing drew the camera nearer, as the tower's fifth hero behind the third at 720x1280.
+    //
+    // Mended too: seen from those two alone, the turn left one straight behind another where the framing stood the
+    // camera between them, as the weekday dungeon's green hero behind the blue one at 720x1280, 4.3 metres back. So a
+    // distance at which the framing shows one hidden is judged from as well, from then on, until the party moves.
+    if (const float* kept = m_victorTurn.For(places, VictorSway)) {
+        const std::optional<float> framed = m_fVictorFramedDistance;
+        const bool isJudged = !framed || m_lstVictorTurnDistances.Exists([&](float distance) {
+            return Math::Abs(distance - *framed) < VictorRailDrawBackStep / 2;
+        });
+        bool isSeen = isJudged;
+        if (!isJudged) {
+            turnBy(*kept);
+            follow.cameraDistance(*framed);
+            isSeen = HowClearThePartyStands(*follow.Camera(), party) >= VictorHiddenShare;
+            eye->localPosition(placed);
+        }
+        if (isSeen)
+            return turnBy(*kept);
+        m_lstVictorTurnDistances.Add(*framed);
+    } else {
+        m_lstVictorTurnDistances = {follow.originalDistance(), Math::Min(nearest, follow.originalDistance())};
+    }
     // Where one stands hidden, the least turn that shows every hero clear of the bodies before it, or else the turn
     // that shows them the clearest.
     float turn = 0;
@@ -840,6 +861,7 @@ void UIAdventurePanel::FrameTheVictor()
         }
         if (!isWhole)
             FollowCamera::FrameTheFigure(*camera, *leader, others, result, widen, m_fVictorFieldOfView, widest, over);
+        m_fVictorFramedDistance = follow->cameraDistance();
     } else if (m_railVictor) {
         // Mended: the rail's camera opened its view to 120 degrees to hold the party beside the result, which stretched
         // the scenery and the heroes near the window's edges; it stands back along its look as far as the party needs
@@ -871,6 +893,7 @@ void UIAdventurePanel::TakeTheVictorCamera(Handle<orvex::Camera> camera)
     m_victorFollowRises.Forget();
     m_victorHidden.Forget();
     m_victorTurn.Forget();
+    m_fVictorFramedDistance.reset();
     m_objVictorRig = nullptr;
     if (camera) {
         m_fVictorFieldOfView = camera->fieldOfView();

@@ -153,7 +153,8 @@ private:
     /// Turns `follow`'s rig about its place, from how it stood when the look took it, where its render camera shows one
     /// of `party` hidden behind another: as little either way as lets it see every one clear of the others before it,
     /// up to the widest turn that the look allows, or where no turn does, as far as shows them the clearest. The turn
-    /// is judged from the usual distance and from `nearest`, the nearest that the framing draws the camera.
+    /// is judged from the usual distance and from `nearest`, the nearest that the framing draws the camera, and from
+    /// each distance at which the framing has stood the camera since and shown one hidden there.
     void TurnUntilEveryHeroIsSeen(FollowCamera& follow, const List<const ActorController*>& party, float nearest);
     void LookAtTheArenaVictors();
     /// Where a league's or a rift's result panel stands on the screen, once it shows.
@@ -197,6 +198,9 @@ private:
     /// How far the follow camera's rig turns, in degrees, from where the party stood; the rig and how it stood, while
     /// the framing may turn it: where the look at the winners has no look of its own.
     KeptSight<float> m_victorTurn;
+    /// The distances from which that turn is judged, and the one at which the framing last stood the follow camera.
+    List<float> m_lstVictorTurnDistances;
+    std::optional<float> m_fVictorFramedDistance;
     Handle<Node> m_objVictorRig;
     Quaternion m_qVictorRig;
     float m_fVictorFieldOfView = 0;
