@@ -271,6 +271,11 @@ constexpr KnownBand KnownShortGrids[] = {
     {"ORB_FACTORY", "-tall", "the orbs' grid ends with the orbs that the player has"},
 };
 
+/// The windows, by their pictures' names, whose pages of goods beside their tabs leave no more than `MostEmptyShare` of
+/// their view empty below their rows, as a grid in a well does, where a few goods in one row of an ultrawide screen
+/// stood in the top half of the special shop's page.
+constexpr std::string_view PagesOfGoods[] = {"SHOP_SPECIAL"};
+
 /// Cards of a list whose empty band is known and stays: none now.
 constexpr std::array<KnownBand, 0> KnownCardBands{};
 
@@ -334,6 +339,10 @@ void ExpectNoLargeEmptyBand(std::string_view picture, std::string_view window, c
         std::none_of(std::begin(KnownListFeet), std::end(KnownListFeet), known))
         ADD_FAILURE() << picture << " at " << shape.width << "x" << shape.height << " leaves " << foot.band.height
                       << " units of " << foot.band.room << " empty " << foot.band.where << " " << foot.list;
+    if (const GridFoot foot = LargestEmptyBelowRows(window, GridsIn::Every);
+        std::ranges::find(PagesOfGoods, picture) != std::end(PagesOfGoods) && foot.share > MostEmptyShare)
+        ADD_FAILURE() << picture << " at " << shape.width << "x" << shape.height << " leaves " << foot.share * 100
+                      << "% of its page " << foot.grid << " empty below its goods";
     const CardBand inCard = LargestEmptyBandInCards(window);
     if (inCard.band.height > std::max(MostEmptyShareOfACard * inCard.band.room, LeastEmptyLineOfACard) &&
         std::none_of(std::begin(KnownCardBands), std::end(KnownCardBands), known))

@@ -881,7 +881,7 @@ CardBand LargestEmptyBandInCards(const Node& root)
     return largest;
 }
 
-GridFoot LargestEmptyBelowRows(std::string_view window)
+GridFoot LargestEmptyBelowRows(std::string_view window, GridsIn grids)
 {
     const Handle<Node> root = UIWindowManager::FindInstance(window);
     GridFoot largest;
@@ -891,7 +891,8 @@ GridFoot LargestEmptyBelowRows(std::string_view window)
     for (const Handle<ScrollView>& view : root->GetComponentsInChildren<ScrollView>()) {
         if (!view->node()->activeInHierarchy() || !IsVisible(*view))
             continue;
-        const std::optional<Rect> rows = StandsInAWell(*view->node()) ? RowsOfAShortGrid(*view) : std::nullopt;
+        const bool looked = grids == GridsIn::Every || StandsInAWell(*view->node());
+        const std::optional<Rect> rows = looked ? RowsOfAShortGrid(*view) : std::nullopt;
         const float height = Canvas::ScreenRectOf(*view->node()).height;
         if (!rows || height <= 0)
             continue;

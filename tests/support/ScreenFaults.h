@@ -103,7 +103,10 @@ struct GridFoot {
     float share = 0;
     std::string grid;
 };
-GridFoot LargestEmptyBelowRows(std::string_view window);
+/// Which grids `LargestEmptyBelowRows` looks at: those in a well, or every one, as a shop's page of goods beside its
+/// tabs.
+enum class GridsIn { AWell, Every };
+GridFoot LargestEmptyBelowRows(std::string_view window, GridsIn grids = GridsIn::AWell);
 
 /// The tag of a list whose rows are records that the player or a server has, as mails, friends or chat lines are,
 /// which may be few: such a list ends where its records end, however tall its view.

@@ -325,7 +325,7 @@ REFLECT(GridLayout, Layout)
 {
     FIELDS(m_cellSize, m_gap, m_columns, m_rows, m_columnsWhenTall, m_rowsWhenTall, m_leaveWhenTall, m_rowInPages,
            m_startAxis, m_justify, m_widenCells, m_tallestCell, m_tallestCellWhenTall, m_growCellsWhenTall,
-           m_stackFewWhenTall);
+           m_stackFewWhenTall, m_centreLastLine);
 }
 
 Vector2 GridLayout::cellSize() const
@@ -380,6 +380,11 @@ void GridLayout::growCellsWhenTall(float value)
 void GridLayout::stacksFewWhenTall(bool value)
 {
     Change(*this, m_stackFewWhenTall, value);
+}
+
+void GridLayout::centresLastLine(bool value)
+{
+    Change(*this, m_centreLastLine, value);
 }
 
 void GridLayout::rows(int value)
@@ -578,9 +583,20 @@ void GridLayout::Arrange(LayoutBox& box, int axis) const
         const int place = axis == leadingAxis ? inPage % perLine : inPage / perLine;
         child.size[axis] = child.HasOwnSize(axis) && m_cellSize[axis] == 0 ? child.preferred[axis] : cell;
         child.offset[axis] = static_cast<float>(page) * pageLength + start +
-                             static_cast<float>(place) * (cell + m_gap[axis] + spread) + (cell - child.size[axis]) / 2;
+                             static_cast<float>(place) * (cell + m_gap[axis] + spread) + (cell - child.size[axis]) / 2 +
+                             LastLineShift(axis, leadingAxis, perLine, Math::Min(perPage, cells - page * perPage),
+                                           inPage, cell + m_gap[axis] + spread);
         ++i;
     }
+}
+
+float GridLayout::LastLineShift(int axis, int leadingAxis, int perLine, int inThePage, int inPage, float step) const
+{
+    if (!m_centreLastLine || axis != leadingAxis || perLine <= 0 || inThePage <= perLine)
+        return 0;
+    const int lines = (inThePage + perLine - 1) / perLine;
+    const int inLastLine = inThePage - (lines - 1) * perLine;
+    return inPage / perLine == lines - 1 ? static_cast<float>(perLine - inLastLine) * step / 2 : 0;
 }
 
 int GridLayout::PageOf(int index) const

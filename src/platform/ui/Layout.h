@@ -230,6 +230,10 @@ public:
     /// it, and a lone good stands in its middle.
     bool stacksFewWhenTall() const { return m_stackFewWhenTall; }
     void stacksFewWhenTall(bool value);
+    /// Whether the cells of a last line that holds fewer than its columns stand in the middle of it, as the fifth good
+    /// of a page of two columns, where it stood under the first at the line's start.
+    bool centresLastLine() const { return m_centreLastLine; }
+    void centresLastLine(bool value);
 
     void Measure(LayoutBox& box, int axis) const override;
     void Arrange(LayoutBox& box, int axis) const override;
@@ -247,6 +251,9 @@ public:
 
 private:
     float CellLength(const LayoutBox& box, int axis) const;
+    /// How far a cell of the last line of its page moves along it to stand in the line's middle with the others there,
+    /// where `centresLastLine` asks for it: `inThePage` cells stand in the page, this one at `inPage`, a `step` apart.
+    float LastLineShift(int axis, int leadingAxis, int perLine, int inThePage, int inPage, float step) const;
     /// How much its cells grow on a tall canvas at the width that it is given: 1 where they keep their size.
     float TallGrowth(const LayoutBox& box) const;
     /// The lines along the axis, of one page where the cells stand in pages.
@@ -275,6 +282,7 @@ private:
     float m_tallestCellWhenTall = 0;
     float m_growCellsWhenTall = 0;
     bool m_stackFewWhenTall = false;
+    bool m_centreLastLine = false;
 
     /// The pages that the last layout made: the lines of one, how many there are and how wide each is.
     struct Placement {

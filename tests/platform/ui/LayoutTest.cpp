@@ -705,6 +705,34 @@ TEST_F(UiLayout, AGridThatStacksFewOnATallCanvasStandsUpToThreeCardsOneUnderAnot
     Screen::Resize(1280, 720);
 }
 
+/// A grid that centres its last line stands the cells of a last line short of its columns in the line's middle, and
+/// leaves full lines and a single short line where they stand; one that does not keeps them at the line's start.
+TEST_F(UiLayout, AGridThatCentresItsLastLineStandsItsFewLastCellsInTheMiddle)
+{
+    const auto grid = Make<GridLayout>(screen, {320, 0});
+    grid->gap({10, 10});
+    grid->cellSize({100, 30});
+    struct Case {
+        bool centres;
+        int cards;
+        std::vector<float> lefts;
+    };
+    for (const auto& [centres, cards, lefts] : {
+             Case{true, 5, {0, 110, 220, 55, 165}},
+             Case{true, 4, {0, 110, 220, 110}},
+             Case{true, 6, {0, 110, 220, 0, 110, 220}},
+             Case{true, 2, {0, 110}},
+             Case{false, 5, {0, 110, 220, 0, 110}},
+         }) {
+        grid->centresLastLine(centres);
+        ShowCards(grid, cards);
+        const std::vector<Box> places = Places(grid);
+        ASSERT_EQ(places.size(), lefts.size());
+        for (size_t i = 0; i < lefts.size(); ++i)
+            EXPECT_EQ(places[i][0], lefts[i]) << cards << " cards, the " << i << "th, centred: " << centres;
+    }
+}
+
 /// On a tall canvas a few rows of a grid that stacks few there, stopped at their tallest short of its view's height,
 /// stand in the middle of that height; rows that need it all, and rows on a wide canvas, start at its top.
 TEST_F(UiLayout, AFewRowsStoppedAtTheirTallestStandInTheMiddleOfATallView)
