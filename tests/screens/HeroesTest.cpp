@@ -2,6 +2,7 @@
 #include "foundation/GameConstants.h"
 #include "foundation/ServerClock.h"
 #include "foundation/StringData.h"
+#include "net/OrvexRPGNetwork.h"
 #include "net/StandaloneServer.h"
 #include "platform/device/Screen.h"
 #include "platform/render/MeshRenderer.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/Slider.h"
 #include "protocol/common/MakeReward.h"
 #include "protocol/common/PacketId.h"
+#include "protocol/hero/HeroList.h"
 #include "protocol/store/Purchase.h"
 #include "screens/heroes/UIPanelCharacterInfo.h"
 #include "screens/heroes/UIPanelCharacterInven.h"
@@ -626,6 +628,28 @@ TEST_F(HeroInfo, AnUpgradeShortOfGoldOrPiecesSendsNothing)
     UserManager::UserGold().Value(hero->upgradeData().GetUseGold());
     screen->OnClickKestrelUpgrade();
     EXPECT_EQ(QueuedRequests::Take(), std::vector<EPacketID>{EPacketID::PID_KESTREL_ENCHANT_REQ});
+}
+
+/// The second tap of a double tap on the summon's OK lands on the hero screen that the summon's reply opens, where the
+/// skills stand: the screen takes no tap as it shows, and a tap of its own then opens the skill.
+TEST_F(HeroInfo, ASummonedHerosScreenTakesNoTapAsItShows)
+{
+    const Ref<const KestrelData> newcomer = KestrelData::GetTableData(103510000);
+    ASSERT_TRUE(newcomer && !UserManager::GetCharacterID(newcomer->TID));
+    OrvexRPGNetwork::Deliver(P_KESTREL_GET_ACK::CreateBuilder()
+                                 .SetResult(EResultCode::RC_SUCCESS)
+                                 .SetKestrelId(newcomer->TID)
+                                 .SetUseGold(5000)
+                                 .Build());
+    world.RunFrames(2);
+    const auto skill = ByMethod("UIPanelCharacterInfo.OnClickSkill(1)").Shown();
+    ASSERT_EQ(skill.Count(), 1);
+    player.TapAt(Canvas::ScreenRectOf(*skill[0]).center());
+    world.RunFrames(2);
+    EXPECT_FALSE(player.Sees(ByWindow(WindowNames::SKILL_INFO_WINDOW_NAME))) << "the second tap opened a skill";
+
+    player.Tap(ByMethod("UIPanelCharacterInfo.OnClickSkill(1)"));
+    EXPECT_TRUE(player.Sees(ByWindow(WindowNames::SKILL_INFO_WINDOW_NAME)));
 }
 
 TEST_F(HeroInfo, AGrowthResultListsOnlyTheStatsThatRose)
