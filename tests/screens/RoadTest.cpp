@@ -240,6 +240,28 @@ TEST_F(Road, TheMapKeepsItsStageNamesInTheirTilesAndStacksTheDetailsOnATallScree
                             inTheirTiles, 0);
 }
 
+/// On a tall screen the robot missions' one row of three stages takes the height of its well, where its cards stopped
+/// at four times their height, 90 pixels short of the well's foot at 720x1280 and 125 at 960x1280.
+TEST_F(Road, TheRobotMissionsRowOfThreeTakesItsWellOnATallScreen)
+{
+    // The grid's padding below its row.
+    constexpr float GridPadding = 12;
+    const auto map = OpenMap(MapAdventureData::GetTableData(RobotStage)->m_iArea, 1);
+    const auto takesItsWell = [&](int, int height) {
+        const Handle<ScrollView> view = map->GetComponentInChildren<ScrollView>();
+        const Rect seen = Canvas::ScreenRectOf(*view->node());
+        float foot = seen.yMax();
+        for (const Handle<Node>& card : view->content()->children()) {
+            if (card->activeSelf())
+                foot = Math::Min(foot, Canvas::ScreenRectOf(*card).yMin());
+        }
+        const float unitsPerPixel = Canvas::RootOf(*view->node())->node()->sizeDelta().y / static_cast<float>(height);
+        EXPECT_LE((foot - seen.yMin()) * unitsPerPixel, GridPadding + 1) << "the row ends short of its well's foot";
+    };
+    player.ScreenshotShapes("road/robot-map", {{720, 1280, "tall"}, {960, 1280, "tall-wide"}, {432, 768, "narrow"}},
+                            takesItsWell, 3);
+}
+
 /// The arrow that leads down from the end of a row to the stage below it stays clear of that stage's bonus tag in every
 /// shape, where on an ultrawide screen it touched the tag that stands on the top edge of the stage's tile.
 TEST_F(Road, TheArrowDownAStageRowStaysClearOfTheBonusTagBelowIt)
