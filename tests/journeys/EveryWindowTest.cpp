@@ -106,9 +106,9 @@ constexpr Shape Shapes[] = {
     {432, 768, "-narrow"}, {2560, 1080, "-ultrawide"}, {1280, 720, "-back"},
 };
 
-/// The shapes where a language's longer words run out of room: a narrow phone, a small 4:3 window, and the desktop's
-/// 16:9, where the way to the next window starts as the English one does.
-constexpr Shape TextShapes[] = {{432, 768, "-narrow"}, {800, 600, "-small"}, {1280, 720, ""}};
+/// The shapes where a language's longer words run out of room: a narrow phone, a small 4:3 window and a larger one,
+/// whose interface narrows, and the desktop's 16:9, where the way to the next window starts as the English one does.
+constexpr Shape TextShapes[] = {{432, 768, "-narrow"}, {800, 600, "-small"}, {1024, 768, "-4x3"}, {1280, 720, ""}};
 
 /// What is looked at in each window: in which shapes, which of its faults, and where its pictures go.
 struct Look {
