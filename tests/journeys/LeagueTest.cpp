@@ -76,15 +76,53 @@ void ExpectBothTeamsInSight(int width, int height)
 
 /// The least share of the window's height that the party's box takes in the look at an arena's winners, at a shape of
 /// window: on a narrow phone the record of damage and the result stood one above the other and left the party a strip
-/// a few figures high.
+/// a few figures high. There the record stands below the players' bar, which goes below the corners, and leaves the
+/// party, over a rift's result, under a quarter of the window.
 const PartyShare PartyHeights[] = {
-    {2560, 1080, 0.25f}, {720, 1280, 0.3f}, {1024, 768, 0.28f}, {432, 768, 0.28f}, {1280, 720, 0.15f},
+    {2560, 1080, 0.25f}, {720, 1280, 0.3f}, {1024, 768, 0.28f}, {432, 768, 0.22f}, {1280, 720, 0.15f},
 };
 
+/// The records of damage shown, each where it stands on the screen.
+List<Rect> RecordsOnScreen()
+{
+    List<Rect> records;
+    for (const auto& meter : SceneManager::FindComponents<UIPanelDmgMeter>()) {
+        if (meter->node()->activeInHierarchy())
+            records.Add(Canvas::ScreenRectOf(*meter->node()));
+    }
+    return records;
+}
+
+/// Fails where a record of damage shown stands over the players' bar, which on a narrow phone goes below the corners.
+void ExpectTheRecordBelowThePlayersBar()
+{
+    for (const Rect& record : RecordsOnScreen()) {
+        for (const auto& bar : ByName("Versus").Shown()) {
+            const Rect versus = Canvas::ScreenRectOf(*bar);
+            EXPECT_LE(record.yMax(), versus.yMin())
+                << "the record, up to " << record.yMax() << ", lies over the players' bar, from "
+                << versus.min().ToString() << " to " << versus.max().ToString();
+        }
+    }
+}
+
+/// Fails where a record of damage shown stands over the result.
+void ExpectTheRecordClearOfTheResult()
+{
+    for (const Rect& record : RecordsOnScreen()) {
+        for (const auto& body : ByName("Body").Shown()) {
+            const Rect result = Canvas::ScreenRectOf(*body);
+            EXPECT_FALSE(record.Overlaps(result))
+                << "the record, from " << record.min().ToString() << " to " << record.max().ToString()
+                << ", lies over the result, up to " << result.yMax();
+        }
+    }
+}
+
 /// Fails for each living hero that the look at an arena's winners shows out of the window, under the result, the
-/// record of damage or the top row; where the party's box fills less than nine tenths of the room that these leave
-/// about it, within the framing's margin, in whichever of width and height it fills the more; and where it takes less
-/// of the window's height than the shape's share.
+/// record of damage or the top row; where the record stands over the players' bar or the result; where the party's box
+/// fills less than nine tenths of the room that these leave about it, within the framing's margin, in whichever of
+/// width and height it fills the more; and where it takes less of the window's height than the shape's share.
 void ExpectTheWinnersBesideTheResult(int width, int height)
 {
     const auto camera = HudContext::BattleCamera();
@@ -96,10 +134,10 @@ void ExpectTheWinnersBesideTheResult(int width, int height)
             pieces.Add({piece, Canvas::ScreenRectOf(*shown)});
     }
     ASSERT_TRUE(pieces.Exists([](const auto& piece) { return piece.first == "Body"; })) << "no result";
-    for (const auto& meter : SceneManager::FindComponents<UIPanelDmgMeter>()) {
-        if (meter->node()->activeInHierarchy())
-            pieces.Add({"the record of damage", Canvas::ScreenRectOf(*meter->node())});
-    }
+    for (const Rect& record : RecordsOnScreen())
+        pieces.Add({"the record of damage", record});
+    ExpectTheRecordBelowThePlayersBar();
+    ExpectTheRecordClearOfTheResult();
     std::optional<Rect> party;
     for (const auto& hero : ActorManager::partyMembers()) {
         if (!hero || hero->IsDead())
@@ -465,13 +503,7 @@ TEST_F(Journey, ALeagueFightKeepsBothTeamsInSight)
         player.Wait(1);
         EXPECT_EQ(player.Sees(record), !folded);
         EXPECT_EQ(player.Sees(chevron), folded);
-        for (const auto& meter : SceneManager::FindComponents<UIPanelDmgMeter>()) {
-            if (!meter->node()->activeInHierarchy())
-                continue;
-            for (const auto& body : ByName("Body").Shown())
-                EXPECT_FALSE(Canvas::ScreenRectOf(*meter->node()).Overlaps(Canvas::ScreenRectOf(*body)))
-                    << "the record lies over the result";
-        }
+        ExpectTheRecordClearOfTheResult();
     }
     // On a narrow phone the record stands folded to its names, and its chevron unfolds its rows and folds them again;
     // what the player unfolded stays so through a resize.
@@ -481,6 +513,7 @@ TEST_F(Journey, ALeagueFightKeepsBothTeamsInSight)
     player.Tap(chevron);
     player.Wait(1);
     EXPECT_TRUE(player.Sees(record));
+    ExpectTheRecordBelowThePlayersBar();
     Screen::Resize(720, 1280);
     player.Wait(1);
     EXPECT_FALSE(player.Sees(chevron));

@@ -93,6 +93,11 @@ constexpr float VictorWidestTurn = 60;
 
 /// Between the boss's banner and the boss, or the HUD's pieces, in pixels.
 constexpr float BossMarkMarginPixels = 8;
+/// Where the players' bar ends on a wide canvas, and the room that the result's record keeps below it, in units.
+constexpr float ResultRecordBarFoot = 68;
+constexpr float ResultRecordGap = 16;
+/// The result's record is placed after the layout of the frame.
+constexpr int AfterLayout = 100;
 
 /// How far, in metres, a hero or a place of the camera may move before the lines of sight between them are tested
 /// again: further than the view that frames the heroes moves as they sway idly.
@@ -450,15 +455,40 @@ void UIAdventurePanel::InitArenaMeter(const Ref<IDeck>& playerDeck, const Ref<ID
 void UIAdventurePanel::InitArenaDamageMeter()
 {
     m_compDamageMeter = UIWindowManager::Open<UIPanelDmgMeter>(ARENA_RESULT_DAMAGE_METER);
+    m_compResultMeter = m_compDamageMeter;
     UIPanelDmgMeter::SetCurrentMeter(m_compDamageMeter);
     if (!m_compDamageMeter)
         return;
+    s_recording = this;
     m_compDamageMeter->InitInfo(UserManager::UserLevelName(), ArenaScene::EnemyLevelName(), m_bArenaWin);
     m_compDamageMeter->InitPlayerDeck(ArenaScene::playerDeck(), false);
     m_compDamageMeter->InitEnemyDeck(ArenaScene::enemyDeck(), false);
     // The window may open shown already, and a toggle would then hide it.
     if (!m_compDamageMeter->isVisible())
         m_compDamageMeter->Toggle();
+}
+
+// Mended: on a canvas narrower than the corners need the players' bar stacks below them and ends lower; the result's
+// record kept the offset of a wide one and lay over the players' names and the clock.
+void UIAdventurePanel::KeepTheResultRecordBelowTheBar()
+{
+    const Handle<UIPanelDmgMeter> meter = m_compResultMeter;
+    if (!meter || !meter->node()->activeInHierarchy())
+        return;
+    const auto canvas = Canvas::RootOf(*meter->node());
+    if (!canvas)
+        return;
+    const float scale = Math::Max(canvas->scaleFactor(), 0.001f);
+    const Rect window = canvas->pixelRect();
+    const Rect shown = Canvas::ScreenRectOf(*meter->node());
+    float foot = ResultRecordBarFoot;
+    for (const Rect& row : UIIngameHUD::TopRowsOnScreen()) {
+        if (row.xMin() < shown.xMax() && row.xMax() > shown.xMin())
+            foot = Math::Max(foot, (window.yMax() - row.yMin()) / scale);
+    }
+    const Vector2 at = meter->node()->anchoredPosition();
+    if (at.y != -(foot + ResultRecordGap))
+        meter->node()->anchoredPosition({at.x, -(foot + ResultRecordGap)});
 }
 
 void UIAdventurePanel::OnInitScene()
@@ -597,6 +627,17 @@ const FrameStep UIAdventurePanel::s_keepBossMarkClear(Phase::Effects, "boss bann
     if (s_sweeping)
         s_sweeping->KeepTheBossMarkClear();
 });
+
+// Once the layout has placed the players' bar at the window's shape, so that the look at the winners frames them clear
+// of the record where it is drawn: placed in an update, before the layout, it stood where the bar ended at the shape
+// before a live resize, and the heroes, kept clear of it a frame later, stood under it on a narrow phone.
+const FrameStep UIAdventurePanel::s_keepResultRecordBelowTheBar(
+    Phase::Layout, "result record",
+    [] {
+        if (s_recording)
+            s_recording->KeepTheResultRecordBelowTheBar();
+    },
+    AfterLayout);
 
 // ---- The black screen ----
 

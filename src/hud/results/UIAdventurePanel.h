@@ -113,6 +113,8 @@ private:
     void InitArenaMeter(const Ref<IDeck>& playerDeck, const Ref<IDeck>& enemyDeck);
     /// The record of both teams that the result shows beside its panel.
     void InitArenaDamageMeter();
+    /// The result's record stands below the players' bar wherever the bar ends at the window's shape.
+    void KeepTheResultRecordBelowTheBar();
     Routine CoShowDimWarResult(P_DIM_WAR_END_ACK ack);
     Routine CoShowDimRiftResult(P_DIM_RIFT_END_ACK ack);
     Routine CoShowClearInfo(P_MISSION_END_ACK ack, bool isTitanframeMission);
@@ -177,6 +179,7 @@ private:
     Handle<UIPanelDimRiftResult> m_compDimRiftResult;
     bool m_bArenaWin = false;
     Handle<UIPanelDmgMeter> m_compDamageMeter;
+    Handle<UIPanelDmgMeter> m_compResultMeter;
     float m_fFadeInDuration = 1.5f;
     float m_fFadeDuration = 0;
     float m_fFadeStartTime = 0;
@@ -213,6 +216,9 @@ private:
     /// The panel whose banner last swept in.
     static inline Handle<UIAdventurePanel> s_sweeping;
     static const FrameStep s_keepBossMarkClear;
+    /// The panel whose result shows the record of both teams.
+    static inline Handle<UIAdventurePanel> s_recording;
+    static const FrameStep s_keepResultRecordBelowTheBar;
     /// The figures of the fighters but the boss, where the banner last saw them.
     List<Rect> m_lstFiguresOnScreen;
 };
