@@ -190,35 +190,44 @@ constexpr std::pair<std::string_view, std::string_view> UsesTallHeight[] = {
     {"EVENT_PACKAGE_LEVEL", W::EVENT_PACKAGE_WINDOW_NAME},
     {"EVENT_PACKAGE_MISSION", W::EVENT_PACKAGE_WINDOW_NAME},
 };
-/// A picture that a tall screen draws across its window: the window's picture name, the component and field that hold
-/// the picture, and the least share of the window's width that each one shown is drawn across.
-struct AcrossWhenTall {
+/// A picture or a part of a window that a tall screen draws across a share of the window's width, and down a share of
+/// its height, at least: the window's picture name, the component and field that hold it, and those shares, for each
+/// one shown.
+struct LargeWhenTall {
     std::string_view picture;
     std::string_view component;
     std::string_view field;
-    float share;
+    float across;
+    float down;
 };
 
 /// A season's banner stands above its name across its card on a tall screen, where it stood at a third of the width
-/// beside it, and then at half of it in the card's middle with a band empty at each side.
-constexpr AcrossWhenTall DrawnAcrossWhenTall[] = {
-    {"SEASON_TOWER_LIST", "UIPanelSeasonTowerItem", "m_sprIcon", 0.75f},
+/// beside it, and then at half of it in the card's middle with a band empty at each side; a floor's rewards are drawn
+/// larger in a taller row, where the rows of a wide screen stood small at the top of a tall well.
+constexpr LargeWhenTall DrawnLargeWhenTall[] = {
+    {"SEASON_TOWER_LIST", "UIPanelSeasonTowerItem", "m_sprIcon", 0.75f, 0},
+    {"SEASON_TOWER_SELECT", "UIPanelSeasonTowerStageItem", "m_gridItemRoot", 0, 0.05f},
 };
 
-/// Fails where a picture of `DrawnAcrossWhenTall` in the window of that picture is drawn narrower than its share.
-void ExpectDrawnAcross(std::string_view picture, const Shape& shape)
+/// Fails where a picture or part of `DrawnLargeWhenTall` in the window of that picture is drawn smaller than its
+/// shares.
+void ExpectDrawnLarge(std::string_view picture, const Shape& shape)
 {
-    for (const AcrossWhenTall& each : DrawnAcrossWhenTall) {
+    for (const LargeWhenTall& each : DrawnLargeWhenTall) {
         if (each.picture != picture)
             continue;
         const auto shown = ByField(std::string(each.component), std::string(each.field)).Shown();
         ASSERT_FALSE(shown.IsEmpty()) << picture << " shows no " << each.component << "." << each.field;
         for (const Handle<Node>& node : shown) {
             const Handle<Image> image = node->GetComponent<Image>();
-            const Rect drawn = image ? OnScreen(*node, image->DrawnArea()) : Canvas::ScreenRectOf(*node);
-            EXPECT_GE(drawn.width, each.share * float(shape.width))
+            const Rect drawn =
+                image && image->sprite() ? OnScreen(*node, image->DrawnArea()) : Canvas::ScreenRectOf(*node);
+            EXPECT_GE(drawn.width, each.across * float(shape.width))
                 << picture << "'s " << each.field << " at " << shape.width << "x" << shape.height << " is drawn "
                 << drawn.width << " pixels wide";
+            EXPECT_GE(drawn.height, each.down * float(shape.height))
+                << picture << "'s " << each.field << " at " << shape.width << "x" << shape.height << " is drawn "
+                << drawn.height << " pixels high";
         }
     }
 }
@@ -695,7 +704,7 @@ void ShootShapes(Driver& player, const std::string& name, const std::function<vo
         if (look.bands)
             ExpectPanelsFilled(name, shape);
         if (look.bands && shape.height > shape.width)
-            ExpectDrawnAcross(name, shape);
+            ExpectDrawnLarge(name, shape);
         if (look.bands && shape.height > shape.width && usesHeight != std::end(UsesTallHeight)) {
             const EmptyBand band = LargestEmptyBand(usesHeight->second);
             EXPECT_LE(band.height, MostEmptyBandWhenTall)
