@@ -164,7 +164,7 @@ void Layout::OnDisable()
 REFLECT(LineLayout, Layout)
 {
     FIELDS(m_gap, m_align, m_justify, m_stackWhenTall, m_stackWhenTallFrom, m_evenWhenStacked, m_stackWhenShort,
-           m_stackBeforeWrapping, m_stackBelow, m_besideBelow, m_besideWhenTall);
+           m_stackBeforeWrapping, m_stackBelow, m_besideBelow, m_besideWhenTall, m_alignEndFrom);
 }
 
 REFLECT(RowLayout, LineLayout) {}
@@ -224,6 +224,11 @@ void LineLayout::besideBelow(float value)
 void LineLayout::besideWhenTall(bool value)
 {
     Change(*this, m_besideWhenTall, value);
+}
+
+void LineLayout::alignEndFrom(float value)
+{
+    Change(*this, m_alignEndFrom, value);
 }
 
 int LineLayout::Along(const LayoutBox& box) const
@@ -303,7 +308,8 @@ void LineLayout::ArrangeAlong(LayoutBox& box, int along) const
 void LineLayout::ArrangeAcross(LayoutBox& box, int axis) const
 {
     const float room = box.size[axis] - m_padding.Along(axis);
-    const float shareBefore = m_align == Align::Start ? 0.0f : m_align == Align::End ? 1.0f : 0.5f;
+    const bool endsWide = m_alignEndFrom > 0 && box.CanvasSize().x >= m_alignEndFrom;
+    const float shareBefore = m_align == Align::Start ? 0.0f : m_align == Align::End || endsWide ? 1.0f : 0.5f;
     // What stood side by side gives up its own width when stacked, as a text gives up its line. A column laid beside
     // keeps its children's own heights.
     const bool stacked = Stacks(box) && m_axis == 0;

@@ -461,6 +461,26 @@ TEST_F(UiLayout, ARowStacksAndAColumnGoesBesideOnACanvasNarrowerThanTheirWidthOr
     }
 }
 
+/// A column that aligns at its end from a canvas width stands its children at its end on a canvas as wide as that,
+/// each as wide as its align makes it, a stretched one as wide as its most, and about its middle on a narrower one.
+TEST_F(UiLayout, AColumnAlignsItsChildrenAtItsEndOnACanvasAsWideAsItsWidth)
+{
+    const auto column = Make<ColumnLayout>(screen, {600, 200});
+    column->gap(10);
+    column->alignEndFrom(1400);
+    const auto stretched = MakeGrowing(column->node(), 0);
+    stretched->maxSize({300, 0});
+    stretched->minSize({0, 40});
+    Make<Image>(column->node(), {100, 40});
+    for (const auto& [width, height, places] :
+         {std::tuple{1280, 720, std::vector<Box>{{150, 0, 300, 40}, {250, 50, 100, 40}}},
+          std::tuple{2560, 1080, std::vector<Box>{{300, 0, 300, 40}, {500, 50, 100, 40}}},
+          std::tuple{1024, 768, std::vector<Box>{{150, 0, 300, 40}, {250, 50, 100, 40}}}}) {
+        Screen::Resize(width, height);
+        EXPECT_EQ(Places(column), places) << width << " x " << height;
+    }
+}
+
 /// Lines of three places and of two share a row's width by their counts, so that the five are as wide, and once the
 /// row stacks they stand as tall as each other; a place stands no taller than its width allows, in the middle of a line
 /// taller than that.

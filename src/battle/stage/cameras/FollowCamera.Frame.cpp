@@ -59,6 +59,10 @@ constexpr int FramingSteps = 8;
 constexpr float HeadRoom = 0.4f;
 /// Between a close-up's hero and the HUD's pieces or the window's edges.
 constexpr float CloseUpMarginPixels = 8;
+/// On a window more than this many times as wide as tall, the figures framed beside a cover keep a share of its width
+/// from its left and right edges, which so wide a window holds far out at the side of the player's sight.
+constexpr float UltrawideAspect = 2;
+constexpr float UltrawideSideShare = 0.05f;
 /// How high above the ground a view that moves across keeps its camera, in metres: above the heroes' heads.
 constexpr float LeastEyeHeight = 2.5f;
 /// The points around an aim's circle that the fight's view keeps in sight.
@@ -1305,7 +1309,10 @@ bool FollowCamera::FrameTheFigure(orvex::Camera& camera, const ActorController& 
     // result empty above it; the cards wall the room across the whole window.
     const float cardsTop =
         Math::Clamp(Math::Max(UIAdventureHUD::CardsTop(), UIIngameHUD::StripTop()), pixels.yMin(), pixels.yMax());
-    const Rect room = Rect::MinMax({pixels.xMin(), cardsTop}, pixels.max());
+    // Mended: on an ultrawide window whose result stands at its right, the party framed as large as the room at its
+    // left holds stood against the window's left edge, the nearest hero 8 pixels from it.
+    const float side = pixels.width > UltrawideAspect * pixels.height ? UltrawideSideShare * pixels.width : 0;
+    const Rect room = Rect::MinMax({pixels.xMin() + side, cardsTop}, {pixels.xMax() - side, pixels.yMax()});
     // Nothing where part of the figure is behind the camera.
     const auto fitAt = [&](float picture, bool withBars) -> std::optional<FigureFit> {
         zoom(picture);
