@@ -1047,12 +1047,15 @@ std::optional<Rect> DrawnThroughItsWait(const UICharacterModel& slot)
 /// Each place of the first series choice, the robot's too, shows whole in each shape of window for each series with a
 /// robot, each hero whole across its place, and on a tall one the robot stands with its crew: on a narrow phone the
 /// crew's row scrolled and cut its outer places. The robot stands whole in its place, its blade held out too, and as
-/// large as the place lets it be, in each shape, opened there or reached by a live resize: its blade ran out of the
-/// place's edge, and Tide Runners' wide robot stood below a band of empty room.
+/// large as the place lets it be, in each shape, opened there or reached by a live resize, and whole as the player
+/// turns it: its blade ran out of the place's edge, Tide Runners' wide robot stood below a band of empty room, and the
+/// Ember Watch's, turned, swung its sword past its place's edges and the window's at 720x1280.
 TEST_F(SeriesTeams, TheFirstSeriesChoiceShowsEveryPlaceWholeInEachShape)
 {
     constexpr float Filled = 0.95f;
     constexpr float EmptyAboveRobot = 0.1f;
+    constexpr int TurnSteps = 12;
+    constexpr float PromiseAcross = 0.9f;
     // A place's padding below its card, and a little.
     constexpr float MostFootUnits = 10;
     const auto robotWhole = [&](int, int) {
@@ -1068,6 +1071,8 @@ TEST_F(SeriesTeams, TheFirstSeriesChoiceShowsEveryPlaceWholeInEachShape)
             << ", runs out of its place, from " << place.min().ToString() << " to " << place.max().ToString();
         const Rect promise = Canvas::ScreenRectOf(*ByText(Promise).Shown().First());
         EXPECT_FALSE(robot->Overlaps(promise)) << "the robot stands over its promise";
+        // The promise stands across the stage, where on a tall screen it wrapped into two short lines in its middle.
+        EXPECT_GE(promise.width, PromiseAcross * stage.width) << "the promise is narrower than its stage";
         EXPECT_TRUE(robot->width >= Filled * stage.width ||
                     robot->yMax() >= promise.yMin() - (1 - Filled) * stage.height)
             << "the robot, " << robot->width << " wide up to " << robot->yMax() << ", is drawn smaller than its place, "
@@ -1076,6 +1081,21 @@ TEST_F(SeriesTeams, TheFirstSeriesChoiceShowsEveryPlaceWholeInEachShape)
         EXPECT_LE(promise.yMin() - robot->yMax(), EmptyAboveRobot * stage.height)
             << "the robot, up to " << robot->yMax() << ", stands below an empty band under its promise at "
             << promise.yMin() << " in a stage " << stage.height << " tall";
+        // Turned by the player, a step at a time between the steps at which it was measured, it stands whole too.
+        const Handle<Node> figure = slots[0]->actorObject()->node();
+        const Vector3 facing = figure->localEulerAngles();
+        for (int step = 0; step < TurnSteps; ++step) {
+            const float turn = 360.0f * (static_cast<float>(step) + 0.5f) / TurnSteps;
+            figure->localEulerAngles(facing.WithY(facing.y + turn));
+            world.RunFrames(1);
+            const std::optional<Rect> turned = DrawnThroughItsWait(*slots[0]);
+            ASSERT_TRUE(turned);
+            EXPECT_TRUE(place.Contains(turned->min()) && place.Contains(turned->max()))
+                << "the robot, turned " << turn << " degrees, from " << turned->min().ToString() << " to "
+                << turned->max().ToString() << ", runs out of its place";
+        }
+        figure->localEulerAngles(facing);
+        world.RunFrames(1);
     };
     // The check takes the wide shape's picture itself, before the screen closes.
     const auto whole = [&](int width, int height) {

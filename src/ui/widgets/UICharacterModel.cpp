@@ -24,6 +24,13 @@
 #include "ui/widgets/UIPriceListData.h"
 
 namespace orvex {
+namespace {
+
+/// A figure drawn as large as its slot lets it stand is measured at this many facings through a whole turn.
+constexpr int TurnSteps = 12;
+constexpr float TurnStepDegrees = 360.0f / TurnSteps;
+
+} // namespace
 
 REFLECT(UICharacterModel, Component)
 {
@@ -212,6 +219,53 @@ void UICharacterModel::MeasureFigure()
     m_figureBox = m_iIdleAniNo < 0 ? m_standingBox
                                    : ModelFit::MeasurePoses(m_actorObject->node(), node(), origin, scale,
                                                             {wait, ActorObject::AttackToHash(m_iIdleAniNo)});
+    // A drag or the slow turn turns the figure, which the fit follows, drawing it as large as it stands whole facing
+    // that way: fitted facing the front, the Ember Watch's robot, turned, swung its sword past its place's edges and
+    // the window's.
+    if (m_bFillSlot)
+        MeasureThroughATurn(origin, scale);
+}
+
+void UICharacterModel::MeasureThroughATurn(Vector3 origin, float scale)
+{
+    m_turnBoxes.Clear();
+    if (!m_figureBox)
+        return;
+    const Handle<Node> model = m_actorObject->node();
+    const Vector3 facing = model->localEulerAngles();
+    m_fMeasuredYaw = facing.y;
+    std::initializer_list<int> states = {ActorObject::ActionToHash(ACTOR_ACTION::WAIT)};
+    const std::initializer_list<int> withStrike = {ActorObject::ActionToHash(ACTOR_ACTION::WAIT),
+                                                   ActorObject::AttackToHash(m_iIdleAniNo)};
+    if (m_iIdleAniNo >= 0)
+        states = withStrike;
+    m_turnBoxes.Add(*m_figureBox);
+    for (int step = 1; step < TurnSteps; ++step) {
+        model->localEulerAngles(facing.WithY(facing.y + TurnStepDegrees * static_cast<float>(step)));
+        const auto turned = ModelFit::MeasurePoses(model, node(), origin, scale, states);
+        m_turnBoxes.Add(turned ? *turned : *m_figureBox);
+    }
+    model->localEulerAngles(facing);
+}
+
+void UICharacterModel::FollowTheTurn()
+{
+    // A facing read back from the figure's rotation may stand a hair off the step at which it was measured.
+    constexpr float OnAStep = 0.01f;
+    if (m_turnBoxes.Count() != TurnSteps || !m_actorObject)
+        return;
+    const float within = Math::Repeat(m_actorObject->node()->localEulerAngles().y - m_fMeasuredYaw, 360.0f);
+    const int before = Math::Clamp(static_cast<int>(within / TurnStepDegrees), 0, TurnSteps - 1);
+    const int after = (before + 1) % TurnSteps;
+    const float past = within - TurnStepDegrees * static_cast<float>(before);
+    if (past < OnAStep || past > TurnStepDegrees - OnAStep) {
+        m_figureBox = m_turnBoxes[past < OnAStep ? before : after];
+        return;
+    }
+    Bounds box = m_turnBoxes[before];
+    box.Encapsulate(m_turnBoxes[after].min());
+    box.Encapsulate(m_turnBoxes[after].max());
+    m_figureBox = box;
 }
 
 std::optional<Rect> UICharacterModel::StandingInSlot() const
@@ -303,8 +357,10 @@ void UICharacterModel::FitToSlot()
         }
     }
     if (m_figureBox && m_actorObject) {
-        if (m_bFillSlot)
+        if (m_bFillSlot) {
             factor = std::numeric_limits<float>::max();
+            FollowTheTurn();
+        }
         Rect room = node()->rect();
         room.height -= m_fHeadroom;
         // Measured from where the figure stands before it is moved across.

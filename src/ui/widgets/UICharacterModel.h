@@ -109,6 +109,10 @@ private:
     /// The factor on the template's scale that the slot's height asks for, before the figure's own size is looked at.
     float ScaleForHeight(float height) const;
     void MeasureFigure();
+    /// Measures the figure at each step of a whole turn about its upright axis.
+    void MeasureThroughATurn(Vector3 origin, float scale);
+    /// Takes for the figure's box the boxes of the two steps of the turn around the way the figure faces now.
+    void FollowTheTurn();
     /// A box measured from where the figure stands, at the template's scale, in the slot's space at its scale now.
     std::optional<Rect> InSlot(const std::optional<Bounds>& box) const;
     void UpdateIdleMotion();
@@ -162,6 +166,10 @@ private:
     std::optional<Bounds> m_figureBox;
     /// The same as it waits, between its idle motions.
     std::optional<Bounds> m_standingBox;
+    /// In a slot that draws its figure as large as it fits: `m_figureBox` at each step of a whole turn from the way
+    /// that the figure faced as it was measured, and that way.
+    List<Bounds> m_turnBoxes;
+    float m_fMeasuredYaw = 0;
     /// In a slot that cuts its figure at its edges: the figure's head, and what the head and the whole figure fill as
     /// the figure waits, measured as `m_figureBox` is.
     Handle<Node> m_head;
