@@ -9,6 +9,7 @@
 #include "features/pvp/UIPopupDimWarReward.h"
 #include "features/pvp/UIPopupDimWarRewardInfo.h"
 #include "features/social/UIPopupOtherUserInfo.h"
+#include "foundation/StringData.h"
 #include "net/NetworkManager.h"
 #include "net/StandaloneServer.h"
 #include "platform/device/Screen.h"
@@ -371,6 +372,41 @@ TEST_F(LeagueScreens, TheFriendRankingPlacesThePlayerAmongFriendsWithPoints)
     for (const char* share : {"(0%)", "(42.9%)"})
         EXPECT_FALSE(player.Sees(InWindow("DIM_WAR_RANK", ByText(share)))) << share;
     player.Screenshot("league/ranking-friends");
+}
+
+/// The player's own row above the league's rankers words the rank, as "Peringkat 3", at its size in every language and
+/// shape, where the rankers' column of figures beside it shrank the Indonesian words to the smallest text.
+TEST_F(LeagueScreens, TheRankingWordsThePlayersOwnRankAtItsSize)
+{
+    for (const int rank : {3, 1234, 12345}) {
+        auto info = P_DIM_WAR_INFO_ACK::CreateBuilder().SetResult(EResultCode::RC_SUCCESS).SetPoint(125);
+        info.SetWeekReward(ERewardRecvState::RRS_RECV).SetWin(0).SetLose(0).SetWinning(0).SetRefreshCount(0);
+        info.SetRefreshInitTime(Noon - 60).SetLeague(ELeagueId::SILVER).SetLeagueRank(rank).SetUserCount(50000);
+        info.SetRank(rank).SetLastBattleTime(0).SetWeekId(202602).SetTopLeague(ELeagueId::SILVER);
+        OrvexRPGNetwork::Deliver(info.SetTodayPlayCount(0).SetSeasonReward(510321000).SetDayRewardState(0).Build());
+        QueuedRequests::Take();
+        for (const LANGUAGE language : {LANGUAGE::ENGLISH, LANGUAGE::FRENCH, LANGUAGE::INDONESIAN}) {
+            SCOPED_TRACE(Format("rank {0} in language {1}", rank, int(language)));
+            StringData::currentLanguage(language);
+            const auto ranking = Open<UIPanelDimWarRanking>("DIM_WAR_RANK");
+            ranking->ClearInfo();
+            player.Tap(ByField("UIPanelDimWarRanking", "m_arToggle", 0));
+            League()->SetLeagueRankers(League()->leagueId(), {});
+            player.Step();
+            ASSERT_THAT(ShownTexts("UIItemDimWarRank", "m_txtRank"),
+                        testing::Contains(testing::Not(testing::IsEmpty())))
+                << "no rank is worded";
+            player.ScreenshotShapes(Format("league/own-rank-{0}-{1}", rank, int(language)),
+                                    {{1280, 720}, {1024, 768}, {800, 600}, {720, 1280}, {432, 768}, {2560, 1080}},
+                                    [&](int, int) {
+                                        for (const LayoutFault& fault : FindTextFaults())
+                                            ADD_FAILURE() << fault.path << " " << fault.what;
+                                    });
+            UIWindowManager::Close("DIM_WAR_RANK");
+            player.Step();
+        }
+    }
+    StringData::currentLanguage(LANGUAGE::ENGLISH);
 }
 
 /// The league and total tabs' summary panels: the next league's points still to make, or the band above, with the
