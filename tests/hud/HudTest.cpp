@@ -679,6 +679,117 @@ TEST_F(HudBattle, NoSkillsNameOrMissCoversAMiss)
     player.ScreenshotShapes("", {{1280, 720}, {1024, 768}, {720, 1280}, {432, 768}, {2560, 1080}}, namesClear);
 }
 
+/// No fighter's bar lies over another's in a crowd of fighters who stand close, monsters side by side, in a file and in
+/// pairs, and heroes among monsters in a melee, seen from behind the party and from above as a league's fight is, in
+/// the middle of the view and just below the top row, in each shape of window: the bars of a league fight's crowd lay
+/// over one another. The nearest fighter keeps its bar over its head, and every bar stays within the window and below
+/// the top row.
+TEST_F(HudBattle, NoFightersBarLiesOverAnothersInACrowd)
+{
+    HoldTheMonstersAlive();
+    for (const auto& actor : ActorManager::actorsCopyEnumerator())
+        actor->Pause(ActorController::EndlessPause);
+    const List<Handle<ActorController>> monsters = ActorManager::enemies().FindAll(
+        [](const Handle<ActorController>& enemy) { return enemy->bornType() != BORN_TYPE::ENEMY_BOSS; });
+    List<Handle<ActorController>> heroes = ActorManager::partyMembers();
+    heroes.RemoveRange(2, heroes.Count() - 2);
+    ASSERT_EQ(monsters.Count(), 4);
+    List<Handle<ActorController>> crowd = monsters;
+    crowd.AddRange(heroes);
+    // Everyone else stands aside, out of the view.
+    for (const auto& actor : ActorManager::actorsCopyEnumerator()) {
+        if (!crowd.Contains(actor))
+            actor->node()->position(actor->position() + Vector3::right * 40);
+    }
+    struct Case {
+        const char* crowd;
+        /// Of the monsters, then of the heroes, from the first monster, in metres across and along the field.
+        std::vector<Vector2> monsters, heroes;
+    };
+    const Case cases[] = {
+        {"two side by side", {{0, 0}, {0.3f, 0}}, {}},
+        {"three in a file", {{0, 0}, {0, 0.4f}, {0.1f, 0.8f}}, {}},
+        {"four in pairs", {{0, 0}, {0.4f, 0}, {0.2f, 0.3f}, {0.6f, 0.3f}}, {}},
+        {"a melee", {{0, 0}, {0.5f, 0.1f}, {-0.3f, 0.4f}}, {{0.2f, -0.4f}, {-0.2f, -0.3f}}},
+    };
+    const Vector3 front = monsters[0]->position();
+    const Vector3 start = camera->node()->position();
+    const Quaternion turn = camera->node()->rotation();
+    const auto barsApart = [&](int width, int height) {
+        const Rect window(-0.5f, -0.5f, float(width) + 1, float(height) + 1);
+        const Rect options = Canvas::ScreenRectOf(*ByName("Options").Shown().First());
+        for (const bool fromAbove : {false, true}) {
+            for (const Case& c : cases) {
+                for (const Vector2 spot :
+                     {Vector2(float(width) / 2, float(height) / 2), Vector2(options.center().x, options.yMin() - 4)}) {
+                    SCOPED_TRACE(Format("{0}{1}, the farthest head at {2}, {3}", c.crowd,
+                                        fromAbove ? " seen from above" : "", spot.x, spot.y));
+                    camera->node()->position(fromAbove ? front + Vector3(0, 16, -4) : start);
+                    camera->node()->rotation(turn);
+                    if (fromAbove)
+                        camera->node()->LookAt(front);
+                    List<Handle<ActorController>> here;
+                    for (const auto& [side, places] :
+                         {std::pair(&monsters, &c.monsters), std::pair(&std::as_const(heroes), &c.heroes)}) {
+                        for (int i = 0; i < side->Count(); ++i) {
+                            const bool in = i < int(places->size());
+                            const Vector2 at = in ? (*places)[size_t(i)] : Vector2(40, 0);
+                            (*side)[i]->node()->position(front + Vector3::right * at.x + Vector3::forward * at.y);
+                            if (in)
+                                here.Add((*side)[i]);
+                        }
+                    }
+                    // The farthest, whose head stands highest on the screen, is brought to the spot.
+                    BringHeadTo(
+                        monsters[int(std::ranges::max_element(c.monsters, {}, &Vector2::y) - c.monsters.begin())],
+                        spot);
+                    arena.world.Step(2);
+                    List<Rect> shown;
+                    for (const auto& actor : ActorManager::actorsCopyEnumerator()) {
+                        const auto floating = bars->FloatingOf(*actor);
+                        if (const auto bar = floating ? floating->ShownBarOnScreen() : std::nullopt)
+                            shown.Add(*bar);
+                    }
+                    const List<Rect> ceilings = UIIngameHUD::BarCeilingsOnScreen();
+                    for (const auto& fighter : here) {
+                        const std::optional<Rect> bar = bars->FloatingOf(fighter)->ShownBarOnScreen();
+                        ASSERT_TRUE(bar) << "a bar does not show";
+                        const std::string where = "the bar at " + bar->min().ToString();
+                        EXPECT_TRUE(window.Contains(bar->min()) && window.Contains(bar->max()))
+                            << where << " leaves the window";
+                        for (const Rect& row : ceilings)
+                            EXPECT_FALSE(bar->Overlaps(row)) << where << " lies under the top row";
+                        for (const Rect& other : shown) {
+                            if (other != *bar)
+                                EXPECT_FALSE(bar->Overlaps(other))
+                                    << where << " lies over the one at " << other.min().ToString();
+                        }
+                    }
+                    const auto depth = [&](const Handle<ActorController>& fighter) {
+                        return camera->WorldToScreenPoint(fighter->actorObject()->posHeight()).z;
+                    };
+                    // Near the top row and the window's edge the bars are kept in sight, each as far as it must.
+                    const bool middle = spot.y < float(height) / 2 + 1;
+                    if (middle) {
+                        const auto nearest = *std::ranges::min_element(here, {}, depth);
+                        const Vector3 placed = bars->FloatingOf(nearest)->node()->position();
+                        const Vector2 head = OnScreen(nearest->actorObject()->posHeight());
+                        EXPECT_LT(Vector2::Distance(Vector2(placed.x, placed.y), head), 0.5f)
+                            << "the nearest's bar leaves its head";
+                    }
+                    if (!c.heroes.empty() || (fromAbove && !middle))
+                        player.Screenshot(Format("hud/bars-apart-{0}x{1}-{2}-{3}{4}", width, height,
+                                                 c.heroes.empty() ? "pairs" : "melee", middle ? "middle" : "top",
+                                                 fromAbove ? "-above" : ""));
+                }
+            }
+        }
+        camera->node()->position(start);
+        camera->node()->rotation(turn);
+    };
+    player.ScreenshotShapes("", {{1280, 720}, {432, 768}, {720, 1280}, {2560, 1080}}, barsApart);
+}
+
 /// Fighters crowded together, as in a close-up on a narrow phone, keep each one's numbers clear of the others' numbers,
 /// bars and the target's mark, its own or a neighbour's, low or high in its bob: the stack hit first keeps its place
 /// unless it would rise under a neighbour's bar or over a mark, and a stack that moves stands just clear of what it
@@ -1587,6 +1698,13 @@ TEST_F(HudBattle, NewerCombatTextsPushTheEarlierOnesUp)
 {
     const auto floating = bars->FloatingOf(boss);
     ASSERT_TRUE(floating);
+    // Held under its gauge, the boss's bar hangs its stack below it; the others stand aside and leave it the room
+    // there, where among their bars the oldest of three popping numbers would leave early.
+    for (const auto& actor : ActorManager::actorsCopyEnumerator()) {
+        actor->Pause(ActorController::EndlessPause);
+        if (actor != boss)
+            actor->node()->position(actor->position() + Vector3::right * 40);
+    }
     HitTheBossThrice();
     arena.world.RunSeconds(UIFloatingSCT::STACK_DURATION + 0.05f);
     const auto heightOf = [&](const std::string& number) {

@@ -434,6 +434,24 @@ void UIActorFloating::PlaceBar(const Camera& camera, const List<Rect>& ceilings)
     UpdateDodge();
 }
 
+Rect UIActorFloating::HeldBelowTheTopOnScreen() const
+{
+    Rect held = Canvas::ScreenRectOf(*node()).Union(BarOnScreen());
+    if (const auto miss = MissHomeOnScreen())
+        held = held.Union(*miss);
+    return held;
+}
+
+void UIActorFloating::NudgeBar(Vector2 pixels)
+{
+    MoveTo(node()->position() + Vector3(pixels.x, pixels.y, 0));
+}
+
+float UIActorFloating::highestPlace(float windowHeight) const
+{
+    return m_gaugeBoss.isActive() ? TOP_LIMIT_RATE * windowHeight : Math::Infinity;
+}
+
 Rect UIActorFloating::BarOnScreen() const
 {
     const Handle<Slider> longBar = m_gaugeBoss.isActive() ? m_gaugeBoss.m_sliderHP : nullptr;

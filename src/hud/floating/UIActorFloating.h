@@ -88,6 +88,13 @@ public:
                                 const List<Rect>& fixed, const List<Rect>& placed);
     /// Where the bar and its marks of element are drawn on the screen; nothing while no gauge shows.
     std::optional<Rect> ShownBarOnScreen() const;
+    /// What must stand below the HUD's top row and the window's top wherever the bar is moved: the bar with its marks,
+    /// and the mark of a dodge at its place over the bar.
+    Rect HeldBelowTheTopOnScreen() const;
+    /// Moves the bar, with its marks and words, by `pixels` on the screen from where it was placed this frame.
+    void NudgeBar(Vector2 pixels);
+    /// The highest that the bar may stand on a screen `windowHeight` tall: a boss's below `TOP_LIMIT_RATE` of it.
+    float highestPlace(float windowHeight) const;
     /// Where the mark of a dodge stands on the screen; nothing while it does not show.
     std::optional<Rect> MissOnScreen() const;
     /// Where the mark of a dodge would stand at its place over the bar; nothing while it does not show.

@@ -22,6 +22,12 @@ namespace {
 
 /// Between two marks of dodges spread apart, in screen pixels.
 constexpr float MissGapPixels = 2;
+/// Between two bars spread apart, in screen pixels.
+constexpr float BarGapPixels = 2;
+/// A bar moved sideways stays in its fighter's row and leaves the room above it to its numbers, where one moved up or
+/// down stands in the way of the numbers of the bar under it: a step sideways counts for this many times less than one
+/// up or down.
+constexpr float SidewaysCheaperBy = 2;
 /// Between two combat texts spread apart, in screen pixels.
 constexpr float TextGapPixels = 2;
 /// How near a combat text may come to another above or below it, in screen pixels: one that comes to a stop just
@@ -81,6 +87,9 @@ void UIFloatingCanvas::OnLateUpdate()
             shown.Add(floating);
         }
     }
+    List<Rect> floors = UIIngameHUD::FloorsOnScreen();
+    floors.AddRange(std::exchange(m_lstKeptOff, {}));
+    SpreadBars(shown, window, ceilings, floors);
     // Each name is kept in sight from its place under its bar first, so that the spreading sees where it stands.
     for (const auto& floating : shown)
         floating->KeepBubbleInSight(window, ceilings);
@@ -110,6 +119,78 @@ void UIFloatingCanvas::SpreadNames(const List<Handle<UIActorFloating>>& shown, V
             m_lstWordsOnScreen.Add({floating, Canvas::ScreenRectOf(*bubble->node())});
         if (const auto dodge = floating->dodgeMark(); dodge && dodge->activeInHierarchy())
             m_lstWordsOnScreen.Add({floating, Canvas::ScreenRectOf(*dodge)});
+    }
+}
+
+// Mended: the bars of fighters who stood close, as a league fight seen from above or a melee shows them, lay over one
+// another.
+void UIFloatingCanvas::SpreadBars(const List<Handle<UIActorFloating>>& shown, Vector2 window,
+                                  const List<Rect>& ceilings, const List<Rect>& floors)
+{
+    struct Bar {
+        Handle<UIActorFloating> floating;
+        Rect home;
+        float depth;
+    };
+    List<Bar> bars;
+    for (const auto& floating : shown) {
+        if (const auto bar = floating->ShownBarOnScreen())
+            bars.Add({floating, *bar, floating->node()->position().z});
+    }
+    if (bars.size() < 2)
+        return;
+    // The nearest fighter's bar keeps its place over its head, and each farther one moves clear of those nearer, as it
+    // stands behind them.
+    bars.SortBy([](const Bar& bar) { return std::tuple(bar.depth, bar.home.y, bar.home.x); });
+    List<Rect> placed;
+    enum class Way { Up, Down, Left, Right };
+    const auto clear = [&placed](Rect rect, Way way) {
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (const Rect& other : placed) {
+                if (!rect.Overlaps(other))
+                    continue;
+                switch (way) {
+                case Way::Up: rect.y = other.yMax() + BarGapPixels; break;
+                case Way::Down: rect.y = other.yMin() - BarGapPixels - rect.height; break;
+                case Way::Left: rect.x = other.xMin() - BarGapPixels - rect.width; break;
+                case Way::Right: rect.x = other.xMax() + BarGapPixels; break;
+                }
+                moved = true;
+            }
+        }
+        return rect;
+    };
+    const auto meets = [](const Rect& at, const List<Rect>& pieces) {
+        return std::ranges::any_of(pieces, [&](const Rect& piece) { return at.Overlaps(piece); });
+    };
+    // Moved, the bar stays whole in the window, off the HUD's pieces, and with its marks and the mark of a dodge below
+    // the top row; a boss's below the height that it never passes.
+    const auto fits = [&](const Bar& bar, Vector2 by) {
+        const Rect at(bar.home.position() + by, bar.home.size());
+        Rect held = bar.floating->HeldBelowTheTopOnScreen();
+        held.x += by.x;
+        held.y += by.y;
+        return at.xMin() >= 0 && at.xMax() <= window.x && at.yMin() >= 0 && !meets(at, floors) &&
+               held.yMax() <= window.y && !meets(held, ceilings) &&
+               bar.floating->node()->position().y + by.y <= bar.floating->highestPlace(window.y);
+    };
+    const auto cost = [](Vector2 by) { return Math::Abs(by.x) / SidewaysCheaperBy + Math::Abs(by.y); };
+    for (const Bar& bar : bars) {
+        Vector2 by;
+        if (meets(bar.home, placed)) {
+            std::optional<Vector2> nearest;
+            for (const Way way : {Way::Up, Way::Down, Way::Left, Way::Right}) {
+                const Vector2 each = clear(bar.home, way).position() - bar.home.position();
+                if (fits(bar, each) && (!nearest || cost(each) < cost(*nearest)))
+                    nearest = each;
+            }
+            // Where no way is clear, it keeps its place rather than leave the window or go under the HUD.
+            by = nearest.value_or(Vector2::zero);
+        }
+        placed.Add(Rect(bar.home.position() + by, bar.home.size()));
+        if (by != Vector2::zero)
+            bar.floating->NudgeBar(by);
     }
 }
 

@@ -31,6 +31,9 @@ public:
     void EnableHighlight(bool enable);
     void SetActorHighlight(Handle<ActorController> actorCtrl, int layerNum, bool enable);
     void SetLayer(int layerNum) { node()->layer(layerNum); }
+    /// For this frame, what the bars moved apart keep off beside the HUD's pieces, as a look at the winners frames them
+    /// beside the result: where it has room for each bar over its fighter, none is moved onto the result.
+    void KeepBarsOff(List<Rect> pieces) { m_lstKeptOff = std::move(pieces); }
     /// The words shown over the actors, each with its actor's floating UI: the skills' names, where this frame's
     /// spreading left them on the screen, and the marks of dodges.
     const List<std::pair<Handle<UIActorFloating>, Rect>>& wordsOnScreen() const { return m_lstWordsOnScreen; }
@@ -49,6 +52,10 @@ private:
     void OnDestroy() override;
     /// Lists the floating UI under its actor or part, with its words in the layer of words.
     void Hold(Handle<IActorController> ctrl, const Handle<UIActorFloating>& floating);
+    /// Moves each shown bar, with its marks and words, the least way up, down or sideways clear of the bars of the
+    /// fighters nearer the camera, where that keeps it within the window, below `ceilings` and off `floors`.
+    static void SpreadBars(const List<Handle<UIActorFloating>>& shown, Vector2 window, const List<Rect>& ceilings,
+                           const List<Rect>& floors);
     /// Lifts each shown mark of a dodge above the earlier shown ones that it would cover, or below them where that
     /// takes it into `ceilings`.
     static void SpreadMisses(const List<Handle<UIActorFloating>>& shown, const List<Rect>& ceilings);
@@ -73,6 +80,8 @@ private:
     Handle<Node> m_tranWords;
     Dictionary<Handle<IActorController>, Handle<UIActorFloating>> m_dicActorFloatingUIs;
     List<std::pair<Handle<UIActorFloating>, Rect>> m_lstWordsOnScreen;
+    /// Set for one frame by `KeepBarsOff`.
+    List<Rect> m_lstKeptOff;
     /// The window's size in pixels when the bars and texts were last placed.
     Vector2 m_vPlacedIn;
 };

@@ -7,6 +7,7 @@
 #include "foundation/ExtensionMethods.h"
 #include "hud/HudContext.h"
 #include "hud/UIIngameHUD.h"
+#include "hud/floating/UIFloatingCanvas.h"
 #include "hud/meter/UIPanelDmgMeter.h"
 #include "hud/results/UIPanelArenaResult.h"
 #include "hud/results/UIPanelPause.h"
@@ -835,6 +836,13 @@ void UIAdventurePanel::FrameTheVictor()
     List<Rect> over;
     if (m_compDamageMeter && m_compDamageMeter->node()->activeInHierarchy())
         over.Add(Canvas::ScreenRectOf(*m_compDamageMeter->node()));
+    // Moved apart, the winners' bars keep off what the framing keeps them clear of.
+    if (const auto bars = UIFloatingCanvas::currentCanvas()) {
+        List<Rect> keptOff = over;
+        if (result)
+            keptOff.Add(*result);
+        bars->KeepBarsOff(std::move(keptOff));
+    }
     if (!leader || (m_bVictorBesideResult && !result))
         return StopFramingTheVictor();
     m_bVictorBesideResult = m_bVictorBesideResult || result;

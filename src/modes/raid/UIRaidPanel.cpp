@@ -6,6 +6,7 @@
 #include "foundation/SoundManager.h"
 #include "foundation/StringData.h"
 #include "hud/HudContext.h"
+#include "hud/floating/UIFloatingCanvas.h"
 #include "hud/meter/UIPanelDmgMeter.h"
 #include "hud/results/UIPanelPause.h"
 #include "lobby/hub/HubServices.h"
@@ -183,6 +184,9 @@ void UIRaidPanel::FrameTheVictors()
     const ActorController& first = *party.First();
     party.RemoveAt(0);
     const Rect result = Canvas::ScreenRectOf(*body);
+    // Moved apart, the winners' bars keep off the result, as the framing keeps them.
+    if (const auto bars = UIFloatingCanvas::currentCanvas())
+        bars->KeepBarsOff({result});
     orvex::Camera& camera = *m_camVictors->Camera();
     camera.fieldOfView(m_fVictorsView);
     if (m_camVictors->KeepTheFigureBeside(first, party, result, m_fVictorsDistance,
