@@ -375,9 +375,11 @@ TEST_F(LeagueScreens, TheFriendRankingPlacesThePlayerAmongFriendsWithPoints)
 }
 
 /// The player's own row above the league's rankers words the rank, as "Peringkat 3", at its size in every language and
-/// shape, where the rankers' column of figures beside it shrank the Indonesian words to the smallest text.
+/// shape, where the rankers' column of figures beside it shrank the Indonesian words to the smallest text; and leaves a
+/// long name beside it its room on a narrow phone.
 TEST_F(LeagueScreens, TheRankingWordsThePlayersOwnRankAtItsSize)
 {
+    UserManager::SetUserName("Veteran1001");
     for (const int rank : {3, 1234, 12345}) {
         auto info = P_DIM_WAR_INFO_ACK::CreateBuilder().SetResult(EResultCode::RC_SUCCESS).SetPoint(125);
         info.SetWeekReward(ERewardRecvState::RRS_RECV).SetWin(0).SetLose(0).SetWinning(0).SetRefreshCount(0);
