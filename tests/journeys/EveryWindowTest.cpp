@@ -191,14 +191,15 @@ constexpr std::pair<std::string_view, std::string_view> UsesTallHeight[] = {
     {"EVENT_PACKAGE_MISSION", W::EVENT_PACKAGE_WINDOW_NAME},
 };
 /// A picture or a part of a window that a tall screen draws across a share of the window's width, and down a share of
-/// its height, at least: the window's picture name, the component and field that hold it, and those shares, for each
-/// one shown.
+/// its height, at least: the window's picture name, the component and field that hold it, those shares, for each one
+/// shown, and whether they are those of each shown child of the field's node, as the cards of a list's content.
 struct LargeWhenTall {
     std::string_view picture;
     std::string_view component;
     std::string_view field;
     float across;
     float down;
+    bool children = false;
 };
 
 /// A season's banner stands above its name across its card on a tall screen, where it stood at a third of the width
@@ -207,6 +208,9 @@ struct LargeWhenTall {
 constexpr LargeWhenTall DrawnLargeWhenTall[] = {
     {"SEASON_TOWER_LIST", "UIPanelSeasonTowerItem", "m_sprIcon", 0.75f, 0},
     {"SEASON_TOWER_SELECT", "UIPanelSeasonTowerStageItem", "m_gridItemRoot", 0, 0.05f},
+    // The team screen's few heroes that may enter a season's tower stand on larger cards in the list's height, where
+    // two rows of small cards left its lower half empty.
+    {"TEAM_SETTING-season-tower", "UIScrollKestrelList", "m_trItemRoot", 0, 0.1f, true},
 };
 
 /// Fails where a picture or part of `DrawnLargeWhenTall` in the window of that picture is drawn smaller than its
@@ -216,8 +220,10 @@ void ExpectDrawnLarge(std::string_view picture, const Shape& shape)
     for (const LargeWhenTall& each : DrawnLargeWhenTall) {
         if (each.picture != picture)
             continue;
-        const auto shown = ByField(std::string(each.component), std::string(each.field)).Shown();
+        List<Handle<Node>> shown = ByField(std::string(each.component), std::string(each.field)).Shown();
         ASSERT_FALSE(shown.IsEmpty()) << picture << " shows no " << each.component << "." << each.field;
+        if (each.children)
+            shown = shown[0]->children().FindAll([](const Handle<Node>& child) { return child->activeInHierarchy(); });
         for (const Handle<Node>& node : shown) {
             const Handle<Image> image = node->GetComponent<Image>();
             const Rect drawn =
