@@ -1183,6 +1183,32 @@ TEST_F(Journey, EveryWindowOfTheContests)
     VisitAll(player, ways);
 }
 
+/// The contests' windows in French and in Indonesian, reached by their buttons' calls rather than their English words:
+/// their texts keep within their boxes and the screen at their own size, where on a narrow phone the rift's energy
+/// quests ran past their rows beside their rewards' empty room, the rift's tabs broke their names beside the time left,
+/// and the French hint above the power board's buttons pushed the shuffle below the screen.
+TEST_F(Journey, EveryWindowOfTheContestsInFrenchAndIndonesian)
+{
+    const auto tower = [](const std::string& call) { return From("OnClickTower", "UIPanelTowerSelect." + call); };
+    const Route riftLobby = From("OnClickDimRift", {Tap("UIPanelDimRiftSelectItem.OnClickEnter")});
+    const Way ways[] = {
+        {W::DIM_WAR_MATCH_WINDOW_NAME, Steps({OpenLeague, Tap("UIPanelDimWarLobby.OnClickStart")})},
+        {W::DIM_WAR_RANK_WINDOW_NAME, Steps({OpenLeague, Tap("UIPanelDimWarLobby.OnClickRankInfo")})},
+        {W::DIM_WAR_REWARD_INFO_POPUP_NAME, Steps({OpenLeague, Tap("UIPanelDimWarLobby.OnClickRewardInfo")})},
+        {W::DIM_RIFT_REWARD_POPUP_NAME, From("OnClickDimRift", "UIPanelDimRiftSelectItem.OnClickShowInfo")},
+        {W::DIM_RIFT_LOBBY_WINDOW_NAME, riftLobby},
+        {W::DIM_RIFT_REWARD_INFO_POPUP_NAME, Steps({riftLobby, Tap("UIPanelDimRiftLobby.OnClickShowInfo")})},
+        {W::TOWER_RANKING_WINDOW_NAME, tower("OnClickRanking")},
+        {W::SEASON_TOWER_SELECT_WINDOW_NAME, From("OnClickSeasonTower(false)", "UIPanelSeasonTowerItem.OnClickEnter")},
+        {W::POWER_BOARD_WINDOW_NAME, From("OnClickPowerBoard", "UIPopupPowerBoardInfo.OnClickEnter")},
+    };
+    EnterGreetedLobby();
+    StringData::currentLanguage(LANGUAGE::FRENCH);
+    VisitAll(player, ways, {TextShapes, FindTextFaults, "every-window/french/", false});
+    StringData::currentLanguage(LANGUAGE::INDONESIAN);
+    VisitAll(player, ways, {TextShapes, FindTextFaults, "every-window/indonesian/", false});
+}
+
 /// A week of the league in which the player fought has ended: his next visit pays it, and then asks for the hero of
 /// the new week.
 TEST_F(Journey, EveryWindowOfALeagueWeeksEnd)
