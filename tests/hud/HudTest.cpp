@@ -777,9 +777,10 @@ TEST_F(HudBattle, NoFightersBarLiesOverAnothersInACrowd)
                         EXPECT_LT(Vector2::Distance(Vector2(placed.x, placed.y), head), 0.5f)
                             << "the nearest's bar leaves its head";
                     }
-                    if (!c.heroes.empty() || (fromAbove && !middle))
+                    const bool pairs = c.monsters.size() == 4;
+                    if (!c.heroes.empty() || (pairs && fromAbove && !middle))
                         player.Screenshot(Format("hud/bars-apart-{0}x{1}-{2}-{3}{4}", width, height,
-                                                 c.heroes.empty() ? "pairs" : "melee", middle ? "middle" : "top",
+                                                 pairs ? "pairs" : "melee", middle ? "middle" : "top",
                                                  fromAbove ? "-above" : ""));
                 }
             }
