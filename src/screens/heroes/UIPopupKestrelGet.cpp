@@ -39,6 +39,9 @@ constexpr float PlaceStep = 16;
 /// still stands clear after the scenes have: that frame, whose controls may not have been laid out for it yet, and the
 /// next.
 constexpr int ChoicesAtAChange = 2;
+/// How much more of a place, in square screen pixels, controls must cover to count as covering more: less is a
+/// rounding of their edges.
+constexpr float CoveredSlack = 0.5f;
 
 } // namespace
 
@@ -92,7 +95,7 @@ void UIPopupKestrelGet::OnLateUpdate()
     if (!m_chosenFor || *m_chosenFor != now) {
         m_chosenFor = now;
         m_iChoicesLeft = ChoicesAtAChange;
-    } else if (LooksAgain() && FixedControlsCovered(Canvas::ScreenRectOf(*node())) > m_fFixedCovered + 0.5f) {
+    } else if (LooksAgain() && FixedControlsCovered(Canvas::ScreenRectOf(*node())) > m_fFixedCovered + CoveredSlack) {
         // A control of the screen under it has come to lie under the banner, as another tab's.
         m_iChoicesLeft = ChoicesAtAChange;
     }
@@ -181,7 +184,7 @@ Rect UIPopupKestrelGet::ClearestPlace(const Rect& designed) const
             const Rect at(x, y, designed.width, designed.height);
             const float area = covered(at);
             const float away = (at.position() - designed.position()).magnitude();
-            if (area < least - 0.5f || (area <= least + 0.5f && away < nearest)) {
+            if (area < least - CoveredSlack || (area <= least + CoveredSlack && away < nearest)) {
                 best = at;
                 least = area;
                 nearest = away;
