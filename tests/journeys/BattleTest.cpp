@@ -1512,55 +1512,42 @@ std::string ThePartyHiddenByTheScenery()
 }
 
 /// On a window more than twice as wide as tall, where the result leaves the party the room at its side, fails for each
-/// living hero who stands nearer the window's left or right edge than a twentieth of its width, and unless `barsApart`
-/// is false, for each whose bar lies under another hero's by a quarter of its own or more: at 2560x1080 the result
+/// living hero who stands nearer the window's left or right edge than a twentieth of its width: at 2560x1080 the result
 /// stood in the middle and the party stood squeezed into the room at its left, the last hero 25 pixels from the
-/// window's edge and the bars running together.
-void ExpectThePartyGivenRoomOnAWideWindow(int width, int height, bool barsApart)
+/// window's edge.
+void ExpectThePartyGivenRoomOnAWideWindow(int width, int height)
 {
     if (width <= 2 * height)
         return;
-    const auto canvas = UIFloatingCanvas::currentCanvas();
     const auto camera = HudContext::BattleCamera();
-    ASSERT_TRUE(canvas && camera);
+    ASSERT_TRUE(camera);
     const float margin = float(width) / 20;
-    List<std::pair<std::string, Rect>> bars;
     for (const auto& hero : ActorManager::partyMembers()) {
         if (!hero || hero->IsDead())
             continue;
-        const std::string whose = "the hero at " + hero->position().ToString();
         if (const std::optional<Rect> seen = FollowCamera::FigureOnScreen(*camera, *hero)) {
             EXPECT_TRUE(seen->xMin() >= margin && seen->xMax() <= float(width) - margin)
-                << whose << ", from " << seen->min().ToString() << " to " << seen->max().ToString()
-                << ", stands within " << margin << " pixels of the window's side";
-        }
-        const auto floating = canvas->FloatingOf(hero);
-        if (const std::optional<Rect> bar = floating ? floating->ShownBarOnScreen() : std::nullopt)
-            bars.Add({whose, *bar});
-    }
-    for (const auto& [whose, bar] : bars) {
-        for (const auto& [other, over] : bars) {
-            const Rect covered = Rect::MinMax(Vector2::Max(bar.min(), over.min()), Vector2::Min(bar.max(), over.max()));
-            if (!barsApart || other == whose || covered.width <= 0 || covered.height <= 0)
-                continue;
-            EXPECT_LT(covered.width * covered.height, bar.width * bar.height / 4)
-                << "the bar of " << whose << " lies under the bar of " << other;
+                << "the hero at " << hero->position().ToString() << ", from " << seen->min().ToString() << " to "
+                << seen->max().ToString() << ", stands within " << margin << " pixels of the window's side";
         }
     }
 }
 
 /// Fails for each living hero whose bar, or a mark over it, stands outside the window, under the result or under the
-/// HUD's top row, as the look at the winners shows them; and on a window more than twice as wide as tall, as the one
-/// above.
-void ExpectThePartysBarsClear(int width, int height, bool barsApartWhenWide = true)
+/// HUD's top row, as the look at the winners shows them, and for each whose bar lies under another hero's by a quarter
+/// of its own or more, as the heroes' bars did at the weekday dungeon's and the robot mission's wins, at 2560x1080 the
+/// far two's running together and at 432x768 one's covering three quarters of another's; and on a window more than
+/// twice as wide as tall, as the one above.
+void ExpectThePartysBarsClear(int width, int height)
 {
-    ExpectThePartyGivenRoomOnAWideWindow(width, height, barsApartWhenWide);
+    ExpectThePartyGivenRoomOnAWideWindow(width, height);
     const auto canvas = UIFloatingCanvas::currentCanvas();
     ASSERT_TRUE(canvas);
     const List<Handle<Node>> results = ByName("Body").Shown();
     ASSERT_FALSE(results.IsEmpty()) << "no result";
     const List<Rect> ceilings = UIIngameHUD::BarCeilingsOnScreen();
     const List<Rect> floors = UIIngameHUD::FloorsOnScreen();
+    List<std::pair<std::string, Rect>> bars;
     for (const auto& hero : ActorManager::partyMembers()) {
         if (!hero || hero->IsDead())
             continue;
@@ -1584,6 +1571,16 @@ void ExpectThePartysBarsClear(int width, int height, bool barsApartWhenWide = tr
             for (const Rect& floor : floors)
                 EXPECT_FALSE(place.Overlaps(floor))
                     << where << ", lies under the cards or the buttons at " << floor.min().ToString();
+        }
+        bars.Add({whose, *bar});
+    }
+    for (const auto& [whose, bar] : bars) {
+        for (const auto& [other, over] : bars) {
+            const Rect covered = Rect::MinMax(Vector2::Max(bar.min(), over.min()), Vector2::Min(bar.max(), over.max()));
+            if (other == whose || covered.width <= 0 || covered.height <= 0)
+                continue;
+            EXPECT_LT(covered.width * covered.height, bar.width * bar.height / 4)
+                << "at " << width << "x" << height << " the bar " << whose << " lies under the bar " << other;
         }
     }
 }
@@ -1789,13 +1786,9 @@ std::string HeroesHiddenBehindAnother()
 /// where the framing stood the camera between them.
 TEST_F(Battles, TheDungeonsTheTowersAndTheRobotMissionsWinsKeepThePartyBesideTheResult)
 {
-    // At the weekday dungeon's and the robot mission's wins on an ultrawide window the turn that shows every hero clear
-    // of the others lines the party up from the camera, and the two at the far end stand so near each other that their
-    // bars lie over each other: the turn looks at the heroes' bodies, not at their bars.
-    bool barsApart = false;
     const auto partyClear = [&](int width, int height) {
         ASSERT_TRUE(ResultPanel()->isClear());
-        ExpectThePartysBarsClear(width, height, barsApart);
+        ExpectThePartysBarsClear(width, height);
         const auto camera = HudContext::BattleCamera();
         ASSERT_TRUE(camera);
         const List<Handle<Node>> results = ByName("Body").Shown();
@@ -1841,7 +1834,6 @@ TEST_F(Battles, TheDungeonsTheTowersAndTheRobotMissionsWinsKeepThePartyBesideThe
     const auto deck = AdventureDeck::GetDeck(DECK_NO::TOWER);
     for (int slot = 0; slot < AdventureDeck::SIZE; ++slot)
         deck->SetCharacter(slot, AdventureDeck::GetDeck()->GetCharacterId(slot));
-    barsApart = true;
     NetworkManager::RequestTowerStart(6);
     WaitForBattle();
     PlayOnAutoUntil(player, "the result", &IsBattleResultShown);
@@ -1856,7 +1848,6 @@ TEST_F(Battles, TheDungeonsTheTowersAndTheRobotMissionsWinsKeepThePartyBesideThe
     player.ScreenshotShapes("battle/tower-won", shapes, partyClear, 2);
     BackToLobby();
 
-    barsApart = false;
     ASSERT_NO_FATAL_FAILURE(StartRobotMission());
     PlayOnAutoUntil(player, "the result", &IsBattleResultShown);
     player.Wait(3);
