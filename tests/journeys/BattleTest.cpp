@@ -1511,13 +1511,15 @@ std::string ThePartyHiddenByTheScenery()
     return hidden;
 }
 
-/// On a window more than twice as wide as tall, where the result leaves the party the room at its side, fails for each
-/// living hero who stands nearer the window's left or right edge than a twentieth of its width: at 2560x1080 the result
-/// stood in the middle and the party stood squeezed into the room at its left, the last hero 25 pixels from the
-/// window's edge.
+/// On a window whose result stands at its right, from 1400 units of a canvas 720 tall, and leaves the party the room at
+/// its side, fails for each living hero who stands nearer the window's left or right edge than a twentieth of its
+/// width: at 2560x1080 the result stood in the middle and the party stood squeezed into the room at its left, the last
+/// hero 25 pixels from the window's edge, and at 2160x1080 the nearest hero stood 8 pixels from it.
 void ExpectThePartyGivenRoomOnAWideWindow(int width, int height)
 {
-    if (width <= 2 * height)
+    constexpr int ResultAtTheRightFrom = 1400;
+    constexpr int CanvasHeight = 720;
+    if (width * CanvasHeight < ResultAtTheRightFrom * height)
         return;
     const auto camera = HudContext::BattleCamera();
     ASSERT_TRUE(camera);
@@ -1536,8 +1538,8 @@ void ExpectThePartyGivenRoomOnAWideWindow(int width, int height)
 /// Fails for each living hero whose bar, or a mark over it, stands outside the window, under the result or under the
 /// HUD's top row, as the look at the winners shows them, and for each whose bar lies under another hero's by a quarter
 /// of its own or more, as the heroes' bars did at the weekday dungeon's and the robot mission's wins, at 2560x1080 the
-/// far two's running together and at 432x768 one's covering three quarters of another's; and on a window more than
-/// twice as wide as tall, as the one above.
+/// far two's running together and at 432x768 one's covering three quarters of another's; and on a window whose result
+/// stands at its right, as the one above.
 void ExpectThePartysBarsClear(int width, int height)
 {
     ExpectThePartyGivenRoomOnAWideWindow(width, height);
@@ -1814,9 +1816,11 @@ TEST_F(Battles, TheDungeonsTheTowersAndTheRobotMissionsWinsKeepThePartyBesideThe
         EXPECT_EQ(ThePartyHiddenByTheScenery(), "") << "at " << width << "x" << height;
     };
     const std::vector<WindowShape> shapes{
-        {1280, 720}, {800, 600},   {2560, 1080},
-        {432, 768},  {720, 1280},  {2560, 1080, "2560x1080-from-720x1280"},
-        {1024, 768}, {1920, 1200}, {1280, 720, "1280x720-back"},
+        {1280, 720},  {800, 600},
+        {2560, 1080}, {432, 768},
+        {720, 1280},  {2560, 1080, "2560x1080-from-720x1280"},
+        {1024, 768},  {1920, 1200},
+        {2160, 1080}, {1280, 720, "1280x720-back"},
     };
     PrepareReturningPlayer();
     server.Edit(userNumber, [](server::Turn& turn) { turn.account.tower.floor = 5; });

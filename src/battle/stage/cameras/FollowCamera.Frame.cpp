@@ -59,9 +59,11 @@ constexpr int FramingSteps = 8;
 constexpr float HeadRoom = 0.4f;
 /// Between a close-up's hero and the HUD's pieces or the window's edges.
 constexpr float CloseUpMarginPixels = 8;
-/// On a window more than this many times as wide as tall, the figures framed beside a cover keep a share of its width
-/// from its left and right edges, which so wide a window holds far out at the side of the player's sight.
-constexpr float UltrawideAspect = 2;
+/// On a window at least this many times as wide as tall, the figures framed beside a cover keep a share of its width
+/// from its left and right edges, which so wide a window holds far out at the side of the player's sight: from where a
+/// battle's result stands at the window's right, a canvas 1400 units wide and 720 tall (`alignEndFrom` in
+/// content/battle/Results.xml).
+constexpr float UltrawideAspect = 1400.0f / 720.0f;
 constexpr float UltrawideSideShare = 0.05f;
 /// How high above the ground a view that moves across keeps its camera, in metres: above the heroes' heads.
 constexpr float LeastEyeHeight = 2.5f;
@@ -1310,8 +1312,9 @@ bool FollowCamera::FrameTheFigure(orvex::Camera& camera, const ActorController& 
     const float cardsTop =
         Math::Clamp(Math::Max(UIAdventureHUD::CardsTop(), UIIngameHUD::StripTop()), pixels.yMin(), pixels.yMax());
     // Mended: on an ultrawide window whose result stands at its right, the party framed as large as the room at its
-    // left holds stood against the window's left edge, the nearest hero 8 pixels from it.
-    const float side = pixels.width > UltrawideAspect * pixels.height ? UltrawideSideShare * pixels.width : 0;
+    // left holds stood against the window's left edge, the nearest hero 8 pixels from it, and so it did at 2160x1080,
+    // whose result stands there too.
+    const float side = pixels.width >= UltrawideAspect * pixels.height ? UltrawideSideShare * pixels.width : 0;
     const Rect room = Rect::MinMax({pixels.xMin() + side, cardsTop}, {pixels.xMax() - side, pixels.yMax()});
     // Nothing where part of the figure is behind the camera.
     const auto fitAt = [&](float picture, bool withBars) -> std::optional<FigureFit> {
