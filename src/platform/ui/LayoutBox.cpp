@@ -15,15 +15,38 @@ uint64_t s_passCount = 0;
 
 void LayoutBox::Run(Node& root)
 {
-    ++s_passCount;
-    LayoutBox box(root);
-    const Vector2 parentSize = root.parent() ? root.parent()->size() : Vector2();
-    for (const int axis : {0, 1}) {
-        box.Measure(axis);
-        box.SizeByAnchors(axis, parentSize);
-        box.Arrange(axis);
+    // Widths are settled before heights, so a width taken from a height that this pass changed, as a picture's that
+    // grows to the room of its card, is settled once more from the height applied, where it stayed 0 wide until some
+    // later pass.
+    constexpr int MostPasses = 2;
+    for (int pass = 0; pass < MostPasses; ++pass) {
+        ++s_passCount;
+        LayoutBox box(root);
+        const Vector2 parentSize = root.parent() ? root.parent()->size() : Vector2();
+        for (const int axis : {0, 1}) {
+            box.Measure(axis);
+            box.SizeByAnchors(axis, parentSize);
+            box.Arrange(axis);
+        }
+        box.Apply();
+        if (!box.TookWidthFromAnotherHeight())
+            return;
     }
-    box.Apply();
+}
+
+bool LayoutBox::TookWidthFromAnotherHeight() const
+{
+    constexpr float Unchanged = 0.5f;
+    if (m_aspectFitter && m_aspectFitter->aspectMode() == AspectMode::WidthFromHeight &&
+        Math::Abs(size.y - m_widthFromHeight) > Unchanged)
+        return true;
+    for (const auto* children : {&flow, &anchored}) {
+        for (const LayoutBox& child : *children) {
+            if (child.TookWidthFromAnotherHeight())
+                return true;
+        }
+    }
+    return false;
 }
 
 uint64_t LayoutBox::passCount()
@@ -165,8 +188,10 @@ void LayoutBox::Measure(int axis)
 
     if (m_aspectFitter && axis == 1 && m_aspectFitter->aspectMode() == AspectMode::HeightFromWidth)
         minimum.y = preferred.y = size.x / m_aspectFitter->aspect();
-    if (m_aspectFitter && axis == 0 && m_aspectFitter->aspectMode() == AspectMode::WidthFromHeight)
-        minimum.x = preferred.x = node->size().y * m_aspectFitter->aspect();
+    if (m_aspectFitter && axis == 0 && m_aspectFitter->aspectMode() == AspectMode::WidthFromHeight) {
+        m_widthFromHeight = node->size().y;
+        minimum.x = preferred.x = m_widthFromHeight * m_aspectFitter->aspect();
+    }
     minimum[axis] = Limited(axis, minimum[axis]);
     preferred[axis] = Limited(axis, preferred[axis]);
 }

@@ -68,12 +68,16 @@ private:
     bool LaysSideBySide(int axis) const;
     void Arrange(int axis);
     void Apply() const;
+    /// Whether it, or one below it, took its width from a height other than the one that this pass gave it.
+    bool TookWidthFromAnotherHeight() const;
 
     const Layout* m_layout = nullptr;
     const LayoutItem* m_item = nullptr;
     const Graphic* m_graphic = nullptr;
     const SizeFitter* m_sizeFitter = nullptr;
     const AspectFitter* m_aspectFitter = nullptr;
+    /// The height that a width taken from its height was measured from: the node's height before this pass.
+    float m_widthFromHeight = 0;
     bool m_isLabel = false;
     bool m_isMask = false;
     /// The axis on which a mask measures what it hides, for a scroll view that fits its content across; else -1.

@@ -4,6 +4,9 @@
 #include "foundation/ServerClock.h"
 #include "net/OrvexRPGNetwork.h"
 #include "net/StandaloneServer.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 #include "protocol/common/MakeReward.h"
@@ -14,6 +17,7 @@
 #include "state/pass/PowerPassManager.h"
 #include "support/QueuedRequests.h"
 #include "support/WindowTest.h"
+#include "ui/widgets/UIAsyncSprite.h"
 
 #include "ui/WindowNames.h"
 #include <gmock/gmock.h>
@@ -259,6 +263,27 @@ TEST_F(PowerPass, TheQuestionPageOpensTheFirstQuestionAndMovesTheMarkToAnother)
     const auto marks = ByField("UIPanelPowerPassFAQItem", "m_objSelected").Shown();
     EXPECT_EQ(marks.Count(), 1);
     player.Screenshot("powerpass/questions");
+}
+
+/// Each product shows its picture as soon as the shop's page first shows, where the pictures stayed away until a
+/// resize or another showing of the page laid it out again.
+TEST_F(PowerPass, TheProductsShowTheirPicturesAsTheShopFirstShows)
+{
+    const auto window = OpenPass(0, 0, 0, false);
+    window->InitPowerPass(TAB::PURCHASE);
+    world.RunSeconds(1, 0.05f);
+    player.Screenshot("powerpass/purchase-first");
+    for (const char* product : {"m_compMegaPassBM", "m_compTierPlus1BM", "m_compTierPlus8BM"}) {
+        SCOPED_TRACE(product);
+        const auto shown = ByField("UIPanelPowerPass", product).Shown();
+        ASSERT_EQ(shown.Count(), 1);
+        const auto picture = shown[0]->GetComponentInChildren<UIAsyncSprite>();
+        ASSERT_TRUE(picture && picture->node()->activeInHierarchy());
+        EXPECT_TRUE(picture->ImgSprite()->sprite()) << "no picture loaded";
+        const Rect drawn = Canvas::ScreenRectOf(*picture->node());
+        EXPECT_GT(drawn.width, 32) << "the picture is drawn " << drawn.width << " wide";
+        EXPECT_GT(drawn.height, 32) << "the picture is drawn " << drawn.height << " tall";
+    }
 }
 
 TEST_F(PowerPass, ThePassFitsOtherShapes)
