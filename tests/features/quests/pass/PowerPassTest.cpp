@@ -4,7 +4,9 @@
 #include "foundation/ServerClock.h"
 #include "net/OrvexRPGNetwork.h"
 #include "net/StandaloneServer.h"
+#include "platform/device/Screen.h"
 #include "platform/render/Sprite.h"
+#include "platform/runtime/Format.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -284,6 +286,34 @@ TEST_F(PowerPass, TheProductsShowTheirPicturesAsTheShopFirstShows)
         EXPECT_GT(drawn.width, 32) << "the picture is drawn " << drawn.width << " wide";
         EXPECT_GT(drawn.height, 32) << "the picture is drawn " << drawn.height << " tall";
     }
+}
+
+/// On a tall screen the three products grow to take most of the page's height, where three cards of a wide screen's
+/// size stood in a band across its middle, and they stay whole in the window.
+TEST_F(PowerPass, OnATallScreenTheProductsTakeMostOfThePage)
+{
+    const auto window = OpenPass(0, 0, 0, false);
+    window->InitPowerPass(TAB::PURCHASE);
+    for (const auto& [width, height] : {std::pair(720, 1280), std::pair(432, 768)}) {
+        SCOPED_TRACE(Format("{0}x{1}", width, height));
+        Screen::Resize(width, height);
+        world.RunSeconds(0.5f, 0.05f);
+        player.Screenshot(Format("powerpass/purchase-{0}x{1}", width, height));
+        Rect cards;
+        bool first = true;
+        for (const char* product : {"m_compMegaPassBM", "m_compTierPlus1BM", "m_compTierPlus8BM"}) {
+            const auto shown = ByField("UIPanelPowerPass", product).Shown();
+            ASSERT_EQ(shown.Count(), 1);
+            const Rect card = Canvas::ScreenRectOf(*shown[0]);
+            EXPECT_TRUE(Rect(0, 0, float(width), float(height)).Contains(card.min()) &&
+                        Rect(0, 0, float(width), float(height)).Contains(card.max()))
+                << product << " runs off the window";
+            cards = first ? card : cards.Union(card);
+            first = false;
+        }
+        EXPECT_GT(cards.height, 0.5f * float(height)) << "the products take " << cards.height << " of " << height;
+    }
+    Screen::Resize(1280, 720);
 }
 
 TEST_F(PowerPass, ThePassFitsOtherShapes)
