@@ -1814,6 +1814,15 @@ TEST_F(Battles, TheDungeonsTheTowersAndTheRobotMissionsWinsKeepThePartyBesideThe
         }
         EXPECT_EQ(HeroesHiddenBehindAnother(), "") << "at " << width << "x" << height;
         EXPECT_EQ(ThePartyHiddenByTheScenery(), "") << "at " << width << "x" << height;
+        // The three buttons of a win without the upgrade's stand in one line, where on a narrow phone the lobby's
+        // stood in a line of its own and took the party's room above the cards.
+        if (ByName("Leave/Upgrade").Shown().IsEmpty()) {
+            const List<Handle<Node>> lobby = ByName("Leave/Lobby").Shown();
+            const List<Handle<Node>> onward = ByName("Play/Continue").Shown();
+            ASSERT_TRUE(!lobby.IsEmpty() && !onward.IsEmpty());
+            EXPECT_NEAR(Canvas::ScreenRectOf(*lobby[0]).y, Canvas::ScreenRectOf(*onward[0]).y, 1)
+                << "at " << width << "x" << height << " the lobby's button stands apart from the others";
+        }
     };
     const std::vector<WindowShape> shapes{
         {1280, 720},  {800, 600},
