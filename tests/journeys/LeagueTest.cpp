@@ -25,6 +25,7 @@
 #include "server/game/Turn.h"
 #include "state/AdventureDeck.h"
 #include "state/UserManager.h"
+#include "support/ScreenFaults.h"
 #include "tables/records/versus/DimRiftEnergyQuestData.h"
 #include "tables/records/versus/DimRiftStageData.h"
 #include "tests/support/Journey.h"
@@ -118,6 +119,45 @@ void ExpectTheRecordClearOfTheResult()
         }
     }
 }
+
+/// Unfolds the result's record where it stands folded at a shape of window, and fails where its rows are not seen,
+/// where it stands over the players' bar or the result, or where the layout check finds a fault in it: unfolded above a
+/// rift's result on a narrow phone, and beside a league's on a small 4:3 window, its rows ran over the result's top.
+/// The record is folded again as it was.
+void ExpectTheUnfoldedRecordToFit(Driver& player, const std::string& screenshot, int width, int height)
+{
+    SCOPED_TRACE(Format("{0}x{1}", width, height));
+    const Target record = InWindow(UIAdventurePanel::ARENA_RESULT_DAMAGE_METER, ByName("Decks"));
+    const Target chevron = InWindow(UIAdventurePanel::ARENA_RESULT_DAMAGE_METER, ByName("Unfold"));
+    Screen::Resize(width, height);
+    player.Wait(1);
+    const bool folded = player.Sees(chevron) && !player.Sees(record);
+    if (folded) {
+        player.Tap(chevron);
+        player.Wait(1);
+    }
+    EXPECT_TRUE(player.Sees(record));
+    ExpectTheRecordBelowThePlayersBar();
+    ExpectTheRecordClearOfTheResult();
+    for (const auto& meter : SceneManager::FindComponents<UIPanelDmgMeter>()) {
+        if (!meter->node()->activeInHierarchy())
+            continue;
+        const std::string path = meter->node()->path();
+        for (const LayoutFault& fault : FindLayoutFaults()) {
+            if (fault.path.starts_with(path))
+                ADD_FAILURE() << fault.path << " " << fault.what;
+        }
+    }
+    player.Screenshot(Format("{0}-unfolded-{1}x{2}", screenshot, width, height));
+    if (folded) {
+        player.Tap(chevron);
+        player.Wait(1);
+    }
+}
+
+/// The shapes at which the unfolded record is looked at over a result.
+const std::vector<WindowShape> UnfoldedRecordShapes{{432, 768},  {800, 600},  {864, 648},  {1280, 720},
+                                                    {1024, 768}, {720, 1280}, {2560, 1080}};
 
 /// Fails for each living hero that the look at an arena's winners shows out of the window, under the result, the
 /// record of damage or the top row; where the record stands over the players' bar or the result; where the party's box
@@ -358,6 +398,12 @@ TEST_F(Journey, Rift)
         if (!screenshot.empty()) {
             ExpectTheWinnersBesideTheResult(Screen::width(), Screen::height());
             player.ScreenshotShapes(screenshot, ResultShapes, ExpectTheWinnersBesideTheResult, 2);
+            const int width = Screen::width();
+            const int height = Screen::height();
+            for (const WindowShape& shape : UnfoldedRecordShapes)
+                ExpectTheUnfoldedRecordToFit(player, screenshot, shape.width, shape.height);
+            Screen::Resize(width, height);
+            player.Wait(1);
         }
         player.Tap(ByMethod("UIPanelDimRiftResult.OnClickContinue"));
         WaitForLobby();
@@ -524,6 +570,8 @@ TEST_F(Journey, ALeagueFightKeepsBothTeamsInSight)
     player.Tap(chevron);
     player.Wait(1);
     EXPECT_FALSE(player.Sees(record));
+    for (const WindowShape& shape : UnfoldedRecordShapes)
+        ExpectTheUnfoldedRecordToFit(player, "league/win", shape.width, shape.height);
 }
 
 } // namespace orvex

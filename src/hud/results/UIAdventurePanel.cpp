@@ -25,6 +25,8 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GroupOpacity.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/ScrollView.h"
 #include "protocol/league/League.h"
 #include "protocol/mission/DayOfWeek.h"
 #include "protocol/mission/HellMission.h"
@@ -99,6 +101,8 @@ constexpr float ResultRecordBarFoot = 68;
 constexpr float ResultRecordGap = 16;
 /// The result's record is placed after the layout of the frame.
 constexpr int AfterLayout = 100;
+/// The least height, in units, of the result record's rows where they scroll above a result: one hero's row.
+constexpr float ResultRecordLeastRows = 56;
 
 /// How far, in metres, a hero or a place of the camera may move before the lines of sight between them are tested
 /// again: further than the view that frames the heroes moves as they sway idly.
@@ -490,6 +494,37 @@ void UIAdventurePanel::KeepTheResultRecordBelowTheBar()
     const Vector2 at = meter->node()->anchoredPosition();
     if (at.y != -(foot + ResultRecordGap))
         meter->node()->anchoredPosition({at.x, -(foot + ResultRecordGap)});
+    KeepTheResultRecordAboveTheResult(*meter, foot + ResultRecordGap);
+}
+
+// Mended: unfolded above a rift's result on a narrow phone, or beside a league's on a small 4:3 window, the record's
+// rows ran below the bar as far as they needed and lay over the result's top; they scroll in the height left.
+void UIAdventurePanel::KeepTheResultRecordAboveTheResult(UIPanelDmgMeter& meter, float top)
+{
+    const Handle<Node> decks = meter.node()->FindDescendant("Decks");
+    const Handle<ScrollView> view = decks ? decks->GetComponent<ScrollView>() : nullptr;
+    const Handle<LayoutItem> item = decks ? decks->GetOrAddComponent<LayoutItem>() : nullptr;
+    const auto canvas = Canvas::RootOf(*meter.node());
+    if (!view || !view->content() || !item || !canvas)
+        return;
+    const float scale = Math::Max(canvas->scaleFactor(), 0.001f);
+    const Rect window = canvas->pixelRect();
+    const Rect shown = Canvas::ScreenRectOf(*meter.node());
+    float most = 0;
+    const std::optional<Rect> result = ArenaResultOnScreen();
+    if (result && decks->activeInHierarchy() && result->xMin() < shown.xMax() && result->xMax() > shown.xMin()) {
+        // Units the record may take below its top before the gap above the result, less what stands around its rows.
+        const float room = (window.yMax() - result->yMax()) / scale - top - ResultRecordGap;
+        const float around = (shown.height - Canvas::ScreenRectOf(*decks).height) / scale;
+        const float needed = Canvas::ScreenRectOf(*view->content()).height / scale;
+        most = Math::Max(room - around, ResultRecordLeastRows);
+        if (most >= needed)
+            most = 0;
+    }
+    if (item->maxSize().y == most)
+        return;
+    item->maxSize({item->maxSize().x, most});
+    Layout::Rebuild(*meter.node());
 }
 
 void UIAdventurePanel::OnInitScene()

@@ -115,6 +115,8 @@ private:
     void InitArenaDamageMeter();
     /// The result's record stands below the players' bar wherever the bar ends at the window's shape.
     void KeepTheResultRecordBelowTheBar();
+    /// The result record's rows scroll in the height that the result leaves below the record's top, in units.
+    void KeepTheResultRecordAboveTheResult(UIPanelDmgMeter& meter, float top);
     Routine CoShowDimWarResult(P_DIM_WAR_END_ACK ack);
     Routine CoShowDimRiftResult(P_DIM_RIFT_END_ACK ack);
     Routine CoShowClearInfo(P_MISSION_END_ACK ack, bool isTitanframeMission);
