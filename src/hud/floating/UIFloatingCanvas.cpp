@@ -166,11 +166,10 @@ void UIFloatingCanvas::SpreadBars(const List<Handle<UIActorFloating>>& shown, Ve
     };
     // Moved, the bar stays whole in the window, off the HUD's pieces, and with its marks and the mark of a dodge below
     // the top row; a boss's below the height that it never passes.
-    const auto fits = [&](const Bar& bar, Vector2 by) {
+    // `heldAtHome` is the bar's `HeldBelowTheTopOnScreen` where it was placed, taken once for the ways that it tries.
+    const auto fits = [&](const Bar& bar, const Rect& heldAtHome, Vector2 by) {
         const Rect at(bar.home.position() + by, bar.home.size());
-        Rect held = bar.floating->HeldBelowTheTopOnScreen();
-        held.x += by.x;
-        held.y += by.y;
+        const Rect held(heldAtHome.position() + by, heldAtHome.size());
         return at.xMin() >= 0 && at.xMax() <= window.x && at.yMin() >= 0 && !meets(at, floors) &&
                held.yMax() <= window.y && !meets(held, ceilings) &&
                bar.floating->node()->position().y + by.y <= bar.floating->highestPlace(window.y);
@@ -180,9 +179,10 @@ void UIFloatingCanvas::SpreadBars(const List<Handle<UIActorFloating>>& shown, Ve
         Vector2 by;
         if (meets(bar.home, placed)) {
             std::optional<Vector2> nearest;
+            const Rect held = bar.floating->HeldBelowTheTopOnScreen();
             for (const Way way : {Way::Up, Way::Down, Way::Left, Way::Right}) {
                 const Vector2 each = clear(bar.home, way).position() - bar.home.position();
-                if (fits(bar, each) && (!nearest || cost(each) < cost(*nearest)))
+                if (fits(bar, held, each) && (!nearest || cost(each) < cost(*nearest)))
                     nearest = each;
             }
             // Where no way is clear, it keeps its place rather than leave the window or go under the HUD.
