@@ -436,7 +436,7 @@ TEST(DialogScreen, ABoxInBattleStandsWhereItCoversTheLeastOfTheFight)
 
     // A spare shape, 120 pixels high, is taken where no other shape finds a place that lies over nothing and it finds
     // one, as between two fighters, or else where it lies over less; where it lies over as much, the box keeps its own
-    // shape, however much room it would leave.
+    // shape, however much room it would leave, unless its own comes within the gap of a panel and the spare does not.
     struct Spared {
         const char* what;
         List<Spot> spots;
@@ -465,6 +465,12 @@ TEST(DialogScreen, ABoxInBattleStandsWhereItCoversTheLeastOfTheFight)
          0,
          {0, -257},
          2},
+        {"where the box fits between a fighter and a panel only against the panel the spare leaves it the gap",
+         {{Rect(16, 201, 1248, 249), 2}, {Rect(410, 638, 200, 20), 1, Placing::PanelNearWeight}},
+         48,
+         1,
+         {0, 3},
+         0},
     };
     for (const Spared& each : spared) {
         SCOPED_TRACE(each.what);

@@ -679,6 +679,19 @@ int UIDialogScreen::ClearPlacing::Near(const Rect& box, float margin) const
     return cost;
 }
 
+int UIDialogScreen::ClearPlacing::PanelsNear(const Rect& box, float margin) const
+{
+    if (margin <= 0)
+        return 0;
+    const Vector2 widen(margin, margin);
+    const auto around = [&](const Rect& part) { return Rect::MinMax(part.min() - widen, part.max() + widen); };
+    return spots.CountIf([&](const Spot& spot) {
+        return spot.NearWeight() >= PanelNearWeight &&
+               !AnyPartAt(box, [&](const Rect& part) { return LiesOver(part, spot.area); }) &&
+               AnyPartAt(box, [&](const Rect& part) { return LiesOver(around(part), spot.area); });
+    });
+}
+
 bool UIDialogScreen::ClearPlacing::LiesOver(const Rect& part, const Rect& what)
 {
     return part.Overlaps(what) || part.Contains(what.min());
@@ -833,15 +846,24 @@ List<UIDialogScreen::ClearPlacing::Choice> UIDialogScreen::ClearPlacing::Choices
     // Mended too: on a narrow phone whose fight stands in the middle of its room, the aiming lesson's box without its
     // portrait was still a little taller than the room between the monsters' bars and the damage meter's button, and
     // lay over the button; the barest box, without the speaker's name plate as well, fits there.
+    // Mended as well: on a narrow phone the walk lesson's box, kept from the monsters' bars moved apart above the
+    // fight, stood in the only place above them with its name plate, against the damage meter's button; a spare shape
+    // is tried where the best place lies against a panel, and taken where it leaves more panels the gap.
     const int bare = Math::Min(firstBare, shapes.Count());
+    const auto panelsNear = [&](const Ranked& best) {
+        const Rect& shape = shapes[best.choice.shape];
+        return PanelsNear(Rect(shape.position() + best.choice.move, shape.size()), gap);
+    };
     for (const auto& [from, to] : {std::pair(spares, bare), std::pair(bare, shapes.Count())}) {
-        if (from >= to || (ranked.First().weight.blocked == 0 && ranked.First().choice.covered == 0))
+        if (from >= to || (ranked.First().weight.blocked == 0 && ranked.First().choice.covered == 0 &&
+                           panelsNear(ranked.First()) == 0))
             continue;
         const List<Ranked> normal = ranked;
         tryShapes(from, to);
         const Weighed& spare = ranked.First().weight;
         const Weighed& kept = normal.First().weight;
-        if (spare.blocked == kept.blocked && spare.covered == kept.covered)
+        if (spare.blocked == kept.blocked && spare.covered == kept.covered &&
+            panelsNear(ranked.First()) >= panelsNear(normal.First()))
             ranked = normal;
     }
     return ranked.Map([](const Ranked& each) { return each.choice; });

@@ -53,8 +53,9 @@ public:
         /// then the shape shown now, then move the box the least. Where the box stands placed, what comes near it does
         /// not count: it keeps its place until something comes into it. A box moves off its place only as far as just
         /// past a spot or a part of `below`, or past it by the gap or the room, or to a side of the window. The spare
-        /// shapes are tried only where the others find no place that lies over nothing, and taken only where one lies
-        /// over less.
+        /// shapes are tried only where the others find no place that lies over nothing and leaves the HUD's panels in
+        /// the view the gap, and taken only where one lies over less, or as much but comes within the gap of fewer of
+        /// them.
         Choice Choose() const;
         /// The best `most` choices, the one that `Choose` gives first, and then others that lie over as much, by the
         /// same order; or, `firstFree`, the first found that lies over nothing and leaves nothing within the gap, where
@@ -65,6 +66,9 @@ public:
         /// The weight of the spots, and `PanelNearWeight` for each part of `below`, that lie within `margin` around the
         /// box but not in it.
         int Near(const Rect& box, float margin) const;
+        /// How many of the HUD's panels in the view, the spots that weigh `PanelNearWeight` near the box, lie within
+        /// `margin` around the box but not in it.
+        int PanelsNear(const Rect& box, float margin) const;
         /// What a panel of the HUD weighs near a box: more than every fighter near it, as two panels against each
         /// other look laid out wrong where a fighter near a box does not.
         static constexpr int PanelNearWeight = 100;
