@@ -1,4 +1,5 @@
 #include "assets/ClientConfig.h"
+#include "battle/actors/ActorObject.h"
 #include "features/quests/UIPanelQuestRe.h"
 #include "features/quests/UIPopupAttendNewReturnUser.h"
 #include "features/quests/UIPopupAttendReward.h"
@@ -43,6 +44,7 @@
 #include "ui/UIWindowManager.h"
 #include "ui/WindowNames.h"
 #include "ui/common/CommonUI.h"
+#include "ui/widgets/ModelFit.h"
 #include "ui/widgets/UICharacterModel.h"
 #include "ui/widgets/UIItemIcon.h"
 #include "ui/widgets/UIRewardIcon.h"
@@ -745,8 +747,31 @@ TEST_F(Road, TheWelcomeHeroStandsWithinItsCardInEveryShape)
                 << high.y << " in a card of " << card.xMin() << ", " << card.yMin() << " to " << card.xMax() << ", "
                 << card.yMax();
         }
+        // Its strike keeps to the room between the day's line and the words, which a figure's place cuts it at,
+        // and its whole width in the card: its spear swept over "Day 9" and to the card's edges.
+        const Rect place = Canvas::ScreenRectOf(*model);
+        for (const Handle<Label>& label : model->parent()->GetComponentsInChildren<Label>()) {
+            if (!label->text().empty())
+                EXPECT_FALSE(place.Overlaps(Canvas::ScreenRectOf(*label->node())))
+                    << "the hero's place, " << place.yMin() << " to " << place.yMax() << ", lies over \""
+                    << label->text() << "\"";
+        }
+        const auto& slot = *model->GetComponent<UICharacterModel>();
+        ASSERT_GE(slot.idleMotion(), 0);
+        const auto strike = ModelFit::MeasurePoses(
+            slot.actorObject()->node(), model, Vector3::zero, 1,
+            {ActorObject::ActionToHash(ACTOR_ACTION::WAIT), ActorObject::AttackToHash(slot.idleMotion())});
+        ASSERT_TRUE(strike);
+        const float left = Canvas::LocalToScreen(*model, strike->min().xy()).x;
+        const float right = Canvas::LocalToScreen(*model, strike->max().xy()).x;
+        // A figure that fills its place's width meets its edges within the rounding of its measure.
+        constexpr float Rounding = 0.5f;
+        EXPECT_TRUE(left >= card.xMin() - Rounding && right <= card.xMax() + Rounding)
+            << "the hero strikes from " << left << " to " << right << " across a card of " << card.xMin() << " to "
+            << card.xMax();
     };
-    player.ScreenshotShapes("road/attendance-new", {{1280, 720}, {1024, 768}, {720, 1280}, {432, 768}}, onItsCard, 90);
+    player.ScreenshotShapes("road/attendance-new", {{1280, 720}, {1024, 768}, {720, 1280}, {432, 768}, {2560, 1080}},
+                            onItsCard, 90);
 }
 
 } // namespace
