@@ -182,6 +182,10 @@ void UIPanelDimWarRanking::ClearInfo()
         if (m_arToggle[i] && m_arToggle[i]->node()->activeSelf())
             m_arToggle[i]->isOn(i == 0);
     }
+    // Mended: a first tab that was on already ran no handler, so a ranking opened again summarised the standing and
+    // the language of its first opening.
+    if (m_objLeagueInfo && m_objLeagueInfo->node()->activeSelf())
+        m_objLeagueInfo->InitRankInfo();
     OnChangedToggleTotal(false);
     OnChangedToggleFriend(false);
 }

@@ -467,6 +467,43 @@ TEST_F(LeagueScreens, TheSummaryPanelsTellTheNextGoalOrNothingAtTheTop)
     }
 }
 
+/// The ranking opened again, from the league's lobby as a player does, shows the standing and the language of now in
+/// its summary, where its league tab kept what it showed the first time: old points, or the words of the language
+/// the player had left.
+TEST_F(LeagueScreens, TheRankingOpenedAgainSummarisesTheStandingOfNow)
+{
+    const auto stand = [](int points) {
+        auto info = P_DIM_WAR_INFO_ACK::CreateBuilder().SetResult(EResultCode::RC_SUCCESS).SetPoint(points);
+        info.SetWeekReward(ERewardRecvState::RRS_RECV).SetWin(0).SetLose(0).SetWinning(0).SetRefreshCount(0);
+        info.SetRefreshInitTime(Noon - 60).SetLeague(ELeagueId::SILVER).SetLeagueRank(3).SetUserCount(1000);
+        info.SetRank(40).SetLastBattleTime(0).SetWeekId(202602).SetTopLeague(ELeagueId::SILVER).SetTodayPlayCount(0);
+        OrvexRPGNetwork::Deliver(info.SetSeasonReward(510321000).SetDayRewardState(0).Build());
+        QueuedRequests::Take();
+    };
+    const auto openFromLobby = [&] {
+        const auto lobby = Open<UIPanelDimWarLobby>("DIM_WAR_LOBBY");
+        lobby->OnClickRankInfo();
+        player.Step();
+    };
+    // League 4 starts at 195 points.
+    stand(125);
+    openFromLobby();
+    EXPECT_EQ(ShownTexts("UIPanelDimWarRankingInfoItem", "m_txtNextGoal"), std::vector<std::string>{"70 more points"});
+    UIWindowManager::Close("DIM_WAR_RANK");
+    player.Step();
+
+    stand(150);
+    openFromLobby();
+    EXPECT_EQ(ShownTexts("UIPanelDimWarRankingInfoItem", "m_txtNextGoal"), std::vector<std::string>{"45 more points"});
+    UIWindowManager::Close("DIM_WAR_RANK");
+    player.Step();
+
+    StringData::currentLanguage(LANGUAGE::INDONESIAN);
+    openFromLobby();
+    EXPECT_EQ(ShownTexts("UIPanelDimWarRankingInfoItem", "m_txtNextGoal"), std::vector<std::string>{"45 poin lagi"});
+    StringData::currentLanguage(LANGUAGE::ENGLISH);
+}
+
 TEST(LeagueRankRate, IsRoundedUpToOneDecimalInSinglePrecision)
 {
     struct Case {
