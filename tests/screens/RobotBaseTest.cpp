@@ -370,14 +370,15 @@ TEST_F(RobotBase, TheHangarAndTheRobotLobbySeeTheWholeRobotAndEachPartsViewLooks
             world.RunSeconds(3, 0.05f);
         }
         ASSERT_EQ(RobotOn(hub->TitanframeRootLeft()), robot);
-        // On a narrow phone the panels fold above its head, where they stood over all but its legs, and on a small
+        // On a narrow phone the panels fold above its head, where they stood over all but its legs, on a tall phone
+        // the robot stands below them, where its sword reached into the stats' foot at 720x1280, and on a small
         // window wider than tall they fold beside it, where their corners reached its sword, shoulder and hammer.
         // Unfolded on a wider screen they stand beside it, where the boxes around its turned pieces, larger than the
         // pieces, reach under their edges.
         const auto whole = [&](int width, int height) {
             const RobotInView view(hub, hub->TitanframeRootLeft());
             EXPECT_TRUE(view.IsWhole());
-            if (width == 432 || (width < 1024 && width > height))
+            if (height > width || width < 1024)
                 EXPECT_THAT(view.CoveredBy(panels), testing::IsEmpty());
             if (width < 1024 && width > height)
                 ExpectInTheMiddleOfTheRoomBelowTheFoldedPanels(view.Box(), hangar);

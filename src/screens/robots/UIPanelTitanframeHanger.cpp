@@ -156,9 +156,12 @@ void UIPanelTitanframeHanger::OnLateUpdate()
     const auto fold = panels ? panels->GetComponent<NarrowFold>() : nullptr;
     const Handle<Node> platform = hub->TitanframeRootLeft();
     const Vector2 screen = Screen::size();
-    // A phone's canvas stands the folded panels above the robot's head, and an unfolded pair stands over it as the
-    // player asked.
-    if (!fold || !fold->isFolded() || screen.x <= screen.y || !platform || !m_titanframeModel) {
+    // A narrow phone's canvas stands the folded panels above the robot's head, and an unfolded pair stands over it as
+    // the player asked. A taller phone's stands the whole panels above it, and the robot in the room below them, where
+    // at 720x1280 its sword reached into the stats' foot.
+    const bool besideTheHead = fold && fold->isFolded() && screen.x > screen.y;
+    const bool aboveTheHead = fold && !fold->IsNarrow() && screen.x < screen.y;
+    if (!(besideTheHead || aboveTheHead) || !platform || !m_titanframeModel) {
         RobotBaseView::FramePicture(m_trUICamera, 1, 0);
         m_restFrameModel = {};
         return;
