@@ -19,6 +19,13 @@ namespace {
 
 constexpr std::chrono::seconds PageTimeout{15};
 
+// The title bar names the site while the page has not named itself, or cannot.
+std::string SiteOf(const std::string& url)
+{
+    const auto parsed = Url::Parse(url);
+    return parsed && !parsed->host.empty() ? parsed->host : url;
+}
+
 } // namespace
 
 void UIPopupWebPage::OpenPage(const std::string& title, const std::string& url)
@@ -39,7 +46,7 @@ void UIPopupWebPage::Load(const std::string& title, const std::string& url)
 {
     m_title = title;
     m_url = url;
-    m_txtTitle->text(title);
+    m_txtTitle->text(title.empty() ? SiteOf(url) : title);
     m_txtPage->text(StringData::GetLocalizedString("STRING_CODE_WEB_PAGE_LOADING"));
     m_txtAddress->text(url);
     m_loading.Stop();
@@ -66,7 +73,8 @@ Routine UIPopupWebPage::CoLoad()
 
 void UIPopupWebPage::Show(const PageText& page)
 {
-    m_txtTitle->text(m_title.empty() ? page.title : m_title);
+    if (m_title.empty())
+        m_txtTitle->text(page.title.empty() ? SiteOf(m_url) : page.title);
     m_txtPage->text(page.text);
 }
 

@@ -15,8 +15,8 @@ class UIPopupWebPage final : public UIPopupWindowBase {
 public:
     static void Describe(Type<UIPopupWebPage>& type);
 
-    /// In the desktop's browser where there is one, else in this window. `title` stands until the page names itself;
-    /// an empty one leaves that to the page.
+    /// In the desktop's browser where there is one, else in this window. `title` stands as given; an empty one leaves
+    /// it to the page, and the site's name shows until the page names itself or where it does not.
     static void OpenPage(const std::string& title, const std::string& url);
     static void ShowInGame(const std::string& title, const std::string& url);
 

@@ -15,6 +15,7 @@
 #include "ui/UILocalizedText.h"
 #include "ui/UINewIcon.h"
 #include "ui/UIPopupQuestNotice.h"
+#include "ui/UIPopupWebPage.h"
 #include "ui/common/CommonUI.h"
 
 namespace orvex {
@@ -331,6 +332,26 @@ TEST_F(Windows, OpenLabelsFollowTheLanguage)
     EXPECT_TRUE(player.Sees(ByText("Annuler")));
     EXPECT_EQ(label->text(), "[Lundi]");
     StringData::currentLanguage(LANGUAGE::ENGLISH);
+}
+
+/// A page read in the game without a title of its own names its site in the title bar, while it loads and when it
+/// cannot be had, where the bar stood empty; a title that the caller gives stands.
+TEST_F(Windows, APageWithoutATitleIsNamedByItsSite)
+{
+    const std::string unreachable = "http://127.0.0.1:9/notice.html";
+    const auto title = [] { return ShownTexts("UIPopupWebPage", "m_txtTitle"); };
+    UIPopupWebPage::ShowInGame("", unreachable);
+    player.Step();
+    EXPECT_EQ(title(), std::vector<std::string>{"127.0.0.1"});
+    player.WaitUntil("the failure", [] {
+        const auto page = ShownTexts("UIPopupWebPage", "m_txtPage");
+        return page.size() == 1 && page[0] == StringData::GetLocalizedString("STRING_CODE_WEB_PAGE_FAILED");
+    });
+    EXPECT_EQ(title(), std::vector<std::string>{"127.0.0.1"});
+
+    UIPopupWebPage::ShowInGame("Notices", unreachable);
+    player.Step();
+    EXPECT_EQ(title(), std::vector<std::string>{"Notices"});
 }
 
 TEST_F(Windows, TheInputGateReopensInRealTime)
