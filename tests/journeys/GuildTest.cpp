@@ -68,7 +68,7 @@ std::optional<server::Guild> FindGuild(LocalServer& server, int64_t reader, int 
 void ApplyByName(Driver& player, LocalServer& server, int64_t owner, int theirs, int64_t applicant)
 {
     player.Type(ByField("UIGuildSearch", "m_inputName"), TheirGuild);
-    player.Tap(ByField("UIGuildSearch", "m_btnSearchName"));
+    player.Tap(ByMethod("UIGuildSearch.OnClickSearchName"));
     player.WaitUntil("one guild found",
                      [] { return ByMethod("UIPanelGuildJoinItem.OnClickJoin").Shown().Count() == 1; });
     player.Tap(ByMethod("UIPanelGuildJoinItem.OnClickJoin"));

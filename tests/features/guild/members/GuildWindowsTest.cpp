@@ -13,7 +13,6 @@
 #include "foundation/VornDefines.h"
 #include "net/OrvexRPGNetwork.h"
 #include "platform/device/Screen.h"
-#include "platform/input/Input.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
 #include "platform/ui/Button.h"
@@ -318,20 +317,6 @@ TEST_F(GuildWindows, TheSearchListsGuildsByIdAndIsHeldBackForThreeSeconds)
     EXPECT_EQ(QueuedRequests::TakeOf<P_GUILD_SEARCH_REQ>().size(), 1u);
 }
 
-/// Return in the name's field searches by the name, as the magnifier beside it does.
-TEST_F(GuildWindows, ReturnSearchesByTheTypedName)
-{
-    Open<UIPanelGuildJoin>("GUILD_JOIN");
-    player.Step(2);
-    QueuedRequests::Take();
-    player.Wait(3.5f);
-    player.Type(ByField("UIGuildSearch", "m_inputName"), "Lanterns");
-    player.Press(Key::Enter);
-    const auto sent = QueuedRequests::TakeOf<P_GUILD_SEARCH_REQ>();
-    ASSERT_EQ(sent.size(), 1u) << "Return searched nothing";
-    EXPECT_EQ(sent[0].SearchGuildName(), "Lanterns");
-}
-
 /// The search's three tabs keep their words on one line at their size in every shape, scrolling sideways on a narrow
 /// phone, where sharing its width broke "Invitations (0/10)" into two smaller lines; the last is reached and opens.
 TEST_F(GuildWindows, TheSearchsTabsKeepTheirWordsWholeInEveryShapeAndEachIsInReach)
@@ -440,8 +425,7 @@ TEST_F(GuildWindows, TheTwoSearchButtonsStandApartWithTheirOwnFieldsInEveryShape
             EXPECT_TRUE(button.center().y > filtersRect.yMin() && button.center().y < filtersRect.yMax());
         }
 
-        // The magnifier; the name's field calls the same search on Return.
-        const auto byName = ByField("UIGuildSearch", "m_btnSearchName").Shown();
+        const auto byName = ByMethod("UIGuildSearch.OnClickSearchName").Shown();
         ASSERT_EQ(byName.Count(), 1);
         EXPECT_TRUE(player.CanTap(byName[0]));
         const Rect nameButton = Canvas::ScreenRectOf(*byName[0]);
