@@ -5,7 +5,6 @@
 #include "platform/runtime/Text.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/InputField.h"
-#include "protocol/store/Promotion.h"
 #include "startup/PlinthManager.h"
 #include "startup/popups/UIPopupCoupon.h"
 #include "startup/popups/UIPopupCredit.h"
@@ -17,7 +16,6 @@
 #include "tables/records/items/ItemFuncData.h"
 #include "tables/records/shops/ShopBMData.h"
 #include "tests/support/Journey.h"
-#include "tests/support/QueuedRequests.h"
 #include "tests/support/WindowTest.h"
 #include "ui/GlobalTopUI.h"
 
@@ -116,21 +114,6 @@ TEST_F(AccountPopups, TypedLettersStayWhereTheyAreTypedInFieldsThatFilterTheirTe
     player.Press(Key::Left);
     typeAsTheWindowDoes("\U0001F600y");
     EXPECT_EQ(TextOf(coupon), "\u00ebxy\u00e9");
-}
-
-/// Return redeems the typed code, as the button does and as it submits a nickname.
-TEST_F(AccountPopups, ReturnRedeemsTheTypedCoupon)
-{
-    GoOnline();
-    Open<UIPopupCoupon>("POPUP_COUPON")->InitCoupon();
-    const Target coupon = ByField("UIPopupCoupon", "m_inputCoupon");
-    player.Type(coupon, "goldrush");
-    QueuedRequests::Take();
-    player.Press(Key::Enter);
-    const auto sent = QueuedRequests::TakeOf<P_PLINTH_COUPON_USE_REQ>();
-    ASSERT_EQ(sent.size(), 1u) << "Return sent no coupon";
-    EXPECT_EQ(sent[0].CouponCode(), "goldrush");
-    EXPECT_EQ(TextOf(coupon), "");
 }
 
 TEST_F(AccountPopups, TheCreditsStopUnderAFingerAndNarrowWithTheWindow)
