@@ -1011,6 +1011,37 @@ TEST_F(FirstBattle, ASlowDragUnderTheWalkLessonLeadsThePartyPastTheMonsters)
     player.Screenshot("tutorial/walked-past-the-monsters");
 }
 
+/// A tap on the walk lesson's box on a tall phone closes the line and gives no walk order, though the finger slides on
+/// the box as far as a drag: the slide led the leader to the ground under the box, the far end of the road.
+TEST_F(FirstBattle, ATapOnTheWalkLessonsBoxClosesItAndLeadsNoOne)
+{
+    constexpr float Stepped = 0.5f;
+    const Vector2 slide{0, -24};
+    Screen::Resize(720, 1280);
+    StartTheBattle();
+    player.Wait(6);
+    tutor.Read("STRING_TUTO_INTRO", "narration");
+    player.WaitUntil("the walk lesson's line", [&] { return tutor.DialogText() == "STRING_TUTO_MOVE"; });
+    player.Wait(0.5f);
+    const auto leader = ActorManager::partyLeader();
+    ASSERT_TRUE(leader);
+    const Vector3 start = leader->position();
+    List<Rect> boxes;
+    for (const char* side : {"Boxleft", "Boxright"}) {
+        for (const auto& box : ByName(side).Shown())
+            boxes.Add(Canvas::ScreenRectOf(*box));
+    }
+    ASSERT_EQ(boxes.Count(), 1) << "one box speaks the line";
+    const Vector2 tapped = boxes.First().center();
+    player.Screenshot("tutorial/walk-lesson-box-tapped");
+    player.DragBetween(tapped, tapped + slide, 0.25f);
+    player.Step(2);
+    EXPECT_NE(tutor.DialogText(), "STRING_TUTO_MOVE") << "the tap left the line up";
+    player.Wait(1);
+    EXPECT_LT(Vector3::Distance(leader->manualMoveTarget().WithY(0), start.WithY(0)), Stepped)
+        << "the tap on the box led the leader to " << leader->manualMoveTarget().ToString();
+}
+
 /// While the skill lesson holds time still, a skill pressed on its card and dragged shows its aim under the finger at
 /// once, as it does while time runs, before the finger lets go.
 TEST_F(FirstBattle, ASkillPressedAndDraggedWhileTheLessonHoldsTimeStillShowsItsAim)

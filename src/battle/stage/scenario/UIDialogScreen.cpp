@@ -219,6 +219,10 @@ void UIDialogScreen::OnDragBeginGround()
     // Mends a skill pressed on its card under a lesson's line: the line's catcher took the press, and no aim showed.
     if (m_pressPoint && BeginSkillDragAt(*m_pressPoint))
         return;
+    // Mended: a tap on the box that slid as far as a drag's start led the party to the ground under the box.
+    m_bDragFromBox = m_pressPoint && IsOnBox(*m_pressPoint);
+    if (m_bDragFromBox)
+        return;
     if (const auto control = UIControlHUD::currentControlHUD) {
         control->OnPonitDownBackgroud();
         control->OnDragBegin();
@@ -241,15 +245,28 @@ bool UIDialogScreen::BeginSkillDragAt(Vector2 point)
     return false;
 }
 
+bool UIDialogScreen::IsOnBox(Vector2 point) const
+{
+    for (const DialogBox* box : {&m_dialogBoxLeft, &m_dialogBoxRight}) {
+        if (box->m_gameObject && box->m_gameObject->activeInHierarchy() &&
+            Canvas::ScreenRectOf(*box->m_gameObject).Contains(point))
+            return true;
+    }
+    return false;
+}
+
 void UIDialogScreen::OnDragGround()
 {
+    if (m_bDragFromBox)
+        return;
     if (const auto control = UIControlHUD::currentControlHUD)
         control->OnDragBackground();
 }
 
 void UIDialogScreen::OnDragEndGround()
 {
-    if (const auto control = UIControlHUD::currentControlHUD)
+    const bool fromBox = std::exchange(m_bDragFromBox, false);
+    if (const auto control = UIControlHUD::currentControlHUD; control && !fromBox)
         control->OnDragEnd();
     // The drag is the answer to the line, even before its text has typed itself out.
     if (m_isLineDelayed || m_shownFrame == Time::frameCount())

@@ -233,6 +233,8 @@ private:
     void SetNarration(std::string_view szDialog);
     /// Begins the aim of the skill whose button on a hero's card lies under `point`, if one does.
     static bool BeginSkillDragAt(Vector2 point);
+    /// Whether a shown speech box lies under the screen point.
+    bool IsOnBox(Vector2 point) const;
     void UpdateNarration();
     /// Shows so many characters of the narration.
     void ShowTyped(int count);
@@ -259,6 +261,8 @@ private:
     EventOn m_onClickNext;
     bool m_isLineDelayed = false;
     std::optional<Vector2> m_pressPoint;
+    /// Whether the drag under way began on a shown speech box: a tap that slid, which reads on and leads no one.
+    bool m_bDragFromBox = false;
     int64_t m_shownFrame = -1;
     std::string m_szNarration;
     /// When the typing began; 0 while none runs.
