@@ -45,6 +45,7 @@
 #include "ui/UIGridRoot.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace orvex {
@@ -789,6 +790,128 @@ TEST_F(HudBattle, NoFightersBarLiesOverAnothersInACrowd)
         camera->node()->rotation(turn);
     };
     player.ScreenshotShapes("", {{1280, 720}, {432, 768}, {720, 1280}, {2560, 1080}}, barsApart);
+}
+
+/// Heroes walk across in front of a boss and a crowd of monsters who stand still, seen from behind the party and from
+/// above, at three shapes: each bar moved clear of a nearer one's holds its place from frame to frame while it stays
+/// clear, moves only where that place now meets another's bar or the HUD, or to go back, and once the heroes and the
+/// crowd have gone stands over its fighter again. Each frame sought the least way anew, and bars leapt 30 pixels and
+/// more between frames.
+TEST_F(HudBattle, ACrowdsBarsHoldTheirPlacesWhileHeroesWalkUnderThem)
+{
+    // As far as a bar follows its fighter's sway in a frame, in screen pixels; the leaps were 30 pixels and more.
+    constexpr float Drift = 5;
+    HoldTheMonstersAlive();
+    for (const auto& actor : ActorManager::actorsCopyEnumerator())
+        actor->Pause(ActorController::EndlessPause);
+    const List<Handle<ActorController>> heroes = ActorManager::partyMembers();
+    List<Handle<ActorController>> still = ActorManager::enemies();
+    // The crowd: the monsters in two pairs before the boss; apart, each where the wave put it.
+    const Vector3 at = boss->position();
+    List<Vector3> apart;
+    for (const auto& fighter : still)
+        apart.Add(fighter->position());
+    const auto crowd = [&](bool together) {
+        const Vector2 places[] = {{-0.5f, -1.2f}, {0.2f, -1.2f}, {-0.2f, -0.8f}, {0.5f, -0.8f}};
+        for (int i = 0, placed = 0; i < still.Count(); ++i) {
+            const bool in = together && still[i] != boss && placed < 4;
+            const Vector2 spot = in ? places[placed++] : Vector2::zero;
+            still[i]->node()->position(in ? at + Vector3::right * spot.x + Vector3::forward * spot.y : apart[i]);
+        }
+    };
+    const Vector3 start = camera->node()->position();
+    const Quaternion turn = camera->node()->rotation();
+    const auto barOf = [&](const Handle<ActorController>& fighter) {
+        const auto floating = bars->FloatingOf(fighter);
+        return floating ? floating->ShownBarOnScreen() : std::nullopt;
+    };
+    const auto heroesAt = [&](float across) {
+        for (int i = 0; i < heroes.Count(); ++i)
+            heroes[i]->node()->position(at + Vector3::right * (across + 0.4f * float(i)) +
+                                        Vector3::forward * (-1.8f + 0.2f * float(i % 2)));
+    };
+    const auto steady = [&](int, int) {
+        for (const bool fromAbove : {false, true}) {
+            SCOPED_TRACE(fromAbove ? "seen from above" : "seen from behind the party");
+            camera->node()->position(fromAbove ? at + Vector3(0, 16, -4) : start);
+            camera->node()->rotation(turn);
+            if (fromAbove)
+                camera->node()->LookAt(at);
+            // Where each bar stands with the heroes far aside, the crowd apart and then together.
+            heroesAt(40);
+            const auto barsNow = [&] {
+                arena.world.Step(2);
+                std::map<int, Rect> rects;
+                for (int i = 0; i < still.Count(); ++i) {
+                    if (const auto bar = barOf(still[i]))
+                        rects[i] = *bar;
+                }
+                return rects;
+            };
+            crowd(false);
+            const std::map<int, Rect> overHeads = barsNow();
+            crowd(true);
+            const std::map<int, Rect> inCrowd = barsNow();
+            std::map<int, Rect> was;
+            int held = 0;
+            for (int frame = 0; frame <= 240; ++frame) {
+                heroesAt(-4 + 8 * float(frame) / 240);
+                arena.world.Step();
+                List<Rect> shown;
+                for (const auto& actor : ActorManager::actorsCopyEnumerator()) {
+                    if (const auto bar = barOf(actor))
+                        shown.Add(*bar);
+                }
+                std::map<int, Rect> now;
+                for (int i = 0; i < still.Count(); ++i) {
+                    const auto bar = barOf(still[i]);
+                    if (!bar)
+                        continue;
+                    now[i] = *bar;
+                    const auto before = was.find(i);
+                    if (before == was.end())
+                        continue;
+                    const Rect& last = before->second;
+                    if (Vector2::Distance(last.min(), bar->min()) < Drift) {
+                        held += Vector2::Distance(bar->min(), inCrowd.at(i).min()) >= Drift;
+                        continue;
+                    }
+                    // Where it stood last frame, give or take its fighter's sway, now meets another's bar or the
+                    // HUD's pieces, or it goes back over its head or to its place in the crowd without the heroes.
+                    const Rect swayed(last.x - Drift, last.y - Drift, last.width + 2 * Drift, last.height + 2 * Drift);
+                    List<Rect> keptOff = UIIngameHUD::FloorsOnScreen();
+                    keptOff.AddRange(UIIngameHUD::BarCeilingsOnScreen());
+                    for (const Rect& other : shown) {
+                        if (other != *bar)
+                            keptOff.Add(other);
+                    }
+                    const bool must =
+                        std::ranges::any_of(keptOff, [&](const Rect& other) { return other.Overlaps(swayed); });
+                    const Vector3 placed = bars->FloatingOf(still[i])->node()->position();
+                    const bool home = Vector2::Distance(Vector2(placed.x, placed.y),
+                                                        OnScreen(still[i]->actorObject()->posHeight())) < Drift;
+                    EXPECT_TRUE(must || home || Vector2::Distance(bar->min(), inCrowd.at(i).min()) < Drift)
+                        << "a bar went from " << last.min().ToString() << " to " << bar->min().ToString()
+                        << " at frame " << frame << " where the place that it left stood clear";
+                }
+                was = std::move(now);
+            }
+            EXPECT_GT(held, 0) << "no bar was moved clear of the heroes' and held";
+            // The heroes gone and the crowd apart, each bar stands over its fighter again.
+            heroesAt(40);
+            crowd(false);
+            const std::map<int, Rect> back = barsNow();
+            EXPECT_EQ(back.size(), overHeads.size());
+            for (const auto& [i, bar] : back) {
+                if (overHeads.contains(i))
+                    EXPECT_LT(Vector2::Distance(overHeads.at(i).min(), bar.min()), Drift)
+                        << "a bar stays moved from its fighter after its crowd has gone";
+            }
+        }
+        camera->node()->position(start);
+        camera->node()->rotation(turn);
+    };
+    player.ScreenshotShapes("", {{1280, 720}, {432, 768}, {2560, 1080}}, steady);
 }
 
 /// Fighters crowded together, as in a close-up on a narrow phone, keep each one's numbers clear of the others' numbers,

@@ -93,6 +93,9 @@ public:
     Rect HeldBelowTheTopOnScreen() const;
     /// Moves the bar, with its marks and words, by `pixels` on the screen from where it was placed this frame.
     void NudgeBar(Vector2 pixels);
+    /// How far the spreading of a crowd's bars moved the bar from its place last frame; zero where it stood there.
+    Vector2 barMovedBy() const { return m_vBarMovedBy; }
+    void barMovedBy(Vector2 by) { m_vBarMovedBy = by; }
     /// The highest that the bar may stand on a screen `windowHeight` tall: a boss's below `TOP_LIMIT_RATE` of it.
     float highestPlace(float windowHeight) const;
     /// Where the mark of a dodge stands on the screen; nothing while it does not show.
@@ -125,6 +128,8 @@ public:
     std::optional<float> textsShownSince() const { return m_fTextsShownSince; }
 
 private:
+    /// Kept by `barMovedBy`, so that a moved bar holds its way clear while it stays clear.
+    Vector2 m_vBarMovedBy;
     void OnDestroy() override;
 
     /// Moves the stack's texts `shift` from where they stand at their place, `letters` being where they draw their

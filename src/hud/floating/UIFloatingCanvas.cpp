@@ -136,9 +136,14 @@ void UIFloatingCanvas::SpreadBars(const List<Handle<UIActorFloating>>& shown, Ve
     for (const auto& floating : shown) {
         if (const auto bar = floating->ShownBarOnScreen())
             bars.Add({floating, *bar, floating->node()->position().z});
+        else
+            floating->barMovedBy(Vector2::zero);
     }
-    if (bars.size() < 2)
+    if (bars.size() < 2) {
+        for (const auto& floating : shown)
+            floating->barMovedBy(Vector2::zero);
         return;
+    }
     // The nearest fighter's bar keeps its place over its head, and each farther one moves clear of those nearer, as it
     // stands behind them.
     bars.SortBy([](const Bar& bar) { return std::tuple(bar.depth, bar.home.y, bar.home.x); });
@@ -177,18 +182,30 @@ void UIFloatingCanvas::SpreadBars(const List<Handle<UIActorFloating>>& shown, Ve
     const auto cost = [](Vector2 by) { return Math::Abs(by.x) / SidewaysCheaperBy + Math::Abs(by.y); };
     for (const Bar& bar : bars) {
         Vector2 by;
+        // Mended: a moved bar sought the least way from over its head anew each frame, and leapt up, down or across
+        // from one frame to the next as the fighters walked under it; it keeps last frame's way while that stays clear,
+        // and where it must move it takes the least way from where it stood.
+        const Vector2 kept = bar.floating->barMovedBy();
         if (meets(bar.home, placed)) {
             std::optional<Vector2> nearest;
             const Rect held = bar.floating->HeldBelowTheTopOnScreen();
-            for (const Way way : {Way::Up, Way::Down, Way::Left, Way::Right}) {
-                const Vector2 each = clear(bar.home, way).position() - bar.home.position();
-                if (fits(bar, held, each) && (!nearest || cost(each) < cost(*nearest)))
-                    nearest = each;
+            const Rect stood(bar.home.position() + kept, bar.home.size());
+            if (kept != Vector2::zero && !meets(stood, placed) && fits(bar, held, kept))
+                nearest = kept;
+            for (const Rect& from : {bar.home, stood}) {
+                for (const Way way : {Way::Up, Way::Down, Way::Left, Way::Right}) {
+                    if (nearest == kept)
+                        break;
+                    const Vector2 each = clear(from, way).position() - bar.home.position();
+                    if (fits(bar, held, each) && (!nearest || cost(each - kept) < cost(*nearest - kept)))
+                        nearest = each;
+                }
             }
             // Where no way is clear, it keeps its place rather than leave the window or go under the HUD.
             by = nearest.value_or(Vector2::zero);
         }
         placed.Add(Rect(bar.home.position() + by, bar.home.size()));
+        bar.floating->barMovedBy(by);
         if (by != Vector2::zero)
             bar.floating->NudgeBar(by);
     }
