@@ -70,6 +70,23 @@ protected:
         return Instantiate(workshop.Open()->Load<Template>("Test.prefab"), screen);
     }
 
+    /// A line of tabs, one of each name, in a column `width` wide, as it stands after a frame.
+    struct TabLine {
+        Handle<Node> root;
+        Handle<ScrollView> view;
+        List<Handle<Toggle>> tabs;
+    };
+    TabLine BuildTabLine(int width, const List<std::string>& names)
+    {
+        std::string tabs;
+        for (const std::string& name : names)
+            tabs += "<Tab text='" + name + "'/>";
+        const Handle<Node> root = Build("<Column size='" + std::to_string(width) + " 120'><TabBar><Tabs>" + tabs +
+                                        "</Tabs></TabBar></Column>");
+        world.Step();
+        return {root, root->GetComponentInChildren<ScrollView>(), root->GetComponentsInChildren<Toggle>()};
+    }
+
     /// What the layout check finds, each fault with the path of its control below the template's root.
     static List<std::string> FoundLayoutFaults()
     {
@@ -587,18 +604,7 @@ TEST_F(UiControls, TheWheelOverARowTurnsTheColumnAroundItUnlessTurnedSideways)
 /// narrows; once shown, it stays where the player scrolls the line away from it.
 TEST_F(UiControls, ALineOfTabsKeepsTheChosenTabInSight)
 {
-    const Handle<Node> root = Build(R"(
-        <Column size='360 120'>
-          <TabBar>
-            <Tabs>
-              <Tab text='One'/><Tab text='Two'/><Tab text='Three'/><Tab text='Four'/>
-              <Tab text='Five'/><Tab text='Six'/><Tab text='Seven'/><Tab text='Eight'/>
-            </Tabs>
-          </TabBar>
-        </Column>)");
-    world.Step();
-    const auto view = root->GetComponentInChildren<ScrollView>();
-    const auto tabs = root->GetComponentsInChildren<Toggle>();
+    const auto [root, view, tabs] = BuildTabLine(360, {"One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight"});
     ASSERT_EQ(tabs.Count(), 8);
     const auto inSight = [&](int index) {
         world.RunFrames(2);
@@ -626,19 +632,9 @@ TEST_F(UiControls, ALineOfTabsKeepsTheChosenTabInSight)
 /// end begin in any. Each tab stays in reach, scrolled into sight by the wheel where it is hidden.
 TEST_F(UiControls, ALineOfTabsAtRestShowsNoPieceOfATabsName)
 {
-    const Handle<Node> root = Build(R"(
-        <Column size='432 120'>
-          <TabBar>
-            <Tabs>
-              <Tab text='Token Calendar'/><Tab text='Crystal Calendar'/><Tab text='Gold Calendar'/>
-              <Tab text='Level Fund'/><Tab text='Mission Fund'/><Tab text='Event Attendance'/>
-              <Tab text='Grand Week'/><Tab text='Second Grand Week'/>
-            </Tabs>
-          </TabBar>
-        </Column>)");
-    world.Step();
-    const auto view = root->GetComponentInChildren<ScrollView>();
-    const auto tabs = root->GetComponentsInChildren<Toggle>();
+    const auto [root, view, tabs] =
+        BuildTabLine(432, {"Token Calendar", "Crystal Calendar", "Gold Calendar", "Level Fund", "Mission Fund",
+                           "Event Attendance", "Grand Week", "Second Grand Week"});
     // What shows of each cut name between the edges of the view and the marks that show there.
     const auto pieces = [&] {
         world.RunFrames(2);

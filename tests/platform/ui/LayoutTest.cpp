@@ -23,6 +23,14 @@ protected:
             grid->node()->childAt(i).SetActive(i < cards);
     }
 
+    /// The places of the grid's first `cards` children, shown in a window of `width` by `height` pixels.
+    std::vector<Box> PlacesOfCards(const Handle<GridLayout>& grid, int width, int height, int cards)
+    {
+        Screen::Resize(width, height);
+        ShowCards(grid, cards);
+        return Places(grid);
+    }
+
     /// Left, top, width and height of each shown child, from the parent's top left corner.
     std::vector<Box> Places(Handle<Component> parent)
     {
@@ -713,9 +721,7 @@ TEST_F(UiLayout, AGridThatStacksFewOnATallCanvasStandsUpToThreeCardsOneUnderAnot
     for (const auto& [width, height, cards, cardWidth] :
          {Case{720, 1280, 1, 300}, Case{720, 1280, 2, 300}, Case{720, 1280, 3, 300}, Case{720, 1280, 4, 145},
           Case{720, 1280, 7, 145}, Case{1280, 720, 2, 100}}) {
-        Screen::Resize(width, height);
-        ShowCards(grid, cards);
-        const std::vector<Box> places = Places(grid);
+        const std::vector<Box> places = PlacesOfCards(grid, width, height, cards);
         ASSERT_EQ(places.size(), static_cast<size_t>(cards));
         EXPECT_EQ(places.back()[2], cardWidth) << width << "x" << height << " " << cards;
         const float perRow = width > height ? 3 : 300 / cardWidth;
@@ -775,9 +781,7 @@ TEST_F(UiLayout, AFewRowsStoppedAtTheirTallestStandInTheMiddleOfATallView)
              Case{720, 1280, 3, 0, 100},
              Case{1280, 720, 1, 0, 100},
          }) {
-        Screen::Resize(width, height);
-        ShowCards(grid, cards);
-        const std::vector<Box> places = Places(grid);
+        const std::vector<Box> places = PlacesOfCards(grid, width, height, cards);
         ASSERT_EQ(places.size(), static_cast<size_t>(cards));
         EXPECT_EQ(places.front()[1], top) << width << "x" << height << " " << cards;
         EXPECT_EQ(places.front()[3], cardHeight) << width << "x" << height << " " << cards;
@@ -808,9 +812,7 @@ TEST_F(UiLayout, AGridsCellsGrowOnATallCanvasInTheColumnsThatFillItsHeight)
              Case{720, 1280, 30, 100, 4},
              Case{1280, 720, 4, 100, 4},
          }) {
-        Screen::Resize(width, height);
-        ShowCards(grid, cards);
-        const std::vector<Box> places = Places(grid);
+        const std::vector<Box> places = PlacesOfCards(grid, width, height, cards);
         ASSERT_EQ(places.size(), static_cast<size_t>(cards));
         const auto last = static_cast<float>(cards - 1);
         const float column = std::fmod(last, static_cast<float>(columns)), row = std::floor(last / columns);
