@@ -175,6 +175,7 @@ constexpr std::pair<std::string_view, std::string_view> UsesTallHeight[] = {
     {"DOW_SELECT", W::DOW_SELECT_WINDOW_NAME},
     {"DIM_WAR_LOBBY", W::DIM_WAR_LOBBY_WINDOW_NAME},
     {"TIME_ENCHANT", W::ENCHANT_WINDOW_NAME},
+    {"SEASON_TOWER_LIST", W::SEASON_TOWER_LIST_WINDOW_NAME},
     {"SEASON_TOWER_SELECT", W::SEASON_TOWER_SELECT_WINDOW_NAME},
     {"KESTREL_SERIES_SELECT", W::KESTREL_SERIES_SELECT_WINDOW_NAME},
     {"KESTREL_SERIES_SELECT-series-2", W::KESTREL_SERIES_SELECT_WINDOW_NAME},
@@ -299,6 +300,13 @@ constexpr std::array<KnownBand, 0> KnownCardBands{};
 /// Lists of a fixed set of rows whose view is known to stay emptier than its rows on a tall screen: none now.
 constexpr std::array<KnownBand, 0> KnownListFeet{};
 
+/// Lists of records that a window always holds enough of to fill a tall screen's well, by the component and the field
+/// that hold their rows, looked at as a fixed list is: a season's floors, of which it lists the three past the last one
+/// cleared, where three rows of a third of the well's height stood at its top.
+constexpr std::pair<std::string_view, std::string_view> RecordsThatFillTheirWell[] = {
+    {"UIPanelSeasonTowerSelect", "m_gridStageRoot"},
+};
+
 /// A panel that stands beside a list or a figure, which fills the band across the window that the panel leaves empty:
 /// its window's picture name, the window and the panel's name.
 struct PanelBesideAList {
@@ -356,6 +364,17 @@ void ExpectNoLargeEmptyBand(std::string_view picture, std::string_view window, c
         std::none_of(std::begin(KnownListFeet), std::end(KnownListFeet), known))
         ADD_FAILURE() << picture << " at " << shape.width << "x" << shape.height << " leaves " << foot.band.height
                       << " units of " << foot.band.room << " empty " << foot.band.where << " " << foot.list;
+    for (const auto& [component, field] : RecordsThatFillTheirWell) {
+        for (const Handle<Node>& list :
+             InWindow(std::string(window), ByField(std::string(component), std::string(field))).Shown()) {
+            if (const ListFoot foot = EmptyBelowTheRowsOf(*list);
+                shape.height > shape.width &&
+                foot.band.height > std::max(MostEmptyShareBelowAList * foot.band.room, LeastEmptyBandBelowAList))
+                ADD_FAILURE() << picture << " at " << shape.width << "x" << shape.height << " leaves "
+                              << foot.band.height << " units of " << foot.band.room << " empty " << foot.band.where
+                              << " " << foot.list;
+        }
+    }
     if (const GridFoot foot = LargestEmptyBelowRows(window, GridsIn::Every);
         std::ranges::find(PagesOfGoods, picture) != std::end(PagesOfGoods) && foot.share > MostEmptyShare)
         ADD_FAILURE() << picture << " at " << shape.width << "x" << shape.height << " leaves " << foot.share * 100

@@ -908,39 +908,64 @@ ListFoot LargestEmptyBelowAFixedList(std::string_view window)
     return root && root->activeInHierarchy() ? LargestEmptyBelowAFixedList(*root) : ListFoot{};
 }
 
+namespace {
+
+/// The room of a list's view below the last of the rows that `rows` holds, in its canvas's units, where the list
+/// scrolls up and down and holds every row in sight.
+std::optional<EmptyBand> EmptyBelowTheRows(const ScrollView& view, const Node& rows, float unitsPerPixel)
+{
+    const Node& node = *view.node();
+    if (!node.activeInHierarchy() || !IsVisible(view) || !view.vertical() || view.horizontal())
+        return std::nullopt;
+    // The rows' foot: the lowest of what the rows show, each row as large as it is drawn.
+    const Rect area = Canvas::ScreenRectOf(node);
+    std::optional<float> foot;
+    float top = area.yMin();
+    for (const Handle<Node>& row : rows.children()) {
+        if (!row->activeInHierarchy() || !row->hasRect())
+            continue;
+        const Rect drawn = Canvas::ScreenRectOf(*row);
+        foot = foot ? Math::Min(*foot, drawn.yMin()) : drawn.yMin();
+        top = Math::Max(top, drawn.yMax());
+    }
+    // A list with no row waits for its records; one whose rows reach past its view scrolls.
+    if (!foot || *foot < area.yMin() - 0.5f || top > area.yMax() + 0.5f)
+        return std::nullopt;
+    return EmptyBand{(*foot - area.yMin()) * unitsPerPixel, "below the last row of its list",
+                     area.height * unitsPerPixel};
+}
+
+float UnitsPerPixelOf(const Node& node)
+{
+    const Handle<Canvas> canvas = Canvas::RootOf(node);
+    return canvas ? canvas->node()->sizeDelta().y / static_cast<float>(Screen::height()) : 1;
+}
+
+} // namespace
+
 ListFoot LargestEmptyBelowAFixedList(const Node& root)
 {
     Canvas::UpdateAll();
-    const Handle<Canvas> canvas = Canvas::RootOf(root);
-    const float unitsPerPixel = canvas ? canvas->node()->sizeDelta().y / static_cast<float>(Screen::height()) : 1;
+    const float unitsPerPixel = UnitsPerPixelOf(root);
     const auto share = [](const EmptyBand& band) { return band.room > 0 ? band.height / band.room : 0; };
     ListFoot largest;
     for (const Handle<ScrollView>& view : root.GetComponentsInChildren<ScrollView>()) {
         const Node& node = *view->node();
-        const Handle<Node>& content = view->content();
-        if (!node.activeInHierarchy() || !IsVisible(*view) || !view->vertical() || view->horizontal() || !content ||
-            node.tag() == DataListTag || !StandsInAWell(node))
+        if (!view->content() || node.tag() == DataListTag || !StandsInAWell(node))
             continue;
-        // The rows' foot: the lowest of what the rows show, each row as large as it is drawn.
-        const Rect area = Canvas::ScreenRectOf(node);
-        std::optional<float> foot;
-        float top = area.yMin();
-        for (const Handle<Node>& row : content->children()) {
-            if (!row->activeInHierarchy() || !row->hasRect())
-                continue;
-            const Rect drawn = Canvas::ScreenRectOf(*row);
-            foot = foot ? Math::Min(*foot, drawn.yMin()) : drawn.yMin();
-            top = Math::Max(top, drawn.yMax());
-        }
-        // A list with no row waits for its records; one whose rows reach past its view scrolls.
-        if (!foot || *foot < area.yMin() - 0.5f || top > area.yMax() + 0.5f)
-            continue;
-        const EmptyBand band{(*foot - area.yMin()) * unitsPerPixel, "below the last row of its list",
-                             area.height * unitsPerPixel};
-        if (share(band) > share(largest.band))
-            largest = {band, node.path()};
+        if (const std::optional<EmptyBand> band = EmptyBelowTheRows(*view, *view->content(), unitsPerPixel);
+            band && share(*band) > share(largest.band))
+            largest = {*band, node.path()};
     }
     return largest;
+}
+
+ListFoot EmptyBelowTheRowsOf(const Node& rows)
+{
+    Canvas::UpdateAll();
+    const Handle<ScrollView> view = rows.GetComponentInParent<ScrollView>();
+    const std::optional<EmptyBand> band = view ? EmptyBelowTheRows(*view, rows, UnitsPerPixelOf(rows)) : std::nullopt;
+    return band ? ListFoot{*band, view->node()->path()} : ListFoot{};
 }
 
 CutList LargestListCutShortOfTheScreen(std::string_view window)

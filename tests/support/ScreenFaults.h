@@ -126,6 +126,9 @@ struct ListFoot {
 ListFoot LargestEmptyBelowAFixedList(std::string_view window);
 /// The same for a window's root.
 ListFoot LargestEmptyBelowAFixedList(const Node& root);
+/// The same for the rows that one node holds, in the scroll view around it, tagged `DataListTag` or not: nothing where
+/// it is hidden or scrolls.
+ListFoot EmptyBelowTheRowsOf(const Node& rows);
 
 /// A list that scrolls up and down, the length of its rows that its view leaves out of sight, and the height of the
 /// screen that its window leaves to either side of it, in its canvas's units.
