@@ -316,14 +316,22 @@ struct PanelBesideAList {
     /// The lists whose room counts as filled: a scroll view that holds what it shows but scrolls on a narrow phone
     /// counts by what it shows.
     ListRoom lists = ListRoom::Every;
+    /// The most of its room that the band may take.
+    float most = MostEmptyShare;
 };
 
-/// The panels that leave no band empty across them over `MostEmptyShare` of their room in any shape, as a window does,
+/// The most that a team's panel leaves empty across it, whose figures and cards grow with its height: a band of a
+/// quarter of it read as a team that stood at the panel's top, as the league lobby's did on a 4:3 screen.
+constexpr float MostEmptyShareOfATeam = 0.25f;
+
+/// The panels that leave no band empty across them over their share of their room in any shape, as a window does,
 /// where the tower floor's details stood empty from its rewards down to its entries on a 4:3 and an ultrawide screen,
-/// and what a robot is beside its stage below its crew.
+/// what a robot is beside its stage below its crew, and the league lobby's team from its combinations down to its
+/// buttons on a 4:3 screen.
 constexpr PanelBesideAList PanelsBesideAList[] = {
     {W::TOWER_SELECT_WINDOW_NAME, W::TOWER_SELECT_WINDOW_NAME, "Floor"},
     {W::TITANFRAME_WINDOW_NAME, W::TITANFRAME_WINDOW_NAME, "About", ListRoom::InAWell},
+    {"DIM_WAR_LOBBY", W::DIM_WAR_LOBBY_WINDOW_NAME, "Team", ListRoom::Every, MostEmptyShareOfATeam},
 };
 
 /// Fails where a panel of `PanelsBesideAList` in the window of that picture leaves too large a band empty.
@@ -336,7 +344,7 @@ void ExpectPanelsFilled(std::string_view picture, const Shape& shape)
         const Handle<Node> panel = window ? window->FindDescendant(each.panel) : Handle<Node>{};
         ASSERT_TRUE(panel) << picture << " has no panel " << each.panel;
         const EmptyBand band = LargestEmptyBand(*panel, each.lists);
-        EXPECT_LE(band.height, MostEmptyShare * band.room)
+        EXPECT_LE(band.height, each.most * band.room)
             << picture << "'s " << each.panel << " at " << shape.width << "x" << shape.height << " leaves a band of "
             << band.height << " units of " << band.room << " empty " << band.where;
     }
