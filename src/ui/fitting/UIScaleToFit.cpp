@@ -6,7 +6,7 @@ namespace orvex {
 
 REFLECT(UIScaleToFit, Component)
 {
-    FIELDS(m_content, m_most);
+    FIELDS(m_content, m_most, m_even);
 }
 
 float UIScaleToFit::Scale() const
@@ -19,11 +19,33 @@ float UIScaleToFit::Scale() const
     return m_most > 0 ? Math::Min(fills, m_most) : fills;
 }
 
+float UIScaleToFit::LeastInRow()
+{
+    if (!m_evenRow) {
+        for (Handle<Node> above = node()->parent(); above && !m_evenRow; above = above->parent()) {
+            for (const Handle<UIScaleToFit>& fit : above->GetComponentsInChildren<UIScaleToFit>(true)) {
+                if (fit.get() != this && fit->m_even) {
+                    m_evenRow = above;
+                    break;
+                }
+            }
+        }
+        if (!m_evenRow)
+            return Scale();
+    }
+    float least = Scale();
+    for (const Handle<UIScaleToFit>& fit : m_evenRow->GetComponentsInChildren<UIScaleToFit>()) {
+        if (fit->m_even && fit->m_content)
+            least = Math::Min(least, fit->Scale());
+    }
+    return least;
+}
+
 void UIScaleToFit::Apply()
 {
     if (!m_content)
         return;
-    const float scale = Scale();
+    const float scale = m_even ? LeastInRow() : Scale();
     const Vector3 wanted{scale, scale, 1};
     if (m_content->localScale() != wanted)
         m_content->localScale(wanted);

@@ -19,11 +19,19 @@ public:
     /// The largest scale that the block is drawn at, where its texts stand beside others of the design's size and
     /// would dwarf them; 0 sets none.
     float m_most = 0;
+    /// Whether the block is drawn at the least scale of the shown fits that are even under the nearest node above
+    /// that holds another, as the cards of a list draw their rewards at one size, where the one card that showed a
+    /// button more drew its reward smaller than its neighbours'.
+    bool m_even = false;
 
 private:
     void OnEnable() override { Apply(); }
     void OnLateUpdate() override { Apply(); }
     void Apply();
+    /// The least scale of the even fits that share this one's row, its own among them.
+    float LeastInRow();
+
+    Handle<Node> m_evenRow;
 };
 
 } // namespace orvex

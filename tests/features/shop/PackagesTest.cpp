@@ -14,6 +14,8 @@
 #include "net/OrvexRPGNetwork.h"
 #include "net/StandaloneServer.h"
 #include "platform/device/Screen.h"
+#include "platform/runtime/Scalar.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
@@ -25,6 +27,7 @@
 #include "state/UserManager.h"
 #include "state/events/InGameEventManager.h"
 #include "support/QueuedRequests.h"
+#include "support/ScreenFaults.h"
 #include "support/WindowTest.h"
 #include "tables/records/account/OpenConditionsData.h"
 #include "tables/records/shops/ShopBMData.h"
@@ -307,6 +310,11 @@ TEST_F(Packages, AnAttendancePackageListsTheNextDayFirstAndClaimsOnlyIt)
     ASSERT_GE(days.size(), 5u);
     EXPECT_EQ(days[0], "Day 4");
     EXPECT_EQ(ByField("UIShopAttendPackItem", "m_objReceived").Shown().Count(), 3);
+    // Every day's reward is drawn at one size, where the day to claim drew its own smaller beside its button.
+    std::set<int> rewardSizes;
+    for (const auto& icon : ByField("UIShopAttendPackItem", "m_sprRewardIcon").Shown())
+        rewardSizes.insert(Math::RoundToInt(Canvas::ScreenRectOf(*icon).height));
+    EXPECT_EQ(rewardSizes.size(), 1u);
     player.Screenshot("shop/package-attend");
 
     GoOnline();
@@ -316,24 +324,41 @@ TEST_F(Packages, AnAttendancePackageListsTheNextDayFirstAndClaimsOnlyIt)
     EXPECT_EQ(sent[0].AttendanceDay(), 4);
 }
 
-/// A week's days scroll sideways, with a mark at the edge past which they go on: a narrow phone showed three of the
-/// seven and nothing told of the others.
-TEST_F(Packages, AWeeksDaysMarkTheEdgePastWhichTheyGoOn)
+/// A week's seven days stand in sight at once and fill its page at every shape, their rewards drawn larger in the
+/// taller cards: the days stood in one line that scrolled sideways across the page's top with two fifths of it empty
+/// below, and a narrow phone showed three and a half of them.
+TEST_F(Packages, AWeeksSevenDaysStandInSightAndFillItsPage)
 {
-    const auto marked = [](const std::string& edge) { return !ByName("Days/" + edge).Shown().IsEmpty(); };
-    Screen::Resize(432, 768);
+    constexpr float MostEmptyShare = 0.15f;
+    constexpr float RewardSize = 56;
     OpenPackages(ATTEND_PACKAGE_2);
-    player.Screenshot("shop/package-week-narrow");
-    EXPECT_TRUE(marked("After"));
-    EXPECT_FALSE(marked("Before"));
-
-    const auto days = ByField("UIShopAttendPack", "m_GridItemRoot").Shown();
-    ASSERT_EQ(days.Count(), 1);
-    days[0]->GetComponent<ScrollView>()->horizontalPosition(1);
-    world.RunFrames(2);
-    EXPECT_FALSE(marked("After"));
-    EXPECT_TRUE(marked("Before"));
-    Screen::Resize(1280, 720);
+    const auto check = [&](int width, int height) {
+        const auto page = Shown<UIShopAttendPack>();
+        ASSERT_TRUE(page);
+        const auto views = ByField("UIShopAttendPack", "m_GridItemRoot").Shown();
+        ASSERT_EQ(views.Count(), 1);
+        const Rect view = Canvas::ScreenRectOf(*views[0]);
+        const auto days = ByField("UIShopAttendPackItem", "m_txtDay").Shown();
+        ASSERT_EQ(days.Count(), 7);
+        for (const auto& day : days) {
+            const Rect card = Canvas::ScreenRectOf(*day->parent());
+            EXPECT_TRUE(card.yMin() >= view.yMin() - 1 && card.yMax() <= view.yMax() + 1 &&
+                        card.xMin() >= view.xMin() - 1 && card.xMax() <= view.xMax() + 1)
+                << day->GetComponent<Label>()->text() << " lies out of the list's sight";
+        }
+        const EmptyBand band = LargestEmptyBand(*page->node());
+        EXPECT_LE(band.height, MostEmptyShare * band.room)
+            << "the page leaves " << band.height << " units of " << band.room << " empty " << band.where;
+        // A wide screen's window keeps its height, which the days share; a tall screen's is as tall as they are.
+        if (width < height)
+            return;
+        const float unitsPerPixel = Canvas::RootOf(*views[0])->node()->sizeDelta().y / static_cast<float>(height);
+        for (const auto& icon : ByField("UIShopAttendPackItem", "m_sprRewardIcon").Shown())
+            EXPECT_GE(Canvas::ScreenRectOf(*icon).height * unitsPerPixel, RewardSize * 1.25f)
+                << "the reward is drawn small";
+    };
+    player.ScreenshotShapes("shop/package-week",
+                            {{1280, 720}, {1024, 768}, {800, 600}, {720, 1280}, {432, 768}, {2560, 1080}}, check);
 }
 
 // An attendance package's tab once kept the bold white caption of a chosen tab while another was chosen.
