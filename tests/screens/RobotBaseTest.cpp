@@ -6,6 +6,7 @@
 #include "net/StandaloneServer.h"
 #include "net/facade/Facade.h"
 #include "platform/device/Screen.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/runtime/Format.h"
@@ -336,6 +337,28 @@ private:
     List<Bounds> m_pieces;
 };
 
+/// The lamps along the hangar's far wall whose glow the picture's edge cuts, each as the box around its largest glow on
+/// the screen: a lamp stands whole in the picture at rest, or out of it.
+std::vector<std::string> LampsCutByThePicturesEdge(const Node& hub, const Camera& camera)
+{
+    std::vector<std::string> cut;
+    const Rect picture{0, 0, float(Screen::width()), float(Screen::height())};
+    for (const auto& lamp : hub.GetComponentsInChildren<ParticleSystem>()) {
+        if (lamp->node()->name().rfind("Lamp", 0) != 0 || !lamp->node()->activeInHierarchy())
+            continue;
+        const Node& node = *lamp->node();
+        const float radius = lamp->startSize.y * lamp->endScale / 2;
+        const Vector3 centre = camera.WorldToScreenPoint(node.position());
+        const Vector3 side = camera.WorldToScreenPoint(node.TransformPoint({radius, 0, 0}));
+        const float reach = std::abs(side.x - centre.x);
+        const Rect glow{centre.x - reach, centre.y - reach, 2 * reach, 2 * reach};
+        if (glow.Overlaps(picture) && !(glow.xMin() >= picture.xMin() && glow.xMax() <= picture.xMax() &&
+                                        glow.yMin() >= picture.yMin() && glow.yMax() <= picture.yMax()))
+            cut.push_back(node.name());
+    }
+    return cut;
+}
+
 /// On a small window wider than tall the folded panels stand beside the robot's head: the robot stands between their
 /// feet and the parts, filling that room's height and in its middle, where it stood small and high, above an empty
 /// band that took a fifth of the room.
@@ -355,9 +378,9 @@ void ExpectInTheMiddleOfTheRoomBelowTheFoldedPanels(const Rect& robot, const Han
 
 TEST_F(RobotBase, TheHangarAndTheRobotLobbySeeTheWholeRobotAndEachPartsViewLooksAtIt)
 {
-    const std::vector<WindowShape> shapes{{1280, 720, "16x9"},  {1024, 768, "4x3"},  {720, 1280, "tall"},
-                                          {432, 768, "narrow"}, {800, 600, "small"}, {864, 648, "864"},
-                                          {900, 700, "900"}};
+    const std::vector<WindowShape> shapes{{1280, 720, "16x9"},  {1024, 768, "4x3"},       {720, 1280, "tall"},
+                                          {432, 768, "narrow"}, {800, 600, "small"},      {864, 648, "864"},
+                                          {900, 700, "900"},    {2560, 1080, "ultrawide"}};
     // The windows lie over the hub here, so its back button is pressed in code.
     EnterBase();
     const Handle<Node> hangar = Hanger()->node();
@@ -382,6 +405,8 @@ TEST_F(RobotBase, TheHangarAndTheRobotLobbySeeTheWholeRobotAndEachPartsViewLooks
                 EXPECT_THAT(view.CoveredBy(panels), testing::IsEmpty());
             if (width < 1024 && width > height)
                 ExpectInTheMiddleOfTheRoomBelowTheFoldedPanels(view.Box(), hangar);
+            EXPECT_THAT(LampsCutByThePicturesEdge(*hubNode, *hub->tfCamera()->GetComponent<Camera>()),
+                        testing::IsEmpty());
         };
         player.ScreenshotShapes("robots/hangar-" + std::to_string(robot), shapes, whole);
 

@@ -39,6 +39,7 @@
 #include "ui/UIGridRoot.h"
 #include "ui/UIWindowManager.h"
 #include "ui/WindowNames.h"
+#include "ui/fitting/UIRowClearOfPictureEdges.h"
 #include "ui/widgets/UIAsyncSprite.h"
 
 namespace orvex {
@@ -164,6 +165,7 @@ void UIPanelTitanframeHanger::OnLateUpdate()
     if (!(besideTheHead || aboveTheHead) || !platform || !m_titanframeModel) {
         RobotBaseView::FramePicture(m_trUICamera, 1, 0);
         m_restFrameModel = {};
+        FitTheWallsLamps(*hub);
         return;
     }
     if (m_restFrameModel != m_titanframeModel) {
@@ -185,6 +187,16 @@ void UIPanelTitanframeHanger::OnLateUpdate()
     const float margin = RestMargin * screen.y / RestMarginHeight;
     const RobotRestFrame::Placing placing = m_restFrame.Place(*camera, *platform, room, margin, LeastRestScale);
     RobotBaseView::FramePicture(m_trUICamera, placing.scale, placing.drop);
+    FitTheWallsLamps(*hub);
+}
+
+void UIPanelTitanframeHanger::FitTheWallsLamps(const UILobbyScene& hub)
+{
+    // In this frame, where the framing has just changed: the lamps' own late update may have run before this one.
+    if (!m_wallLamps)
+        m_wallLamps = hub.node()->GetComponentInChildren<UIRowClearOfPictureEdges>();
+    if (m_wallLamps)
+        m_wallLamps->Fit();
 }
 
 // --- opening

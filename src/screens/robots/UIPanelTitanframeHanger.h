@@ -19,6 +19,8 @@ class Label;
 class ManagedObject;
 class UIAsyncSprite;
 class UIGridRoot;
+class UILobbyScene;
+class UIRowClearOfPictureEdges;
 class UITitanframeEnergy;
 class UITitanframeHangerParts;
 
@@ -69,6 +71,7 @@ private:
     void OnDisable() override;
     void OnUpdate() override;
     void OnLateUpdate() override;
+    void FitTheWallsLamps(const UILobbyScene& hub);
     void OnFocused() override;
     void OnUnfocused(Handle<UIFocusWindow> gotFocusWindow) override;
 
@@ -115,6 +118,8 @@ private:
     /// Where the rest view draws the robot between the folded panels, and the robot whose boxes it has gathered.
     RobotRestFrame m_restFrame;
     Handle<ManagedObject> m_restFrameModel;
+    /// The lamps along the base's far wall, which follow the picture's framing.
+    Handle<UIRowClearOfPictureEdges> m_wallLamps;
 };
 
 } // namespace orvex
