@@ -1610,13 +1610,15 @@ struct RoomFill {
 /// it stood in the corner beside the cards under the result, with the room above empty, at 1024x768 small in the strip
 /// that the result left above it, and the follow camera drew back behind the hills at the road's end, whose clip cut
 /// away the ground under the party. The rail's camera stands back, and no wider than its own view: it opened its view
-/// so wide that it stretched the scenery and the heroes near the window's edges.
+/// so wide that it stretched the scenery and the heroes near the window's edges. At 16:9, 1920x1080 as 1280x720, the
+/// party with its bars takes two fifths of the window's height, where the result in the middle left it a quarter.
 TEST_F(Battles, TheVictoryCloseUpShowsTheLeaderBesideTheResult)
 {
     const RoomFill fills[] = {
-        {1280, 720, 0.88f, 0.03f, 0.15f, 40}, {1024, 768, 0.9f, 0.03f, 0.25f, 40},
-        {720, 1280, 0.95f, 0.03f, 0.25f, 40}, {432, 768, 0.88f, 0.03f, 0.14f, 40},
-        {2560, 1080, 0.95f, 0.03f, 0.3f, 40}, {800, 600, 0.9f, 0.03f, 0.25f, 40},
+        {1280, 720, 0.88f, 0.03f, 0.4f, 40}, {1920, 1080, 0.88f, 0.03f, 0.4f, 40},
+        {1024, 768, 0.9f, 0.03f, 0.25f, 40}, {720, 1280, 0.95f, 0.03f, 0.25f, 40},
+        {432, 768, 0.88f, 0.03f, 0.14f, 40}, {2560, 1080, 0.95f, 0.03f, 0.3f, 40},
+        {800, 600, 0.9f, 0.03f, 0.25f, 40},
     };
     EnterLobby();
     bool isRideOver = false, onTheRail = true;
@@ -1704,6 +1706,7 @@ TEST_F(Battles, TheVictoryCloseUpShowsTheLeaderBesideTheResult)
         isRideOver = true;
         player.ScreenshotShapes(onTheRail ? "battle/victory-rail" : "battle/victory-follow",
                                 {{1280, 720},
+                                 {1920, 1080},
                                  {800, 600, "800x600-from-1280x720"},
                                  {1024, 768},
                                  {720, 1280},
@@ -1785,12 +1788,23 @@ std::string HeroesHiddenBehindAnother()
 /// behind another: at the tower's win at 720x1280 the fifth hero stood behind the third, as the follow camera's turn
 /// was judged from its usual distance only, where the tall window's framing drew it nearer, and at the weekday
 /// dungeon's win there the green hero behind the blue one, as it was judged from that distance and the nearest only,
-/// where the framing stood the camera between them.
+/// where the framing stood the camera between them. At 16:9 the result stands at the window's foot, over the cards,
+/// and the party takes a third of the window's height above it: the result stood in the middle and left the party a
+/// fifth of it, their bars at the window's top edge; with the view drawn back and risen over the scenery, the yellow
+/// hero stood behind the leader at the weekday dungeon's win there, as the turn was judged from that distance unrisen.
 TEST_F(Battles, TheDungeonsTheTowersAndTheRobotMissionsWinsKeepThePartyBesideTheResult)
 {
+    constexpr float PartyShareAt16By9 = 0.3f;
     const auto partyClear = [&](int width, int height) {
         ASSERT_TRUE(ResultPanel()->isClear());
         ExpectThePartysBarsClear(width, height);
+        if (width * 9 == height * 16) {
+            const std::optional<Rect> party = PartyOnScreen();
+            ASSERT_TRUE(party);
+            EXPECT_GE(party->height / float(height), PartyShareAt16By9)
+                << "at " << width << "x" << height << " the party, from " << party->min().ToString() << " to "
+                << party->max().ToString() << ", is small for the window";
+        }
         const auto camera = HudContext::BattleCamera();
         ASSERT_TRUE(camera);
         const List<Handle<Node>> results = ByName("Body").Shown();
@@ -1825,11 +1839,17 @@ TEST_F(Battles, TheDungeonsTheTowersAndTheRobotMissionsWinsKeepThePartyBesideThe
         }
     };
     const std::vector<WindowShape> shapes{
-        {1280, 720},  {800, 600},
-        {2560, 1080}, {432, 768},
-        {720, 1280},  {2560, 1080, "2560x1080-from-720x1280"},
-        {1024, 768},  {1920, 1200},
-        {2160, 1080}, {1280, 720, "1280x720-back"},
+        {1280, 720},
+        {800, 600},
+        {2560, 1080},
+        {432, 768},
+        {720, 1280},
+        {2560, 1080, "2560x1080-from-720x1280"},
+        {1024, 768},
+        {1920, 1200},
+        {2160, 1080},
+        {1920, 1080},
+        {1280, 720, "1280x720-back"},
     };
     PrepareReturningPlayer();
     server.Edit(userNumber, [](server::Turn& turn) { turn.account.tower.floor = 5; });

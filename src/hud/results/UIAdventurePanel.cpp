@@ -296,8 +296,9 @@ void UIAdventurePanel::TurnUntilEveryHeroIsSeen(FollowCamera& follow, const List
     const auto clearAt = [&](float degrees) {
         turnBy(degrees);
         float clear = 1;
-        for (const float distance : m_lstVictorTurnDistances) {
+        for (const auto& [distance, rise] : m_lstVictorTurnViews) {
             follow.cameraDistance(distance);
+            eye->position(eye->position() + Vector3::up * rise);
             clear = Math::Min(clear, HowClearThePartyStands(*follow.Camera(), party));
         }
         return clear;
@@ -312,23 +313,30 @@ void UIAdventurePanel::TurnUntilEveryHeroIsSeen(FollowCamera& follow, const List
     // Mended too: seen from those two alone, the turn left one straight behind another where the framing stood the
     // camera between them, as the weekday dungeon's green hero behind the blue one at 720x1280, 4.3 metres back. So a
     // distance at which the framing shows one hidden is judged from as well, from then on, until the party moves.
+    //
+    // Mended too: a view that the framing drew back past the usual distance stood risen over the scenery behind it, and
+    // was judged from where that distance stands the eye unrisen, where every hero stood clear: at the weekday
+    // dungeon's win at 16:9, with the result at the window's foot, the yellow hero stood behind the leader. A view is
+    // judged as the framing stood it.
     if (const float* kept = m_victorTurn.For(places, VictorSway)) {
-        const std::optional<float> framed = m_fVictorFramedDistance;
-        const bool isJudged = !framed || m_lstVictorTurnDistances.Exists([&](float distance) {
-            return Math::Abs(distance - *framed) < VictorRailDrawBackStep / 2;
+        const std::optional<JudgedView> framed = m_victorFramedView;
+        const bool isJudged = !framed || m_lstVictorTurnViews.Exists([&](const JudgedView& view) {
+            return Math::Abs(view.distance - framed->distance) < VictorRailDrawBackStep / 2 &&
+                   Math::Abs(view.rise - framed->rise) < VictorRailDrawBackStep / 2;
         });
         bool isSeen = isJudged;
         if (!isJudged) {
             turnBy(*kept);
-            follow.cameraDistance(*framed);
+            follow.cameraDistance(framed->distance);
+            eye->position(eye->position() + Vector3::up * framed->rise);
             isSeen = HowClearThePartyStands(*follow.Camera(), party) >= VictorHiddenShare;
             eye->localPosition(placed);
         }
         if (isSeen)
             return turnBy(*kept);
-        m_lstVictorTurnDistances.Add(*framed);
+        m_lstVictorTurnViews.Add(*framed);
     } else {
-        m_lstVictorTurnDistances = {follow.originalDistance(), Math::Min(nearest, follow.originalDistance())};
+        m_lstVictorTurnViews = {{follow.originalDistance()}, {Math::Min(nearest, follow.originalDistance())}};
     }
     // Where one stands hidden, the least turn that shows every hero clear of the bodies before it, or else the turn
     // that shows them the clearest.
@@ -945,7 +953,7 @@ void UIAdventurePanel::FrameTheVictor()
         }
         if (!isWhole)
             FollowCamera::FrameTheFigure(*camera, *leader, others, result, widen, m_fVictorFieldOfView, widest, over);
-        m_fVictorFramedDistance = follow->cameraDistance();
+        m_victorFramedView = JudgedView{follow->cameraDistance(), riseAt(follow->cameraDistance())};
     } else if (m_railVictor) {
         // Mended: the rail's camera opened its view to 120 degrees to hold the party beside the result, which stretched
         // the scenery and the heroes near the window's edges; it stands back along its look as far as the party needs
@@ -977,7 +985,7 @@ void UIAdventurePanel::TakeTheVictorCamera(Handle<orvex::Camera> camera)
     m_victorFollowRises.Forget();
     m_victorHidden.Forget();
     m_victorTurn.Forget();
-    m_fVictorFramedDistance.reset();
+    m_victorFramedView.reset();
     m_objVictorRig = nullptr;
     if (camera) {
         m_fVictorFieldOfView = camera->fieldOfView();

@@ -158,7 +158,7 @@ private:
     /// of `party` hidden behind another: as little either way as lets it see every one clear of the others before it,
     /// up to the widest turn that the look allows, or where no turn does, as far as shows them the clearest. The turn
     /// is judged from the usual distance and from `nearest`, the nearest that the framing draws the camera, and from
-    /// each distance at which the framing has stood the camera since and shown one hidden there.
+    /// each view in which the framing has stood the camera since and shown one hidden there, risen as it stood it.
     void TurnUntilEveryHeroIsSeen(FollowCamera& follow, const List<const ActorController*>& party, float nearest);
     void LookAtTheArenaVictors();
     /// Where a league's or a rift's result panel stands on the screen, once it shows.
@@ -203,9 +203,15 @@ private:
     /// How far the follow camera's rig turns, in degrees, from where the party stood; the rig and how it stood, while
     /// the framing may turn it: where the look at the winners has no look of its own.
     KeptSight<float> m_victorTurn;
-    /// The distances from which that turn is judged, and the one at which the framing last stood the follow camera.
-    List<float> m_lstVictorTurnDistances;
-    std::optional<float> m_fVictorFramedDistance;
+    /// A view from which that turn is judged: the follow camera's distance, and how far above where that distance
+    /// stands its eye the framing stood it there, risen over the scenery behind it.
+    struct JudgedView {
+        float distance = 0;
+        float rise = 0;
+    };
+    /// The views from which that turn is judged, and the one in which the framing last stood the follow camera.
+    List<JudgedView> m_lstVictorTurnViews;
+    std::optional<JudgedView> m_victorFramedView;
     Handle<Node> m_objVictorRig;
     Quaternion m_qVictorRig;
     float m_fVictorFieldOfView = 0;

@@ -372,7 +372,13 @@ void UIPanelResult::LeaveTheHeroesTheirRoom()
     // A panel taller than the room above the band takes what it lacks from the band.
     const float foot = m_bKeepsTheFootBand ? Math::Clamp(height - panel, 0.0f, m_fFootBand) : 0;
     const float free = height - foot - panel;
-    float least = isSquarer ? Math::Clamp(free, 0.0f, m_fHeroesRoom) : 0;
+    // Mended: at 16:9 the panel stood in the middle of the window, over its cards, and left the party the 200 units
+    // above it, where they stood a sixth of the window tall with their bars at its top edge; the cards are idle once
+    // the fight is over, and the panel stands over them at the window's foot, short of a canvas so wide that it stands
+    // at the right.
+    const bool isWideAtTheFoot = canvas.y <= CanvasScaler::DesignSize.y + 1 && canvas.y <= canvas.x &&
+                                 !(column->alignEndFrom() > 0 && canvas.x >= column->alignEndFrom());
+    float least = isSquarer ? Math::Clamp(free, 0.0f, m_fHeroesRoom) : isWideAtTheFoot ? Math::Max(free, 0.0f) : 0;
     // Mended: at 16:9 the panel stood over the HUD's top row, the mission's name and the view button: it stands below
     // the pieces of that row that it would lie over where the room lets it, and else, as while the word on the stars
     // speaks under two rows of rewards, narrows to stand between them. Mended too: on a phone, where the panel stands
