@@ -59,6 +59,10 @@ constexpr int RollCall = 720010001;
 constexpr float HeadHeight = 1.2f;
 /// Where an aimed skill lands, from its hero: on the ground to the left of the party and a step ahead.
 constexpr Vector3 AsideOfTheParty{-2.5f, 0, 1};
+/// Farther ahead of the party, where the ground beside it lies under the HUD.
+constexpr Vector3 AheadOfTheParty{0, 0, 3};
+/// Where a finger that drags an aim on the ground starts, from where it lets go: below it, off the heroes.
+constexpr Vector2 DragFromBelow{0, 40};
 /// The nickname that the newcomer chooses.
 constexpr auto Newcomer = "Wren of the Vale, Keeper of the Lanterns";
 
@@ -280,6 +284,24 @@ public:
     /// and then dragged on the ground.
     enum class EGesture { PRESS_AND_DRAG, TAP_THEN_DRAG };
 
+    /// Where an aimed skill lands beside `hero`: on the ground to its left and a step ahead, or where the HUD covers
+    /// that, as it may where the view is close, on the ground to its right, or farther ahead; the finger that drags
+    /// there from below stays on the ground too.
+    static Vector3 GroundBeside(const ActorController& hero)
+    {
+        const auto onGround = [](Vector2 spot) {
+            const auto hit = PointerInputModule::HitTest(spot);
+            return hit && hit->node()->name() == "Ground";
+        };
+        for (const Vector3 aside : {AsideOfTheParty, Vector3::Scale(AsideOfTheParty, {-1, 1, 1}),
+                                    AsideOfTheParty + AheadOfTheParty, AheadOfTheParty}) {
+            const Vector2 spot = OnScreen(hero.position() + aside);
+            if (onGround(spot) && onGround(spot + DragFromBelow))
+                return hero.position() + aside;
+        }
+        return hero.position() + AsideOfTheParty;
+    }
+
     /// Aims the hero's skill onto the ground beside the hero, clear of the party, of the cards and of the cancel mark,
     /// and lets go.
     void AimSkill(int64_t heroCard, EGesture gesture = EGesture::PRESS_AND_DRAG)
@@ -292,8 +314,8 @@ public:
             for (int attempt = 0; attempt < 10 && !casts(); ++attempt) {
                 const auto button = SkillButton(heroCard, 1);
                 ASSERT_TRUE(button) << "no card shows the hero's skill";
-                const Vector2 target = OnScreen(hero->position() + AsideOfTheParty);
-                aimedAt = hero->position() + AsideOfTheParty;
+                aimedAt = GroundBeside(*hero);
+                const Vector2 target = OnScreen(aimedAt);
                 player.DragBetween(Canvas::ScreenRectOf(*button).center(), target, 0.4f);
                 for (int frame = 0; frame < 30 && !casts(); ++frame)
                     player.Step();
@@ -307,10 +329,10 @@ public:
                     player.Wait(0.25f);
             }
             ASSERT_TRUE(aims()) << "the skill is aimed";
-            const Vector2 target = OnScreen(hero->position() + AsideOfTheParty);
+            const Vector2 target = OnScreen(GroundBeside(*hero));
             player.Screenshot(Format("{0}aiming-{1}", pictures, heroCard));
             // The finger starts off the heroes, which a press would choose instead.
-            player.DragBetween(target + Vector2{0, 40}, target, 0.3f);
+            player.DragBetween(target + DragFromBelow, target, 0.3f);
         }
         player.WaitUntil("the cast", casts, 10);
     }
@@ -472,6 +494,16 @@ void ExpectTheWordsByTheArrowOverTavisCard(int width, int height)
         << " to " << card.xMax();
 }
 
+/// Fails where the battle's camera shows `fighter`'s figure beyond an edge of a window of this size.
+void ExpectWholeInTheWindow(const ActorController& fighter, int width, int height)
+{
+    const std::optional<Rect> seen = FollowCamera::FigureOnScreen(*HudContext::BattleCamera(), fighter);
+    ASSERT_TRUE(seen) << fighter.node()->name() << " stands behind the camera";
+    EXPECT_TRUE(seen->xMin() >= 0 && seen->xMax() <= float(width) && seen->yMin() >= 0 && seen->yMax() <= float(height))
+        << width << "x" << height << ": " << fighter.character()->charID() << ", from " << seen->min().ToString()
+        << " to " << seen->max().ToString() << ", stands beyond the window's edge";
+}
+
 /// The first start of a fresh installation: the terms, then the scripted first battle, played by taps.
 class FirstBattle : public Journey {
 protected:
@@ -553,6 +585,7 @@ TEST_F(FirstBattle, TeachesMovingASkillAimingAndTheRobot)
             ++monsters;
             for (const Vector3 point : {enemy->position(), enemy->position() + Vector3{0, 1.2f, 0}})
                 EXPECT_FALSE(box.Contains(Tutor::OnScreen(point))) << "a monster is under the line";
+            ExpectWholeInTheWindow(*enemy, width, height);
         }
         EXPECT_GT(monsters, 1) << "the line speaks of monsters that are not there";
         EXPECT_EQ(Tutor::HeroesUnderTheBox(), "") << "the line hides the heroes who throw";
@@ -1322,6 +1355,50 @@ TEST_F(FirstBattle, KeepsTheRobotsFightAboveTheCards)
             << "the robot's fight ended before " << shape.width << "x" << shape.height << " was seen";
     }
     EXPECT_GT(clipFrames, 0) << "no strike's clip was seen";
+}
+
+/// Pip's line, which asks for his bomb on the monsters at the back, comes only while there are monsters to throw it
+/// at, and leaves each of them whole in the window at each shape: where the first wave held out until his wait had
+/// nearly run, his line came as its last monster fell, with "Move on!" beside it and no monster left.
+TEST_F(FirstBattle, PipsAimLineComesWithItsMonstersInSight)
+{
+    // Game seconds before Pip's wait runs out at which the first wave's last monster falls.
+    constexpr float FallsBefore = 0.25f;
+    Screen::Resize(432, 768);
+    ReachTheSkillLesson();
+    tutor.Read("STRING_TUTO_SKILL", "skill");
+    player.Step(2);
+    const auto pips = TutorialManager::Existing()->GetCurrentDialog();
+    ASSERT_TRUE(pips && pips->m_szText == "STRING_TUTO_AIM");
+    const float waited = pips->m_conditions.First().m_fDelayEndTime;
+    ASSERT_GT(waited, 0) << "Pip's wait has not begun with the first wave standing";
+    const List<Handle<ActorController>> wave = ActorManager::enemiesCopyEnumerator().FindAll(
+        [](const Handle<ActorController>& monster) { return monster && !monster->IsDead(); });
+    player.WaitUntil("the end of Pip's wait", [&] {
+        for (const auto& monster : wave)
+            monster->character()->SetCurHP(monster->character()->fMaxHP);
+        return Time::time() >= waited - FallsBefore;
+    });
+    ASSERT_NE(tutor.DialogText(), "STRING_TUTO_AIM") << "Pip spoke before his time";
+    const auto skill = SkillData::GetTableData(103210, 1);
+    const auto hero = ActorManager::partyLeader();
+    for (const auto& monster : wave)
+        ActorController::BeDamagedPure(monster, 1e7f, "", skill, hero->character(), hero, false);
+    player.WaitUntil(
+        "Pip's line", [&] { return tutor.DialogText() == "STRING_TUTO_AIM"; }, TutorialSeconds);
+    player.Wait(0.5f);
+    const auto inSight = [](int width, int height) {
+        int monsters = 0;
+        for (const auto& monster : ActorManager::enemies()) {
+            if (!monster || monster->IsDead())
+                continue;
+            ++monsters;
+            ExpectWholeInTheWindow(*monster, width, height);
+        }
+        EXPECT_GT(monsters, 1) << "Pip speaks of monsters at the back that are not there";
+    };
+    player.ScreenshotShapes("tutorial/aim-in-sight", {{432, 768}, {720, 1280}, {1024, 768}, {1280, 720}, {2560, 1080}},
+                            inSight, 4);
 }
 
 /// A newcomer who reads the lines away but never uses a skill hears every lesson all the same, and is led from the

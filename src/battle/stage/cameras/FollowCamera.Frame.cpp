@@ -6,6 +6,7 @@
 #include "battle/combat/aiming/SkillCastManager.h"
 #include "battle/stage/StageContext.h"
 #include "battle/stage/tutorial/TutorialManager.h"
+#include "battle/stage/tutorial/UITutorialCanvas.h"
 #include "hud/UIAdventureHUD.h"
 #include "hud/UIIngameHUD.h"
 #include "hud/floating/UIActorFloating.h"
@@ -35,6 +36,9 @@ constexpr float FightCentre = 0.5f;
 constexpr float FightTurnSlack = 60;
 constexpr float FightTurnAside = 30;
 constexpr float FightTurnSpeed = 120;
+/// How far from the first battle's leader, in metres, the monsters stand that a lesson's line speaks of: the wave on
+/// the road ahead, which comes when the party has reached the spot before it, and not the next, which comes later.
+constexpr float LessonReach = 30;
 /// A party and its foes nearer than this across the ground, in metres, stand no way from each other.
 constexpr float LeastFightSpread = 0.5f;
 /// A heading shorter than this across the ground points no way.
@@ -705,8 +709,16 @@ void FightersOfTheParty(const Handle<IActorController>& aimMark, List<Handle<IAc
     // Mended: before the first blows of a league's or a rift's fight no foe was in it, so that the other team's back
     // row stood under the top row while the teams were placed and until they met; in an arena every foe is.
     const bool allFoes = StageContext::IsArenaScene();
+    // Mended: in the first battle Pip's line, which asks for a bomb on the monsters at the back, came as the wave came,
+    // before any hero had reached it, and on a tall window the view left it beyond the window's left edge; while a
+    // lesson's line shows, the monsters of the road ahead are in the fight.
+    const auto leader = ActorManager::partyLeader();
+    const bool lessonSpeaks = leader && TutorialManager::getTutorialStage() && UITutorialCanvas::isActiveCanvas();
+    const auto spokenOf = [&](const Handle<ActorController>& enemy) {
+        return lessonSpeaks && Vector3::Distance(enemy->position(), leader->position()) <= LessonReach;
+    };
     for (const auto& enemy : ActorManager::enemies()) {
-        if (enemy && !enemy->IsDead() && (allFoes || isHero(enemy->targetController())))
+        if (enemy && !enemy->IsDead() && (allFoes || isHero(enemy->targetController()) || spokenOf(enemy)))
             addFighter(enemy);
     }
 }

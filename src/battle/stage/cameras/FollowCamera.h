@@ -97,9 +97,10 @@ public:
         List<Vector3> spots;
     };
     /// The view that `FitInSight` finds from `nearest` up to `farthest` to keep the body and bar of every hero, and of
-    /// the foes that the heroes strike or that strike them (in an arena every foe), within `room`; with the circle of a
-    /// skill aimed at a point too, where some such view shows it with them. A robot is kept with all that its strikes
-    /// sweep, or where no such view keeps that, as it is drawn.
+    /// the foes that the heroes strike or that strike them (in an arena every foe, in the first battle under a lesson's
+    /// line those on the road ahead too), within `room`; with the circle of a skill aimed at a point too, where some
+    /// such view shows it with them. A robot is kept with all that its strikes sweep, or where no such view keeps that,
+    /// as it is drawn.
     static SightFit KeepTheFightInSight(const orvex::Camera& camera, Quaternion facing, Vector3 point, Vector3 toCamera,
                                         float nearest, float farthest, FighterBodies& bodies, const Room& room,
                                         SightLists& lists);
