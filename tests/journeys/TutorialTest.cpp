@@ -9,6 +9,7 @@
 #include "battle/stage/scenario/UIDialogScreen.h"
 #include "battle/stage/tutorial/TutorialLobby.h"
 #include "battle/stage/tutorial/TutorialManager.h"
+#include "battle/stage/tutorial/TutorialTriggers.h"
 #include "battle/stage/tutorial/UITutorialCanvas.h"
 #include "battle/stage/tutorial/UITutorialHint.h"
 #include "foundation/GameConstants.h"
@@ -20,6 +21,7 @@
 #include "lobby/hub/UILobbyScene.h"
 #include "modes/pve/AdventureScene.h"
 #include "platform/device/Screen.h"
+#include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/runtime/Format.h"
@@ -1399,6 +1401,61 @@ TEST_F(FirstBattle, PipsAimLineComesWithItsMonstersInSight)
     };
     player.ScreenshotShapes("tutorial/aim-in-sight", {{432, 768}, {720, 1280}, {1024, 768}, {1280, 720}, {2560, 1080}},
                             inSight, 4);
+}
+
+/// A newcomer who leads the party up the whole road to the rift by one long drag on a tall phone as the walk lesson
+/// speaks, and then takes the lessons at leisure, hears every one of them: the end timer, which counts real seconds
+/// from the party's reaching the rift, ended the battle while the skill's lesson held the game, so that the lessons of
+/// the aimed skill and of the robot never came.
+TEST_F(FirstBattle, APartyLedToTheRiftEarlyHearsEveryLesson)
+{
+    // Longer than the end timer waits, in seconds: the skill's lesson is left unread so long.
+    constexpr float AtLeisure = 100;
+    // The rift's warden, whom the robot is called for.
+    constexpr int64_t Warden = 2014;
+    constexpr float WalkSeconds = 30;
+    Screen::Resize(720, 1280);
+    StartTheBattle();
+    player.Wait(6);
+    tutor.Read("STRING_TUTO_INTRO", "narration");
+    player.WaitUntil("the walk lesson's line", [&] { return tutor.DialogText() == "STRING_TUTO_MOVE"; });
+    player.Wait(0.5f);
+    const List<Handle<TutorialEndTimer>> timers = SceneManager::FindComponents<TutorialEndTimer>(true);
+    ASSERT_EQ(timers.Count(), 1) << "the road has no end timer, or more than one";
+    const Handle<TutorialEndTimer> timer = timers.First();
+    const Bounds rift = timer->GetComponent<Collider>()->bounds();
+    const auto leader = ActorManager::partyLeader();
+    ASSERT_TRUE(leader);
+    const auto inTheRift = [&] { return rift.Contains(leader->position() + Vector3::up * (HeadHeight / 2)); };
+    player.DragBetween(Tutor::OnScreen(leader->position()), Tutor::OnScreen(rift.center.WithY(0)), 0.5f);
+    player.WaitUntil("the party at the rift", inTheRift, WalkSeconds);
+    player.Screenshot("tutorial/at-the-rift-early");
+    tutor.WalkToTheMonsters();
+    player.WaitUntil(
+        "the skill's lesson", [&] { return tutor.DialogText() == "STRING_TUTO_SKILL"; }, TutorialSeconds);
+    player.Wait(AtLeisure);
+    ASSERT_EQ(tutor.DialogText(), "STRING_TUTO_SKILL") << "the battle ended under the skill's lesson";
+    EXPECT_FALSE(TutorialManager::isTutorialComplete());
+    tutor.Advance("STRING_TUTO_SKILL", "skill-at-leisure");
+    tutor.AimSkill(Tavi);
+    tutor.Read("STRING_TUTO_AIM", "aim-at-leisure");
+    tutor.AimSkill(Pip);
+    tutor.Read("STRING_TUTO_AIMED", "aimed-at-leisure");
+    tutor.Read("STRING_TUTO_ROBOT", "robot-at-leisure");
+    // From the last lesson on, the rift's timer ends a fight there that goes on.
+    const float called = Time::unscaledTime();
+    const auto warden = ActorManager::GetEnemy(Warden);
+    ASSERT_TRUE(warden);
+    player.WaitUntil(
+        "the end of the first battle",
+        [&] {
+            if (!warden->IsDead())
+                warden->character()->SetCurHP(warden->character()->fMaxHP);
+            return TutorialManager::isTutorialComplete();
+        },
+        timer->EndTimeSec + WalkSeconds);
+    // Less the frames in which the line was read away.
+    EXPECT_GT(Time::unscaledTime() - called, timer->EndTimeSec - 0.5f) << "the battle ended before the rift's time";
 }
 
 /// A newcomer who reads the lines away but never uses a skill hears every lesson all the same, and is led from the
