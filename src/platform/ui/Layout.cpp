@@ -628,8 +628,8 @@ Vector2 GridLayout::PlaceOf(int index) const
 
 REFLECT(LayoutItem, Component)
 {
-    FIELDS(m_grow, m_growWhenTall, m_heightWhenTall, m_minWidth, m_minHeight, m_maxWidth, m_maxHeight,
-           m_maxHeightWhenTall, m_maxHeightPerWidth, m_ignoreLayout, m_keepWithin, m_givesWay);
+    FIELDS(m_grow, m_growWhenTall, m_heightWhenTall, m_minWidth, m_minHeight, m_wideFrom, m_minHeightWhenWide,
+           m_maxWidth, m_maxHeight, m_maxHeightWhenTall, m_maxHeightPerWidth, m_ignoreLayout, m_keepWithin, m_givesWay);
 }
 
 void LayoutItem::grow(float value)
@@ -651,6 +651,16 @@ void LayoutItem::minSize(Vector2 value)
 {
     m_minWidth = value.x;
     Change(*this, m_minHeight, value.y);
+}
+
+void LayoutItem::wideFrom(float value)
+{
+    Change(*this, m_wideFrom, value);
+}
+
+void LayoutItem::minHeightWhenWide(float value)
+{
+    Change(*this, m_minHeightWhenWide, value);
 }
 
 void LayoutItem::maxSize(Vector2 value)

@@ -169,7 +169,7 @@ float LayoutBox::Limited(int axis, float length) const
     // Widths are settled before heights are measured.
     if (m_item && axis == 1 && m_item->maxHeightPerWidth() > 0 && size.x > 0)
         length = Math::Min(length, size.x * m_item->maxHeightPerWidth());
-    return Math::Max(length, m_item ? m_item->minSize()[axis] : 0.0f);
+    return Math::Max(length, m_item ? m_item->MinLengthOn(axis, CanvasSize().x) : 0.0f);
 }
 
 void LayoutBox::Measure(int axis)
