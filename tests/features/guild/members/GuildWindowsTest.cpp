@@ -270,6 +270,18 @@ TEST_F(GuildWindows, TheCountrySelectionScrollsToTheRowOfTheChosenCountry)
     EXPECT_EQ(chosen, Country::Japan) << "confirming untouched gives back the start";
 }
 
+TEST_F(GuildWindows, ATapOnACountrysNameChoosesIt)
+{
+    Country chosen = Country::ETC;
+    const auto popup = Open<UIPopupGuildCountrySelect>("GUILD_COUNTRY_SELECT");
+    popup->InitCountrySelect({Forever, [&](Country country) { chosen = country; }}, Country::Global);
+    player.Step(4);
+    player.ScrollTo(ByText("France"));
+    player.TapAt(Canvas::ScreenRectOf(*ByText("France").Shown().First()).center());
+    player.Tap(ByMethod("OnClickConfirm"));
+    EXPECT_EQ(chosen, Country::France) << "a tap on the name left the country unchosen";
+}
+
 S_GUILD_BASIC_INFO Found(int guid, const std::string& name, EGuildType type, int members = 5)
 {
     return S_GUILD_BASIC_INFO::CreateBuilder()
