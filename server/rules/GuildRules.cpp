@@ -386,7 +386,8 @@ P_GUILD_INVITE_ACK InvitePlayer(Turn& turn, const P_GUILD_INVITE_REQ& request)
     const int64_t target = request.TargetGuid();
     Require(target != turn.account.number, RC_ALREADY_JOIN_GUILD);
     const Account& invitee = turn.OtherPlayer(target);
-    Require(invitee.guild == 0, RC_ALREADY_JOIN_GUILD);
+    // Mended: an invitee in another guild was refused as "You are already in a guild.", which spoke of the inviter.
+    Require(invitee.guild == 0, RC_ALREADY_JOIN_MEMBER);
     const Row open = turn.tables["CONTENT_OPEN_CONDITION"].Find(GuildOpenCondition);
     Require(!open || invitee.exp >= open.Int("m_iConUserExp"), RC_GUILD_INVITE_USER_LEVEL);
     if (guild.invitations.ContainsKey(target))

@@ -288,6 +288,7 @@ TEST_F(GuildRules, AnInvitedPlayerJoinsByAcceptingAndARefusalEndsTheInvitation)
     EXPECT_EQ(local.AccountOf(other.number()).guild, guild);
     EXPECT_EQ(Grades(Info(client)).Get(other.number()), GUILD_MEMBER);
     EXPECT_EQ(answer(other, ERT_ALLOW).Result(), RC_ALREADY_INVITE_CANCELED);
+    EXPECT_EQ(invite(other.number()).Result(), RC_ALREADY_JOIN_MEMBER) << "a member is refused as in a guild already";
 
     EXPECT_EQ(invite(third.number()).Result(), RC_SUCCESS);
     EXPECT_EQ(answer(third, ERT_DENY).Result(), RC_SUCCESS);
