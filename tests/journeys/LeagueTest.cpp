@@ -78,9 +78,10 @@ void ExpectBothTeamsInSight(int width, int height)
 /// The least share of the window's height that the party's box takes in the look at an arena's winners, at a shape of
 /// window: on a narrow phone the record of damage and the result stood one above the other and left the party a strip
 /// a few figures high. There the record stands below the players' bar, which goes below the corners, and leaves the
-/// party, over a rift's result, under a quarter of the window.
+/// party, over a rift's result, under a quarter of the window. At 16:9 the record stands folded and leaves the party
+/// the room at the result's left, where, unfolded, it left them the strip above the result, a fifth of the window.
 const PartyShare PartyHeights[] = {
-    {2560, 1080, 0.25f}, {720, 1280, 0.3f}, {1024, 768, 0.28f}, {432, 768, 0.22f}, {1280, 720, 0.15f},
+    {2560, 1080, 0.25f}, {720, 1280, 0.3f}, {1024, 768, 0.28f}, {432, 768, 0.22f}, {1280, 720, 0.35f},
 };
 
 /// The records of damage shown, each where it stands on the screen.
@@ -542,8 +543,13 @@ TEST_F(Journey, ALeagueFightKeepsBothTeamsInSight)
     const Target chevron = InWindow(UIAdventurePanel::ARENA_RESULT_DAMAGE_METER, ByName("Unfold"));
     // On a small 4:3 window, too narrow for the two side by side and too short for one above the other, the record
     // stands folded to its names clear of the result, where its rows lay over the result's corner; on a 4:3 screen
-    // they stand apart.
-    for (const auto& [width, height, folded] : {std::tuple{800, 600, true}, {864, 648, true}, {1024, 768, false}}) {
+    // they stand apart. At 16:9 it stands folded too, and on an ultrawide window it stands unfolded.
+    for (const auto& [width, height, folded] : {std::tuple{800, 600, true},
+                                                {864, 648, true},
+                                                {1024, 768, false},
+                                                {1280, 720, true},
+                                                {1920, 1080, true},
+                                                {2560, 1080, false}}) {
         SCOPED_TRACE(width);
         Screen::Resize(width, height);
         player.Wait(1);

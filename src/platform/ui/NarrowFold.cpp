@@ -8,7 +8,7 @@ namespace orvex {
 
 REFLECT(NarrowFold, Component)
 {
-    FIELDS(m_below, m_wideBelow, m_toggle, m_folded);
+    FIELDS(m_below, m_wideBelow, m_shortBelow, m_toggle, m_folded);
 }
 
 bool NarrowFold::IsNarrow() const
@@ -18,7 +18,8 @@ bool NarrowFold::IsNarrow() const
         return false;
     // From the screen rather than the canvas's own size, which follows a resize only at the frame's layout.
     const Vector2 size = canvas->pixelRect().size() / canvas->scaleFactor();
-    return size.x < m_below || (size.x > size.y && size.x < m_wideBelow);
+    const bool isShort = size.x > size.y && size.y <= CanvasScaler::DesignSize.y + 1;
+    return size.x < m_below || (size.x > size.y && size.x < m_wideBelow) || (isShort && size.x < m_shortBelow);
 }
 
 bool NarrowFold::isFolded() const
