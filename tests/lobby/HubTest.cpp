@@ -334,6 +334,44 @@ TEST_F(Hub, TheMiddleTakesItsBannerBackWhenTheWindowWidensFromANarrowPhone)
     }
 }
 
+/// On a screen whose room between the top bar and the contents is taller than a 16:9 one's, as a 4:3 screen's, the
+/// middle is drawn larger in that room's middle, where it stood at its size with a band of 190 units empty between the
+/// chat line and the contents at 1024x768; a 16:9 screen keeps it at its size and its place.
+TEST_F(Hub, ATallerRoomDrawsTheMiddleLargerInItsMiddle)
+{
+    Start();
+    const Handle<Node> middle = hubNode->FindDescendant("Play");
+    const auto standing = middle->GetComponent<UIStandClearOfColumns>();
+    const Handle<Node> topBar = ByName("Hub/TopBar").Shown()[0];
+    const Handle<Node> contents = hubNode->FindDescendant("Contents");
+    struct Case {
+        int width, height;
+        /// The most that the room leaves above and below the middle, in the canvas's units; 0 where it is not grown.
+        float mostBand;
+    };
+    for (const Case& shape : {Case{1024, 768, 100}, Case{1280, 1024, 120}, Case{1280, 720, 0}}) {
+        SCOPED_TRACE(Format("{0}x{1}", shape.width, shape.height));
+        Screen::Resize(shape.width, shape.height);
+        player.Step(2);
+        const float unitsPerPixel = Canvas::RootOf(*middle)->node()->sizeDelta().y / float(shape.height);
+        const Rect block = Canvas::ScreenRectOf(*middle);
+        // The screen's y grows upward.
+        const float above = (Canvas::ScreenRectOf(*topBar).yMin() - block.yMax()) * unitsPerPixel;
+        const float below = (block.yMin() - Canvas::ScreenRectOf(*contents).yMax()) * unitsPerPixel;
+        if (shape.mostBand == 0) {
+            EXPECT_EQ(standing->grown(), 1);
+            EXPECT_EQ(middle->anchoredPosition(), Vector2(0, 82));
+            continue;
+        }
+        EXPECT_GT(standing->grown(), 1.3f);
+        EXPECT_LE(above, shape.mostBand);
+        EXPECT_LE(below, shape.mostBand);
+        EXPECT_NEAR(above, below, 2) << "it stands in the room's middle";
+        // The idle hint, just above the contents, stays clear of the chat line.
+        EXPECT_GE(below, 56);
+    }
+}
+
 /// Each balance of the bar is told by its picture: the power tokens once wore the crystals' diamond.
 TEST_F(Hub, EachBalanceOfTheBarShowsAPictureOfItsOwn)
 {

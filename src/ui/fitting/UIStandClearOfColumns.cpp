@@ -10,7 +10,7 @@ namespace orvex {
 
 REFLECT(UIStandClearOfColumns, Component)
 {
-    FIELDS(m_columns, m_floor, m_aside, m_gap);
+    FIELDS(m_columns, m_floor, m_aside, m_gap, m_ceiling, m_roomAround, m_most);
 }
 
 namespace {
@@ -97,17 +97,24 @@ void UIStandClearOfColumns::SetAsideOut(bool out)
     Layout::Rebuild(*node());
 }
 
-void UIStandClearOfColumns::PlaceAside(float pixelsPerUnit)
+std::pair<float, float> UIStandClearOfColumns::BetweenTheColumns() const
 {
     const float middle = Canvas::ScreenRectOf(*node()).center().x;
     float left = -std::numeric_limits<float>::infinity(), right = std::numeric_limits<float>::infinity();
-    float top = std::numeric_limits<float>::infinity();
     for (const auto& column : m_columns) {
         const Rect rect = Canvas::ScreenRectOf(*column);
         (rect.center().x < middle ? left : right) =
             rect.center().x < middle ? std::max(left, rect.xMax()) : std::min(right, rect.xMin());
-        top = std::min(top, rect.yMax());
     }
+    return {left, right};
+}
+
+void UIStandClearOfColumns::PlaceAside(float pixelsPerUnit)
+{
+    const auto [left, right] = BetweenTheColumns();
+    float top = std::numeric_limits<float>::infinity();
+    for (const auto& column : m_columns)
+        top = std::min(top, Canvas::ScreenRectOf(*column).yMax());
     const Rect block = Canvas::ScreenRectOf(*node());
     const float gap = m_gap * pixelsPerUnit;
     const Vector2 size = m_aside->size();
@@ -122,10 +129,39 @@ void UIStandClearOfColumns::PlaceAside(float pixelsPerUnit)
         {((left + right) / 2 - block.xMin()) / pixelsPerUnit, (top - block.yMax()) / pixelsPerUnit});
 }
 
+void UIStandClearOfColumns::Grow(float pixelsPerUnit)
+{
+    if (!m_ceiling || !m_floor || !m_floor->activeInHierarchy() || m_most <= 1)
+        return;
+    const Rect block = Canvas::ScreenRectOf(*node());
+    // The screen's y grows upward: the ceiling's foot is the room's top.
+    const float top = Canvas::ScreenRectOf(*m_ceiling).yMin(), foot = Canvas::ScreenRectOf(*m_floor).yMax();
+    const auto [left, right] = BetweenTheColumns();
+    const float across = (right - left - 2 * m_gap * pixelsPerUnit) / block.width;
+    const float down = (top - foot - m_roomAround * pixelsPerUnit) / block.height;
+    // A room between the columns too narrow to hold it at its largest, as a small window's narrower canvas, whose
+    // quest notice and guide's box take the room beside the block, keeps it at its size, and so does a room as tall as
+    // the design's, or a little taller.
+    const float scale = std::min(m_most, down);
+    constexpr float LeastGrowth = 1.05f;
+    if (across < m_most || scale < LeastGrowth)
+        return;
+    m_grown = scale;
+    node()->localScale({scale, scale, 1});
+    // The block's pivot is its middle, which stands in the middle of the room.
+    const float lift = ((top + foot) / 2 - block.center().y) / pixelsPerUnit;
+    node()->anchoredPosition(m_designed + Vector2{0, lift});
+}
+
 void UIStandClearOfColumns::OnLateUpdate()
 {
-    // Measured from where the block was put, so that it comes back up when the screen widens again.
+    // Measured from where the block was put, and at its size, so that it comes back up when the screen widens again
+    // and back to its size when the room shrinks.
     node()->anchoredPosition(m_designed);
+    if (m_grown != 1) {
+        m_grown = 1;
+        node()->localScale({1, 1, 1});
+    }
     if (m_aside) {
         // Measured with the aside in, so that where it stands follows the screen's shape alone, as on a screen first
         // opened at that shape. A guess at the room that taking it back would cost kept it out, over the block's top,
@@ -141,6 +177,8 @@ void UIStandClearOfColumns::OnLateUpdate()
         node()->anchoredPosition(m_designed - Vector2{0, drop});
     if (m_asideOut)
         PlaceAside(room.pixelsPerUnit);
+    else if (room.needed <= 0)
+        Grow(room.pixelsPerUnit);
 }
 
 } // namespace orvex

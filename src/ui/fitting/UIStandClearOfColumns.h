@@ -2,6 +2,8 @@
 
 #include "platform/scene/Component.h"
 
+#include <utility>
+
 namespace orvex {
 
 /// Keeps a block that stands in the middle of the screen clear of the columns at its sides. Where the screen is too
@@ -10,6 +12,9 @@ namespace orvex {
 /// onto the floor under it. On a wide screen it stays where it was put.
 /// Where even that leaves too little room, its part `m_aside` leaves the block for the room between the columns, at
 /// their top, made smaller as a whole until it fits that room.
+/// Where it stands clear of them as put, and the room between `m_ceiling` and the floor is taller than the block and
+/// `m_roomAround` need, as a 4:3 screen's is beside a 16:9 one's, the block is drawn larger about its middle, up to
+/// `m_most`, in the middle of that room, where the room between the columns holds it at `m_most`.
 class UIStandClearOfColumns final : public Component {
 public:
     static void Describe(Type<UIStandClearOfColumns>& type);
@@ -18,11 +23,19 @@ public:
     float Drop() const;
     /// Whether the aside stands between the columns.
     bool isAsideOut() const { return m_asideOut; }
+    /// The scale that the block is drawn at: 1 but where it grows into a taller room.
+    float grown() const { return m_grown; }
 
     List<Handle<Node>> m_columns;
     Handle<Node> m_floor;
     Handle<Node> m_aside;
     float m_gap = 8;
+    /// What stands above the room, as the top bar; none keeps the block at its size.
+    Handle<Node> m_ceiling;
+    /// The height, in the canvas's units, that the grown block leaves in its room, half above and half below it.
+    float m_roomAround = 0;
+    /// The largest scale that the block grows to; 1 or less keeps it at its size.
+    float m_most = 1;
 
 private:
     struct Room {
@@ -37,11 +50,16 @@ private:
     void SetAsideOut(bool out);
     /// In the room between the columns, at their top.
     void PlaceAside(float pixelsPerUnit);
+    /// The room between the columns, in screen pixels across: its left and right edges.
+    std::pair<float, float> BetweenTheColumns() const;
+    /// As large as the room between the ceiling and the floor holds it, in its middle.
+    void Grow(float pixelsPerUnit);
 
     Vector2 m_designed;
     /// The aside's anchors, pivot and place within the block.
     Vector2 m_asideAnchorMin, m_asideAnchorMax, m_asidePivot, m_asidePlace;
     bool m_asideOut = false;
+    float m_grown = 1;
 };
 
 } // namespace orvex
