@@ -316,6 +316,8 @@ TEST_F(Packages, AnAttendancePackageListsTheNextDayFirstAndClaimsOnlyIt)
         rewardSizes.insert(Math::RoundToInt(Canvas::ScreenRectOf(*icon).height));
     EXPECT_EQ(rewardSizes.size(), 1u);
     player.Screenshot("shop/package-attend");
+    for (const LayoutFault& fault : FindLayoutFaults())
+        ADD_FAILURE() << fault.path << " " << fault.what;
 
     GoOnline();
     player.Tap(ByMethod("UIShopAttendPackItem.OnClickReceive").Shown()[0]);
