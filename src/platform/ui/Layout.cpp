@@ -331,14 +331,14 @@ REFLECT(GridLayout, Layout)
 {
     FIELDS(m_cellSize, m_gap, m_columns, m_rows, m_columnsWhenTall, m_rowsWhenTall, m_leaveWhenTall, m_rowInPages,
            m_startAxis, m_justify, m_widenCells, m_tallestCell, m_tallestCellWhenTall, m_growCellsWhenTall,
-           m_stackFewWhenTall, m_centreLastLine);
+           m_growCellsWhenWide, m_leaveWhenWide, m_stackFewWhenTall, m_centreLastLine);
 }
 
 Vector2 GridLayout::cellSize() const
 {
-    const bool widened = (m_widenCells || m_growCellsWhenTall > 0) && m_usedCellSize.x > 0;
-    const bool grown =
-        (m_tallestCell > 0 || m_tallestCellWhenTall > 0 || m_growCellsWhenTall > 0) && m_usedCellSize.y > 0;
+    const bool grows = m_growCellsWhenTall > 0 || m_growCellsWhenWide > 0;
+    const bool widened = (m_widenCells || grows) && m_usedCellSize.x > 0;
+    const bool grown = (m_tallestCell > 0 || m_tallestCellWhenTall > 0 || grows) && m_usedCellSize.y > 0;
     return {m_cellSize.x > 0 && !widened ? m_cellSize.x : m_usedCellSize.x,
             m_cellSize.y > 0 && !grown ? m_cellSize.y : m_usedCellSize.y};
 }
@@ -381,6 +381,16 @@ void GridLayout::tallestCellWhenTall(float value)
 void GridLayout::growCellsWhenTall(float value)
 {
     Change(*this, m_growCellsWhenTall, value);
+}
+
+void GridLayout::growCellsWhenWide(float value)
+{
+    Change(*this, m_growCellsWhenWide, value);
+}
+
+void GridLayout::leaveWhenWide(float value)
+{
+    Change(*this, m_leaveWhenWide, value);
 }
 
 void GridLayout::stacksFewWhenTall(bool value)
@@ -445,18 +455,19 @@ float GridLayout::CellLength(const LayoutBox& box, int axis) const
 float GridLayout::TallGrowth(const LayoutBox& box) const
 {
     const int cells = static_cast<int>(box.flow.size());
-    if (m_growCellsWhenTall <= 1 || !box.IsOnTallCanvas() || m_cellSize.x <= 0 || m_cellSize.y <= 0 || cells == 0 ||
-        m_columns > 0 || m_rows > 0)
+    const bool tall = box.IsOnTallCanvas();
+    const float most = tall ? m_growCellsWhenTall : m_growCellsWhenWide;
+    if (most <= 1 || m_cellSize.x <= 0 || m_cellSize.y <= 0 || cells == 0 || m_columns > 0 || m_rows > 0)
         return 1;
     const float width = box.size.x - m_padding.Along(0);
-    const float height = box.CanvasSize().y - m_leaveWhenTall - m_padding.Along(1);
+    const float height = box.CanvasSize().y - (tall ? m_leaveWhenTall : m_leaveWhenWide) - m_padding.Along(1);
     const int mostColumns = Math::Min(CellsAcross(width, m_cellSize.x, m_gap.x), cells);
     float best = 1;
     for (int columns = 1; columns <= mostColumns; ++columns) {
         const int rows = (cells + columns - 1) / columns;
         const float across = (width - Gaps(columns, m_gap.x)) / (static_cast<float>(columns) * m_cellSize.x);
         const float down = (height - Gaps(rows, m_gap.y)) / (static_cast<float>(rows) * m_cellSize.y);
-        best = Math::Max(best, Math::Min(Math::Min(across, down), m_growCellsWhenTall));
+        best = Math::Max(best, Math::Min(Math::Min(across, down), most));
     }
     return best;
 }

@@ -230,6 +230,15 @@ public:
     /// that height at their own size they keep it, as many a line as fit. 0 keeps their size.
     float growCellsWhenTall() const { return m_growCellsWhenTall; }
     void growCellsWhenTall(float value);
+    /// The same on a canvas wider than tall, in the canvas's height less `leaveWhenWide`: a 4:3 screen's few heroes
+    /// take larger cards in the height that it has over a 16:9 one, where two lines of small cards left half of the
+    /// list empty below them. 0 keeps their size.
+    float growCellsWhenWide() const { return m_growCellsWhenWide; }
+    void growCellsWhenWide(float value);
+    /// On a canvas wider than tall, the height of the canvas that the grid leaves to what stands above and below it,
+    /// for `growCellsWhenWide`.
+    float leaveWhenWide() const { return m_leaveWhenWide; }
+    void leaveWhenWide(float value);
     /// With `columnsWhenTall`, whether a few cells stand in fewer columns there, as many as give them two rows or more
     /// (one for up to three cells), and rows that stop at `tallestCellWhenTall` stand in the middle of the height:
     /// two goods of a tall page stand one under another and share its height, where side by side they took one row of
@@ -260,7 +269,8 @@ private:
     /// How far a cell of the last line of its page moves along it to stand in the line's middle with the others there,
     /// where `centresLastLine` asks for it: `inThePage` cells stand in the page, this one at `inPage`, a `step` apart.
     float LastLineShift(int axis, int leadingAxis, int perLine, int inThePage, int inPage, float step) const;
-    /// How much its cells grow on a tall canvas at the width that it is given: 1 where they keep their size.
+    /// How much its cells grow on a tall canvas, or a wide one, at the width that it is given: 1 where they keep their
+    /// size.
     float TallGrowth(const LayoutBox& box) const;
     /// The lines along the axis, of one page where the cells stand in pages.
     int CountAlong(const LayoutBox& box, int axis) const;
@@ -287,6 +297,8 @@ private:
     float m_tallestCell = 0;
     float m_tallestCellWhenTall = 0;
     float m_growCellsWhenTall = 0;
+    float m_growCellsWhenWide = 0;
+    float m_leaveWhenWide = 0;
     bool m_stackFewWhenTall = false;
     bool m_centreLastLine = false;
 

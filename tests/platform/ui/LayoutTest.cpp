@@ -822,6 +822,35 @@ TEST_F(UiLayout, AGridsCellsGrowOnATallCanvasInTheColumnsThatFillItsHeight)
     Screen::Resize(1280, 720);
 }
 
+/// On a wide canvas a grid's cells grow as they do on a tall one, in the canvas's height less what the grid leaves
+/// there: a few cards grow in the columns that fill the most of it, many keep their size, and a tall canvas keeps them.
+TEST_F(UiLayout, AGridsCellsGrowOnAWideCanvasInTheColumnsThatFillItsHeight)
+{
+    const auto grid = Make<GridLayout>(screen, {400, 0});
+    grid->cellSize({100, 100});
+    grid->growCellsWhenWide(3);
+    grid->leaveWhenWide(320);
+    struct Case {
+        int width, height, cards;
+        float cardSize;
+        int columns;
+    };
+    for (const auto& [width, height, cards, cardSize, columns] : {
+             Case{1280, 720, 1, 300, 1},
+             Case{1280, 720, 4, 200, 2},
+             Case{1280, 720, 30, 100, 4},
+             Case{720, 1280, 4, 100, 4},
+         }) {
+        const std::vector<Box> places = PlacesOfCards(grid, width, height, cards);
+        ASSERT_EQ(places.size(), static_cast<size_t>(cards));
+        const auto last = static_cast<float>(cards - 1);
+        const float column = std::fmod(last, static_cast<float>(columns)), row = std::floor(last / columns);
+        EXPECT_EQ(places.back(), (Box{column * cardSize, row * cardSize, cardSize, cardSize}))
+            << width << "x" << height << " " << cards;
+    }
+    Screen::Resize(1280, 720);
+}
+
 /// A child that grows on a wide canvas and not on a tall one takes what it holds there, and a centred column then
 /// stands its children together in its middle.
 TEST_F(UiLayout, AChildGrowsByItsTallGrowOnATallCanvas)
