@@ -6,8 +6,15 @@
 #include "platform/ui/InputField.h"
 #include "ui/GlobalTopUI.h"
 #include "ui/UIPopupWindowBase.h"
+#include "ui/widgets/UISettleCover.h"
 
 namespace orvex {
+namespace {
+
+/// The tag of the cover that a popup's template stands on.
+constexpr std::string_view PopupTag = "Popup";
+
+} // namespace
 
 REFLECT(UIFocusWindow, CachedComponent)
 {
@@ -58,6 +65,11 @@ bool UIFocusWindow::CloseOpenList()
     return false;
 }
 
+bool UIFocusWindow::isPopup() const
+{
+    return dynamic_cast<const UIPopupWindowBase*>(this) || node()->tag() == PopupTag;
+}
+
 void UIFocusWindow::SetFocusedWindow()
 {
     if (IsClosing())
@@ -99,6 +111,9 @@ void UIFocusWindow::OnDisable()
     IsClosing(true);
     LeaveFocusList();
     IsClosing(false);
+    // Mended: the second tap of a double tap on a popup's button that closed it reached the window under it.
+    if (isPopup() && !activeSelf())
+        UISettleCover::CoverWhereItStood(*node());
 }
 
 void UIFocusWindow::TakeFocus()

@@ -36,6 +36,9 @@ public:
     static void RouteTabKey();
 
     bool isFocused() const { return GetFocusedWindow().get() == this; }
+    /// A popup on the popups' base, or a window on the plain base built as a popup, over the popup's cover, as another
+    /// player's profile and the robots' skill and parts popups are. A full window with a clear root is no popup.
+    bool isPopup() const;
     /// True while the window is being hidden.
     bool IsClosing() const { return m_bIsClosing; }
     void IsClosing(bool value) { m_bIsClosing = value; }

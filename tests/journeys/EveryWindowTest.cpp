@@ -427,6 +427,7 @@ Route Hub(const std::string& call)
 {
     return [call](Driver& player) {
         const Target control = ByMethod("UILobbyScene." + call);
+        player.WaitWhileSettling();
         if (!player.CanTap(control))
             player.ScrollTo(control);
         player.Tap(control);

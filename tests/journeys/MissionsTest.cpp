@@ -146,6 +146,7 @@ TEST_F(Journey, Missions)
     EXPECT_EQ(ClearsOf(refused), ClearsOf(swept) + 1);
     EXPECT_EQ(CommonUI::GetUserItemAmount(SweepTicket), refused.items.Get(SweepTicket));
     player.Tap(ByText("OK"));
+    player.WaitWhileSettling();
     EXPECT_TRUE(player.CanTap(ByText("Sweep once")));
     player.Back();
 

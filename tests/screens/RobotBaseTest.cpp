@@ -629,7 +629,7 @@ TEST_F(RobotHangar, AtFullEnergyTheRefillIsCoveredAndOffersNoPrice)
 
     robot->SetTitanframeEnergy(99);
     Hanger()->InitWindow(robot);
-    world.Step();
+    player.WaitWhileSettling();
     EXPECT_FALSE(covered());
     EXPECT_TRUE(player.CanTap(refill));
 

@@ -14,6 +14,7 @@
 #include "platform/ui/ScrollView.h"
 #include "support/ScreenFaults.h"
 #include "ui/UIWindowManager.h"
+#include "ui/widgets/UISettleCover.h"
 
 #include <gtest/gtest.h>
 
@@ -195,6 +196,17 @@ Handle<Node> Driver::WaitFor(const Target& target, float limitSeconds)
     WaitUntil(
         target.description, [&] { return Sees(target); }, limitSeconds);
     return target.Shown().First();
+}
+
+void Driver::WaitWhileSettling()
+{
+    WaitUntil(
+        "the windows to settle",
+        [] {
+            return !SceneManager::FindComponents<UISettleCover>().Exists(
+                [](const Handle<UISettleCover>& cover) { return cover->isActiveAndEnabled() && cover->isSettling(); });
+        },
+        PatienceSeconds);
 }
 
 void Driver::TapFirstOnceSettled(const Target& target, const std::function<void()>& beforeTap)

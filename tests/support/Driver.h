@@ -81,6 +81,9 @@ public:
     void Wait(float seconds);
     void WaitUntil(const std::string& what, const std::function<bool()>& condition, float limitSeconds = 60);
     Handle<Node> WaitFor(const Target& target, float limitSeconds = 60);
+    /// Lets the moment pass in which a window takes no tap as it settles, shown or uncovered by a popup that closed,
+    /// so that what the player could tap next is judged as it will stand.
+    void WaitWhileSettling();
     /// Once the target has appeared and its window has had a second to settle, a tap on the first of them that shows:
     /// the first row of a list, not the first that the pointer happens to reach. `beforeTap` is a look at the settled
     /// window.

@@ -48,7 +48,6 @@
 #include "ui/UINewIcon.h"
 #include "ui/UIPopup.h"
 #include "ui/UIPopupQuestNotice.h"
-#include "ui/UIPopupWindowBase.h"
 #include "ui/UIWindowManager.h"
 #include "ui/common/CommonUI.h"
 #include "ui/widgets/UIAsyncSprite.h"
@@ -124,11 +123,9 @@ bool IsOverRobotScreens(const Handle<UIFocusWindow>& focused, const UILobbyScene
            !focused->GetComponent<UIPanelTitanframeLobby>() && !focused->GetComponent<UIPanelTitanframePartsUpgrade>();
 }
 
-/// A popup on the popups' base, or a window on the plain base built as a popup, over the popup's cover, as another
-/// player's profile and the robots' skill and parts popups are. A full window with a clear root is no popup.
 bool IsPopup(const Handle<UIFocusWindow>& window)
 {
-    return Cast<UIPopupWindowBase>(window) || (window && window->node()->tag() == "Popup");
+    return window && window->isPopup();
 }
 
 } // namespace

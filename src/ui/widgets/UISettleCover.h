@@ -11,6 +11,11 @@ class UISettleCover final : public Component {
 public:
     static void Describe(Type<UISettleCover>& type);
 
+    /// Takes the pointer for a moment where a popup stood that has just been hidden, over what the popup covered and
+    /// under what stood over the popup: a double tap on a button that closes a popup would otherwise land its second
+    /// tap on the window beneath. A window shown after it stands over the cover. One cover serves each parent.
+    static void CoverWhereItStood(Node& hidden);
+
     /// While it takes the pointer.
     bool isSettling() const;
 
@@ -22,6 +27,9 @@ private:
     void OnDisable() override;
     Routine CoSettle();
     void Cover(bool cover);
+
+    /// A cover made for a hidden popup is hidden once settled, rather than kept with a window.
+    bool m_bHideWhenSettled = false;
 };
 
 } // namespace orvex

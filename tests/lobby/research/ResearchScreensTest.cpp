@@ -13,6 +13,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/PointerInputModule.h"
 #include "protocol/research/Research.h"
 #include "state/ResearchManager.h"
 #include "state/UserManager.h"
@@ -22,6 +23,7 @@
 #include "support/WindowTest.h"
 
 #include "tables/records/research/ResearchSubjetData.h"
+#include "ui/UIPopup.h"
 #include "ui/widgets/UIResearchKestrelItem.h"
 #include <gmock/gmock.h>
 
@@ -248,6 +250,36 @@ TEST_F(Research, TheSelectPopupStartsWithTheFirstSubjectAndCoversStartWhileItIsC
     world.RunFrames(1);
     EXPECT_FALSE(select->node()->activeSelf());
     EXPECT_EQ(Looks(Cell(1)), "Running");
+}
+
+/// The second tap of a double tap on Start, 60 ms after the first, comes once the reply has closed the popup, and lands
+/// on the lab where Start stood, on a narrow phone a slot not yet bought: the lab takes no tap for a moment as the
+/// popup leaves it, and a tap of its own after that reaches the slot.
+TEST_F(Research, ADoubleTapOnStartStartsTheResearchAndTapsNothingUnderTheClosedPopup)
+{
+    const auto doubleTap = [&](int, int) {
+        player.Tap(Cell(1));
+        const auto deck = select->GetComponentInChildren<UIResearchDeck>(true);
+        deck->OnClickKestrelItem(deck->readyKestrels()[0]);
+        const Handle<Node> start = player.WaitFor(ByText("Start"));
+        player.Wait(1);
+        const Vector2 at = Canvas::ScreenRectOf(*start).center();
+        player.TapAt(at);
+        ASSERT_EQ(QueuedRequests::TakeOf<P_RESEARCH_START_REQ>().size(), 1u);
+        Started(1, Gloops, deck->researchKestrels(), 300);
+        player.Step();
+        ASSERT_FALSE(select->node()->activeSelf());
+        player.TapAt(at);
+        player.Step(2);
+        EXPECT_FALSE(UIPopup::IsPopupOpened(GlobalTopUI::DEFAULT_OK_POPUP_NAME));
+        EXPECT_EQ(QueuedRequests::Take(), Requests{});
+
+        player.Wait(0.5f);
+        ASSERT_TRUE(PointerInputModule::HitTest(at)->node()->IsChildOf(hud->node()));
+        player.TapAt(at);
+        EXPECT_TRUE(UIPopup::IsPopupOpened(GlobalTopUI::DEFAULT_OK_POPUP_NAME)) << "a slot not yet bought lies there";
+    };
+    player.ScreenshotShapes("", {{432, 768}}, doubleTap);
 }
 
 // Mended: a slot event for the detail popup's slot dropped the deck that the select popup was building for another.
