@@ -372,7 +372,7 @@ void UIPanelResult::LeaveTheHeroesTheirRoom()
     // A panel taller than the room above the band takes what it lacks from the band.
     const float foot = m_bKeepsTheFootBand ? Math::Clamp(height - panel, 0.0f, m_fFootBand) : 0;
     const float free = height - foot - panel;
-    // Mended: at 16:9 the panel stood in the middle of the window, over its cards, and left the party the 200 units
+    // Mended: at 16:9 the panel stood in the middle of the window, on its cards, and left the party the 200 units
     // above it, where they stood a sixth of the window tall with their bars at its top edge; the cards are idle once
     // the fight is over, and the panel stands over them at the window's foot, short of a canvas so wide that it stands
     // at the right.

@@ -98,8 +98,9 @@ private:
     void ShowDungeonOutcome(bool isWin, const List<S_REWARD>& rewards);
     /// On a canvas squarer than the design's, where the heroes stand above the panel, the room below the panel gives
     /// way first to theirs above it, down to none, so that a tall panel stands lower over the cards; on one as wide or
-    /// wider the panel stands below the HUD's top row where the room lets it. The band at the window's foot stays free
-    /// while the word on the stars speaks there.
+    /// wider, short of where the panel stands at the right, it stands at the window's foot, over the cards, and
+    /// leaves the heroes all the room above it; and it stands below the HUD's top row where the room lets it. The band
+    /// at the window's foot stays free while the word on the stars speaks there.
     void LeaveTheHeroesTheirRoom();
     /// Of the HUD's top row, the pieces that stand over a panel `width` units wide about the panel's middle: how far
     /// below the canvas's top they reach, 0 for none, and how wide a panel about that middle stands between those left
