@@ -22,6 +22,7 @@
 #include "screens/stages/MissionCells.h"
 #include "screens/stages/UIPanelMissionSelect.h"
 #include "startup/LobbyLoginManager.h"
+#include "state/GuideQuestManager.h"
 #include "state/character/Character.h"
 #include "support/ScreenFaults.h"
 #include "support/WindowTest.h"
@@ -31,6 +32,7 @@
 #include "tables/records/stages/MapAdventureData.h"
 #include "ui/GlobalTopUI.h"
 #include "ui/UINewIcon.h"
+#include "ui/UIPopup.h"
 #include "ui/fitting/UIStandClearOfColumns.h"
 
 #include <gmock/gmock.h>
@@ -467,6 +469,28 @@ TEST_F(HubPlayer, TheNextStageFollowsTheLastTriedOne)
     Start();
     world.RunSeconds(1, 0.05f);
     EXPECT_EQ(ChosenStage(), "1-2");
+}
+
+/// A guide step done at a win, told as the next stage's map opens: the question's OK opens the guide and closes the map
+/// behind it, and the bar over the hub behind the guide is the hub's, where it kept the map's title and back button.
+TEST_F(HubPlayer, TheGuideOpenedOverTheNextStageLeavesTheHubsBarBehindIt)
+{
+    const auto first = AreaInfoData::GetTableData(1)->listMapData().Get(1);
+    UserManager::IncMapClearCount(first->TID, 0);
+    Vorn5DataManager::lastTriedMapID(first->TID);
+    Vorn5DataManager::lastTriedMapDifficulty(0);
+    const auto guide = GuideQuestManager::Instance();
+    guide->SetGuideQuest(2, 0, false);
+    guide->SetGuideQuest(2, guide->CurrentGuideQuestData()->m_iGoalValue, false);
+    ASSERT_TRUE(guide->IsCurrentGuideQuestComplete());
+    UILobbyScene::startMode(START_MODE::NEXT_STAGE);
+    Start();
+    ASSERT_TRUE(UIPopup::IsPopupOpened(GlobalTopUI::DEFAULT_YES_NO_POPUP_NAME));
+    player.Tap(ByText("OK"));
+    player.WaitFor(ByWindow(WindowNames::GUIDE_QUEST_WINDOW_NAME));
+    ASSERT_FALSE(UIWindowManager::FindInstance(WindowNames::MAP_SELECT_WINDOW_NAME)->activeSelf());
+    EXPECT_FALSE(player.Sees(ByField("UILobbyScene", "m_objBackButton"))) << "the map's title and back button";
+    EXPECT_TRUE(player.Sees(ByField("UILobbyScene", "m_objOptionButton")));
 }
 
 TEST_F(HubPlayer, ModesWithoutAScreenStartLikeNone)

@@ -152,6 +152,10 @@ void UILobbyScene::AskGuideQuestComplete()
         if (GuideQuestManager::IsInstantiated())
             GuideQuestManager::Instance()->OpenGuideQuestPopup(true);
         UIWindowManager::Close(MAP_SELECT_WINDOW_NAME);
+        // Mended: the map, closed behind the guide, left its title and back button in the bar over the hub, which the
+        // bar follows only as the hub comes in front.
+        if (s_curLobbyUI && !s_curLobbyUI->isFocused())
+            s_curLobbyUI->ShowOwnBar();
     });
 }
 

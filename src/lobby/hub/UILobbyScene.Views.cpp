@@ -229,6 +229,13 @@ void UILobbyScene::ShowUserLevelName(bool bActive)
     m_objLevelName->SetActive(bActive && !UserManager::IsVisitOtherUser());
 }
 
+void UILobbyScene::ShowOwnBar()
+{
+    ShowUserLevelName(true);
+    ShowBackButton(false);
+    SetHomeOptionButton(true);
+}
+
 void UILobbyScene::SetPanelTitle(const std::string& szTitle)
 {
     const auto hub = s_curLobbyUI;

@@ -527,9 +527,7 @@ void UILobbyScene::OnFocused()
     }
     UserManager::RefreshDailyInitLocal();
     m_currencyBar->ShowTitanframeStamina(UserManager::CheckTitanframeState() != TitanframeInfo::STATE::PROGRESS);
-    ShowUserLevelName(true);
-    ShowBackButton(false);
-    SetHomeOptionButton(true);
+    ShowOwnBar();
     if (BlackShopManager::IsInstantiated())
         BlackShopManager::Instance()->SendShopItemList();
     if (!m_bStarted)

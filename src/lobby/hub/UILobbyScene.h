@@ -169,6 +169,8 @@ public:
     void SetHomeOptionButton(bool bIsLobbyFocused);
     void ShowBackButton(bool bActive);
     void ShowUserLevelName(bool bActive);
+    /// The bar as the hub shows it in front: the player's level and name, and the settings button.
+    void ShowOwnBar();
     /// Screens over the hub name themselves here; an empty title gives the level and name back.
     static void SetPanelTitle(const std::string& szTitle);
     /// Draws the hub's canvas in another mode; one already so, or no hub or canvas, is left alone.
