@@ -294,11 +294,13 @@ constexpr KnownBand KnownShortGrids[] = {
 /// stood in the top half of the special shop's page.
 constexpr std::string_view PagesOfGoods[] = {"SHOP_SPECIAL"};
 
-/// The windows, by their pictures' names (each of their states too), whose grid of a few cards, which an ultrawide
-/// screen holds in one line, leaves no more than `MostEmptyShareBelowOneLine` of its view empty below that line there,
-/// where the team screen's one line of heroes left two fifths of its list empty below it.
-constexpr std::string_view OneLineOnAnUltrawideScreen[] = {"TEAM_SETTING"};
-constexpr float MostEmptyShareBelowOneLine = 0.25f;
+/// The windows, by their pictures' names (each of their states too), whose grid of a few cards leaves no more than
+/// `MostEmptyShareBelowFewCards` of its view empty below them on a wide screen whose shape leaves the design room to
+/// spare, a 4:3 screen's height or an ultrawide one's width, where the team screen's two lines of heroes left over two
+/// fifths of its list empty below them at 1024x768, eight heroes of a season's tower three quarters, and an ultrawide
+/// screen's one line two fifths.
+constexpr std::string_view FewCardsOnASpareScreen[] = {"TEAM_SETTING"};
+constexpr float MostEmptyShareBelowFewCards = 0.25f;
 
 /// Cards of a list whose empty band is known and stays: none now.
 constexpr std::array<KnownBand, 0> KnownCardBands{};
@@ -393,13 +395,12 @@ void ExpectNoLargeEmptyBand(std::string_view picture, std::string_view window, c
         std::ranges::find(PagesOfGoods, picture) != std::end(PagesOfGoods) && foot.share > MostEmptyShare)
         ADD_FAILURE() << picture << " at " << shape.width << "x" << shape.height << " leaves " << foot.share * 100
                       << "% of its page " << foot.grid << " empty below its goods";
-    const bool ultrawide = shape.width * 9 >= shape.height * 21;
-    const auto oneLine = [&](std::string_view each) { return picture.starts_with(each); };
+    const bool spare = shape.width > shape.height && shape.width * 9 != shape.height * 16;
+    const auto fewCards = [&](std::string_view each) { return picture.starts_with(each); };
     if (const GridFoot foot = LargestEmptyBelowRows(window, GridsIn::Every);
-        ultrawide && std::ranges::any_of(OneLineOnAnUltrawideScreen, oneLine) &&
-        foot.share > MostEmptyShareBelowOneLine)
+        spare && std::ranges::any_of(FewCardsOnASpareScreen, fewCards) && foot.share > MostEmptyShareBelowFewCards)
         ADD_FAILURE() << picture << " at " << shape.width << "x" << shape.height << " leaves " << foot.share * 100
-                      << "% of its grid " << foot.grid << " empty below its line";
+                      << "% of its grid " << foot.grid << " empty below its cards";
     const CardBand inCard = LargestEmptyBandInCards(window);
     if (inCard.band.height > std::max(MostEmptyShareOfACard * inCard.band.room, LeastEmptyLineOfACard) &&
         std::none_of(std::begin(KnownCardBands), std::end(KnownCardBands), known))
