@@ -786,5 +786,23 @@ TEST_F(HubPlayer, TheBackKeyWaitsForTheNetwork)
     player.WaitFor(ByText("Leave the game?"));
 }
 
+/// The hub's bar keeps the robot's stamina once a screen in front of it has gone, the shop whose tabs switch the bar
+/// included.
+TEST_F(HubPlayer, TheRobotsStaminaComesBackWithTheHubFromEachScreen)
+{
+    StartPastTheBoards();
+    const auto robotStamina = ByName("TopBar/Line/Row/Balances/TitanframeStamina");
+    ASSERT_TRUE(player.Sees(robotStamina));
+    for (const auto* screen : {"SHOP_GAME", "MAP_SELECT"}) {
+        SCOPED_TRACE(screen);
+        ASSERT_TRUE(UIWindowManager::Open<UIFocusWindow>(screen));
+        player.Step(3);
+        player.Back();
+        player.Step(3);
+        EXPECT_TRUE(hub->isFocused());
+        EXPECT_TRUE(player.Sees(robotStamina)) << "the hub came back without the robot's stamina";
+    }
+}
+
 } // namespace
 } // namespace orvex

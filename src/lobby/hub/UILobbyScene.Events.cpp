@@ -285,10 +285,15 @@ void ShowSlot(bool bShow, UIFocusWindow::CONTENTS_POINT_TYPE type)
     const auto hub = UILobbyScene::lobbySceneUI();
     if (!hub)
         return;
-    if (bShow)
+    if (bShow) {
         hub->SetActiveContentPoint(type);
-    else
-        hub->OnWindowFocused(hub);
+        return;
+    }
+    hub->OnWindowFocused(hub);
+    // Mended: the hub's bar lost the robot's stamina, which only the hub's focus shows, as a shop's tabs closed with
+    // it.
+    if (hub->isFocused())
+        hub->ShowOwnTitanframeStamina();
 }
 
 } // namespace

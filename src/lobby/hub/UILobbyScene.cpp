@@ -526,7 +526,7 @@ void UILobbyScene::OnFocused()
         // An old record that cannot be read is left as it is.
     }
     UserManager::RefreshDailyInitLocal();
-    m_currencyBar->ShowTitanframeStamina(UserManager::CheckTitanframeState() != TitanframeInfo::STATE::PROGRESS);
+    ShowOwnTitanframeStamina();
     ShowOwnBar();
     if (BlackShopManager::IsInstantiated())
         BlackShopManager::Instance()->SendShopItemList();
@@ -634,6 +634,11 @@ void UILobbyScene::OnUnfocused(Handle<UIFocusWindow> gotFocusWindow)
     // with its badge, a way back to where the player already stood, read as a way out.
     if (!IsPopup(gotFocusWindow))
         SetHomeOptionButton(false);
+}
+
+void UILobbyScene::ShowOwnTitanframeStamina()
+{
+    m_currencyBar->ShowTitanframeStamina(UserManager::CheckTitanframeState() != TitanframeInfo::STATE::PROGRESS);
 }
 
 void UILobbyScene::OnWindowInFront(Handle<UIFocusWindow> window)

@@ -220,6 +220,8 @@ public:
 
     void SetActiveContentPoint(CONTENTS_POINT_TYPE type) { m_currencyBar->SetActiveContentPoint(type); }
     void OnWindowFocused(Handle<UIFocusWindow> uiWindow) { m_currencyBar->OnWindowFocused(uiWindow); }
+    /// The robot's stamina stands in the hub's own bar once the player has a robot or has collected one.
+    void ShowOwnTitanframeStamina();
     static void ShowHonorPoint(bool bShow);
     static void ShowGuildCoin(bool bShow);
     static void ShowPiecePoint(bool bShow);
