@@ -1403,6 +1403,46 @@ TEST_F(FirstBattle, PipsAimLineComesWithItsMonstersInSight)
                             inSight, 4);
 }
 
+/// A lesson that comes as the warden's entrance ends, as Pip's does where the second wave fell before his wait had run,
+/// shows the fight from above, the party and the monsters whole in the window: the view's way back from the warden
+/// went on the game's clock, which the line held, and left the camera at the warden's feet, looking along the ground,
+/// until the line was read.
+TEST_F(FirstBattle, ALessonAsTheWardensEntranceEndsShowsTheFightFromAbove)
+{
+    Screen::Resize(432, 768);
+    ReachTheSkillLesson();
+    tutor.Read("STRING_TUTO_SKILL", "skill");
+    // The first two waves fall as they come.
+    const auto skill = SkillData::GetTableData(103210, 1);
+    const auto hero = ActorManager::partyLeader();
+    player.WaitUntil(
+        "the warden's entrance",
+        [&] {
+            for (const auto& monster : ActorManager::enemiesCopyEnumerator()) {
+                if (monster && !monster->IsDead() && !StageContext::IsBossAppearing())
+                    ActorController::BeDamagedPure(monster, 1e7f, "", skill, hero->character(), hero, false);
+            }
+            return StageContext::IsBossAppearing();
+        },
+        TutorialSeconds);
+    player.WaitUntil(
+        "Pip's line", [&] { return tutor.DialogText() == "STRING_TUTO_AIM"; }, TutorialSeconds);
+    ASSERT_TRUE(EngineManager::isTimeStopped()) << "the line holds the game";
+    const auto fromAbove = [&](int width, int height) {
+        const Handle<Node> eye = HudContext::BattleCamera()->node();
+        EXPECT_GT(eye->position().y, hero->position().y + 2 * HeadHeight)
+            << width << "x" << height << ": the camera stands at " << eye->position().ToString();
+        for (const auto& fighter : ActorManager::actors()) {
+            if (fighter && !fighter->IsDead())
+                ExpectWholeInTheWindow(*fighter, width, height);
+        }
+    };
+    player.Wait(0.5f);
+    fromAbove(432, 768);
+    player.ScreenshotShapes("tutorial/after-the-wardens-entrance", {{432, 768}, {1280, 720}, {2560, 1080}, {720, 1280}},
+                            fromAbove, 3);
+}
+
 /// A newcomer who leads the party up the whole road to the rift by one long drag on a tall phone as the walk lesson
 /// speaks, and then takes the lessons at leisure, hears every one of them: the end timer, which counts real seconds
 /// from the party's reaching the rift, ended the battle while the skill's lesson held the game, so that the lessons of

@@ -191,6 +191,14 @@ std::optional<Vector3> PartyToItsFoes()
     return across;
 }
 
+/// Whether a line of the first battle holds the game while the view runs on the game's clock, which then stands still,
+/// and no finger aims a skill, under which the ground eases as it does while time runs.
+bool IsHeldUnderALesson()
+{
+    return TutorialManager::getTutorialStage() && EngineManager::isTimeStopped() &&
+           FollowCamera::currentDeltaTime() <= 0 && !AimingActor();
+}
+
 /// The band of the window, `margin` within its edges, between the highest of `floors` and the lowest of `ceilings` that
 /// `over` takes to stand over the span in question: {floor, ceiling}.
 template <typename Over>
@@ -269,8 +277,10 @@ void FollowCamera::UpdateCamera()
         if (!AimAtFollowed(goal))
             return;
         // Mended: after a live resize the fight's view eased to its new framing for a second or more, with fighters
-        // under the cards or out of the window meanwhile.
-        if (m_bResized)
+        // under the cards or out of the window meanwhile. Mended too: under a line of the first battle that holds the
+        // game the view eased on the held clock, and stood where the line had found it until it was read, at the
+        // warden's feet where the line came as the warden's entrance ended; it stands where it eases to.
+        if (m_bResized || IsHeldUnderALesson())
             return FollowTheResize(goal);
         // While a finger aims a skill the view eases as it did, so that the ground under the finger does not jump.
         keepsTheFight = !AimingActor();
@@ -499,7 +509,8 @@ void FollowCamera::EndAction()
 bool FollowCamera::AimAtFollowed(Goal& goal)
 {
     const float restore = StageContext::IsCameraDirected() ? m_fTutorialActionDuration : m_fActionRestoreDuration;
-    goal.blend = (currentTime() - m_fActionEndTime) / Math::Max(LeastRestoreDuration, restore);
+    goal.blend =
+        IsHeldUnderALesson() ? 1 : (currentTime() - m_fActionEndTime) / Math::Max(LeastRestoreDuration, restore);
     if (goal.blend >= 1)
         m_fActionRestoreDuration = m_fOrgActionRestoreDuration;
     else
