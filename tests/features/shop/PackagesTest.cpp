@@ -47,6 +47,24 @@ using enum EVENT_POPUP_CONTENT;
 constexpr int LateEvening = 1'772'492'277;
 constexpr int Day = 86'400;
 
+/// Whether `word`, drawn across another text where they cross at `crossed`, hides it there on a picture of its own
+/// within `card`: one that lets nothing through and holds that part whole.
+bool HidesWhatItCrosses(const Node& word, const Node& card, const Rect& crossed)
+{
+    // A crossing drawn a fraction of a pixel past the picture's edge is still held.
+    constexpr float Slack = 0.5f;
+    for (Handle<Node> under = word.parent(); under && under.get() != &card; under = under->parent()) {
+        const Handle<Image> picture = under->GetComponent<Image>();
+        if (!picture || !picture->isActiveAndEnabled() || picture->color().a < 1)
+            continue;
+        const Rect held = Canvas::ScreenRectOf(*under);
+        if (held.xMin() <= crossed.xMin() + Slack && held.yMin() <= crossed.yMin() + Slack &&
+            held.xMax() >= crossed.xMax() - Slack && held.yMax() >= crossed.yMax() - Slack)
+            return true;
+    }
+    return false;
+}
+
 /// The offline test account, with the packages a name away.
 class Packages : public WindowTest {
 protected:
@@ -315,6 +333,19 @@ TEST_F(Packages, AnAttendancePackageListsTheNextDayFirstAndClaimsOnlyIt)
     for (const auto& icon : ByField("UIShopAttendPackItem", "m_sprRewardIcon").Shown())
         rewardSizes.insert(Math::RoundToInt(Canvas::ScreenRectOf(*icon).height));
     EXPECT_EQ(rewardSizes.size(), 1u);
+    // A received day's word hides the count that it stands across, where it lay over it and both read at once.
+    for (const auto& count : ByField("UIShopAttendPackItem", "m_txtRewardCount").Shown()) {
+        const Handle<Node> card = count->GetComponentInParent<UIShopAttendPackItem>()->node();
+        const Rect counted = Canvas::ScreenRectOf(*count);
+        for (const Handle<Label>& word : card->GetComponentsInChildren<Label>()) {
+            if (!word->node()->activeInHierarchy() || word->text() != "Received")
+                continue;
+            const Rect written = Canvas::ScreenRectOf(*word->node());
+            if (written.Overlaps(counted))
+                EXPECT_TRUE(HidesWhatItCrosses(*word->node(), *card, written.Intersection(counted)))
+                    << "\"Received\" lies across " << count->GetComponent<Label>()->text();
+        }
+    }
     player.Screenshot("shop/package-attend");
     for (const LayoutFault& fault : FindLayoutFaults())
         ADD_FAILURE() << fault.path << " " << fault.what;
