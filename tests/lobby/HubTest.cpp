@@ -490,7 +490,10 @@ TEST_F(HubPlayer, TheGuideOpenedOverTheNextStageLeavesTheHubsBarBehindIt)
     player.WaitFor(ByWindow(WindowNames::GUIDE_QUEST_WINDOW_NAME));
     ASSERT_FALSE(UIWindowManager::FindInstance(WindowNames::MAP_SELECT_WINDOW_NAME)->activeSelf());
     EXPECT_FALSE(player.Sees(ByField("UILobbyScene", "m_objBackButton"))) << "the map's title and back button";
-    EXPECT_TRUE(player.Sees(ByField("UILobbyScene", "m_objOptionButton")));
+    EXPECT_TRUE(player.Sees(ByField("UILobbyScene", "m_objLevelName")));
+    // The hub behind the guide has not the focus: its bar shows the way home, as over any window in front of it.
+    EXPECT_TRUE(player.Sees(ByField("UILobbyScene", "m_objHomeButton")));
+    EXPECT_FALSE(player.Sees(ByField("UILobbyScene", "m_objOptionButton")));
 }
 
 TEST_F(HubPlayer, ModesWithoutAScreenStartLikeNone)

@@ -153,9 +153,12 @@ void UILobbyScene::AskGuideQuestComplete()
             GuideQuestManager::Instance()->OpenGuideQuestPopup(true);
         UIWindowManager::Close(MAP_SELECT_WINDOW_NAME);
         // Mended: the map, closed behind the guide, left its title and back button in the bar over the hub, which the
-        // bar follows only as the hub comes in front.
-        if (s_curLobbyUI && !s_curLobbyUI->isFocused())
-            s_curLobbyUI->ShowOwnBar();
+        // bar follows only as the hub comes in front. The home and option buttons stay as the hub left them when it
+        // lost the focus, as over any window in front of it.
+        if (s_curLobbyUI && !s_curLobbyUI->isFocused()) {
+            s_curLobbyUI->ShowUserLevelName(true);
+            s_curLobbyUI->ShowBackButton(false);
+        }
     });
 }
 
