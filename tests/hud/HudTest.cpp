@@ -2106,5 +2106,64 @@ TEST(HudControl, AHudWithoutTheDuelsCardsTakesTheDuelsFighters)
     Destroy(hud->node());
 }
 
+/// A boss alone under its gauge, hit every few frames, at heights where the room above its bar holds a number while it
+/// is small but not once it has popped and risen: each of its numbers moves from frame to frame only as its clip and
+/// the newer numbers raise it, never down or across by more than a few pixels, nor up by more than a step of the stack.
+/// Each newer number stood above the bar while small and sent the older away, then leapt below the bar as it grew, and
+/// back above with the next, by 150 pixels and more.
+TEST_F(HudBattle, ABossesNumbersUnderItsGaugeMoveOnlyAsTheirStackRaisesThem)
+{
+    // As far as a number's pop and glide take it in a frame, besides the rise, in screen pixels.
+    constexpr float Drift = 8;
+    HoldTheMonstersAlive();
+    for (const auto& actor : ActorManager::actorsCopyEnumerator()) {
+        actor->Pause(ActorController::EndlessPause);
+        if (actor != boss)
+            actor->node()->position(actor->position() + Vector3::right * 40);
+    }
+    const Handle<UIActorFloating> floating = bars->FloatingOf(boss);
+    const Vector3 start = camera->node()->position();
+    const auto steady = [&](int width, int height, std::initializer_list<float> belowTheGauge) {
+        for (const float below : belowTheGauge) {
+            SCOPED_TRACE(Format("the head {0} pixels below the gauge", below));
+            const Rect gauge = Canvas::ScreenRectOf(*ByField("UIBossGauge", "m_objHP").Shown().First());
+            BringHeadTo(boss, Vector2(float(width) / 2, gauge.yMin() - below));
+            std::map<const UIFloatingSCT*, Vector2> was;
+            int followed = 0;
+            for (int frame = 0; frame < 150; ++frame) {
+                if (frame % 7 == 0)
+                    boss->onDamage.Raise(nullptr, float(300 + frame), 0, frame % 3 == 0, false, "");
+                arena.world.Step();
+                std::map<const UIFloatingSCT*, Vector2> now;
+                for (const auto& text : TextsOver(floating)) {
+                    const Handle<Node> value = text->node()->FindDescendant("Value");
+                    if (value->GetComponent<Label>()->text().empty())
+                        continue;
+                    // Its middle, which its pop keeps.
+                    const Vector2 at = Canvas::ScreenRectOf(*value).center();
+                    now[text.get()] = at;
+                    const auto before = was.find(text.get());
+                    if (before == was.end())
+                        continue;
+                    ++followed;
+                    const float step = UIFloatingSCT::STACK_OFFSET.y * text->node()->parent()->worldScale().y;
+                    const Vector2 moved = at - before->second;
+                    EXPECT_TRUE(Math::Abs(moved.x) <= Drift && moved.y >= -Drift && moved.y <= step + Drift)
+                        << value->GetComponent<Label>()->text() << " went from " << before->second.ToString() << " to "
+                        << at.ToString() << " at frame " << frame << " at " << width << "x" << height;
+                }
+                was = std::move(now);
+            }
+            EXPECT_GT(followed, 100) << "the numbers are not followed";
+            if (below == *belowTheGauge.begin())
+                player.Screenshot(Format("hud/boss-numbers-{0}x{1}", width, height));
+            arena.world.RunSeconds(1.5f);
+        }
+        camera->node()->position(start);
+    };
+    player.ScreenshotShapes("", {{1280, 720}}, [&](int width, int height) { steady(width, height, {60, 80, 100}); });
+    player.ScreenshotShapes("", {{432, 768}}, [&](int width, int height) { steady(width, height, {100, 120}); });
+}
+
 } // namespace
 } // namespace orvex

@@ -23,6 +23,9 @@
 #include "state/character/Character.h"
 #include "ui/motion/UITweenPosition.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace orvex {
 
 REFLECT(UIActorFloating::HPGauge)
@@ -579,6 +582,9 @@ namespace {
 
 /// Between the skill's name and the combat texts that rise above it, in screen pixels.
 constexpr float NameGapPixels = 2;
+/// How far a stack or a number moves at most in a frame towards its place of this frame, in steps of the stack: less
+/// than the eye takes for a leap.
+constexpr float SettleSteps = 0.25f;
 /// Between two texts of one stack, in screen pixels.
 constexpr float StackGapPixels = 2;
 /// Above the window's foot, so that a text set there does not pass it by a rounding of the canvas's units.
@@ -676,12 +682,7 @@ float Clearing(Rect area, Rect drawn, const List<Rect>& names, const List<Rect>&
     return area.y - start;
 }
 
-/// One text of a stack that hangs below its bar, where it stands now: its box, met by the skills' names, and its
-/// letters, met by the rest.
-struct HungText {
-    Rect box;
-    Rect letters;
-};
+using HungText = UIActorFloating::HungText;
 
 /// Whether `text`, moved `dy` up the screen, stands clear of `names`, of `others` and of the HUD's `floors`, and in the
 /// window.
@@ -752,19 +753,43 @@ std::optional<Hang> HangClear(const List<HungText>& texts, float dyTop, float to
         whole = {whole.box.Union(text.box), whole.letters.Union(text.letters)};
     stops.AddRange(StopsOf(whole, names, others, floors));
     stops.Add(dyTop);
-    stops.SortBy([dyTop](float stop) { return Math::Abs(stop - dyTop); });
+    // Sorted in place, as each frame sorts them for every stack that hangs.
+    std::vector<float> nearest;
+    nearest.reserve(stops.size());
+    for (const float stop : stops)
+        nearest.push_back(stop);
+    std::ranges::stable_sort(nearest, {}, [dyTop](float stop) { return Math::Abs(stop - dyTop); });
     for (const List<Rect>* met : {&std::as_const(others), &fixed}) {
-        for (const float stop : stops) {
+        for (const float stop : nearest) {
             if (keeps(stop, *met) == texts.Count())
                 return Hang{stop, texts.Count()};
         }
     }
     std::optional<Hang> best;
-    for (const float stop : stops) {
+    for (const float stop : nearest) {
         if (const int kept = keeps(stop, others); kept > 0 && (!best || kept > best->kept))
             best = Hang{stop, kept};
     }
     return best;
+}
+
+/// The newest `count` of `texts`, moved `shift` on the screen.
+List<HungText> Moved(const List<HungText>& texts, int count, Vector2 shift)
+{
+    List<HungText> moved;
+    for (int i = 0; i < count; ++i)
+        moved.Add({Rect(texts[i].box.position() + shift, texts[i].box.size()),
+                   Rect(texts[i].letters.position() + shift, texts[i].letters.size())});
+    return moved;
+}
+
+/// Whether the newest `count` of `texts`, moved `shift`, draw their letters below `barFoot`, the foot of their bar.
+bool HangsAt(const List<HungText>& texts, int count, Vector2 shift, float barFoot)
+{
+    float top = -Math::Infinity;
+    for (int i = 0; i < count; ++i)
+        top = Math::Max(top, texts[i].letters.yMax());
+    return count > 0 && top + shift.y <= barFoot + 0.01f;
 }
 
 // Mended: a newer text pops to 1.3 times its size while the older ones glide a step up in 0.2 s, and in a crowded
@@ -860,13 +885,13 @@ List<Rect> UIActorFloating::KeepTextsInSight(Vector2 window, const List<Rect>& c
     TextsSeen seen = StandTheStackApart(*m_tranSCT, m_lstTextsShown, stack);
     if (seen.boxes.IsEmpty()) {
         m_fTextsShownSince.reset();
+        m_textsPlace.reset();
         return {};
     }
     if (!m_fTextsShownSince)
         m_fTextsShownSince = Time::time();
-    Rect area = UnionOf(seen.boxes);
-    Rect drawn = UnionOf(seen.letters);
-    Rect floor = Canvas::ScreenRectOf(*node());
+    const Rect bar = Canvas::ScreenRectOf(*node());
+    Rect floor = bar;
     List<Rect> names = NeighboursWords();
     // They hang below the bar and their own words where they cannot rise.
     const auto below = [&](const Rect& place) {
@@ -884,6 +909,48 @@ List<Rect> UIActorFloating::KeepTextsInSight(Vector2 window, const List<Rect>& c
     // A targeted fighter's lowest number lay over its own mark, which `others` holds with the neighbours' marks.
     for (const Rect& mark : MarksOnScreen())
         below(mark);
+    // Each text's boxes and letters, the newest first.
+    List<HungText> texts;
+    for (int i = 0; i < stack.Count(); ++i)
+        texts.Add({stack[i], m_lstTextsShown[i].letters});
+    TextsPlace fresh = PlaceTextsAfresh(texts, texts.Count(), floor, window, names, ceilings, floors, fixed, placed);
+    while (fresh.kept < texts.Count() && fresh.kept > 0) {
+        const int fewer = fresh.kept;
+        fresh = PlaceTextsAfresh(texts, fewer, floor, window, names, ceilings, floors, fixed, placed);
+        if (fresh.kept == fewer)
+            break;
+    }
+    fresh.hung = HangsAt(texts, fresh.kept, fresh.shift, bar.yMin());
+    const TextsPlace chosen =
+        m_textsPlace ? HoldTexts(texts, fresh, floor, window, names, ceilings, floors, fixed, placed) : fresh;
+    if (chosen.kept < m_lstTextsShown.Count()) {
+        // The oldest leave early, and the rest are measured again without them.
+        for (int i = chosen.kept; i < m_lstTextsShown.Count(); ++i)
+            ObjectPoolManager::PushInstance(m_lstTextsShown[i].text);
+        m_lstTextsShown.Clear();
+        stack.Clear();
+        seen = StandTheStackApart(*m_tranSCT, m_lstTextsShown, stack);
+    }
+    List<Rect> shown = PlaceTextsShown(seen.letters, chosen.shift);
+    if (isSeen())
+        m_textsPlace = TextsPlace{chosen.shift, chosen.kept, HangsAt(texts, chosen.kept, chosen.shift, bar.yMin())};
+    return shown;
+}
+
+UIActorFloating::TextsPlace UIActorFloating::PlaceTextsAfresh(const List<HungText>& texts, int count, const Rect& floor,
+                                                              Vector2 window, const List<Rect>& names,
+                                                              const List<Rect>& ceilings, const List<Rect>& floors,
+                                                              const List<Rect>& fixed, const List<Rect>& placed) const
+{
+    List<Rect> others = fixed;
+    others.AddRange(placed);
+    const List<HungText>& stack = texts;
+    Rect area = stack[0].box;
+    Rect drawn = stack[0].letters;
+    for (int i = 1; i < count; ++i) {
+        area = area.Union(stack[i].box);
+        drawn = drawn.Union(stack[i].letters);
+    }
     Vector2 shift(0, Clearing(area, drawn, names, others, true));
     area.y += shift.y;
     drawn.y += shift.y;
@@ -892,26 +959,28 @@ List<Rect> UIActorFloating::KeepTextsInSight(Vector2 window, const List<Rect>& c
     // their places above the bar and the oldest that no longer fit under the top row leave early, as they would soon
     // have risen out of sight.
     const float ceiling = CeilingOver(area, window, ceilings);
-    if (area.yMax() > ceiling && ceiling - area.height < floor.yMax() && stack.Count() > 1) {
+    if (area.yMax() > ceiling && ceiling - area.height < floor.yMax() && count > 1) {
         int fit = 0;
-        while (fit < stack.Count() && stack[fit].yMax() + shift.y <= ceiling)
+        while (fit < count && stack[fit].box.yMax() + shift.y <= ceiling)
             ++fit;
-        if (fit > 0) {
-            for (int i = fit; i < m_lstTextsShown.Count(); ++i)
-                ObjectPoolManager::PushInstance(m_lstTextsShown[i].text);
-            return KeepTextsInSight(window, ceilings, floors, fixed, placed);
-        }
+        if (fit > 0)
+            return {shift, fit};
     }
     // Held under the top row, and how many of its texts, the newest first, stand there above its bar.
     const float underRow = area.yMax() > ceiling ? ceiling - area.yMax() - 0.01f : 0;
     int heldAbove = 0;
-    while (heldAbove < stack.Count() && stack[heldAbove].yMax() + shift.y + floor.yMax() - area.yMin() <= ceiling)
+    while (heldAbove < count && stack[heldAbove].box.yMax() + shift.y + floor.yMax() - area.yMin() <= ceiling)
         ++heldAbove;
     const bool roomAbove = area.yMin() + underRow >= floor.yMax();
     const Vector2 risen = shift;
     const Vector2 kept = ShiftIntoSight(area, floor, window, ceilings);
     shift += kept;
-    if (kept.y < 0) {
+    // Mended: a boss's first number under its gauge stood above the bar while it was small, and leapt below the bar as
+    // it popped and rose into the gauge. A new stack stands above its bar only where the room there holds its newest
+    // text as it pops and rises.
+    const bool cramped =
+        !m_textsPlace && CeilingOver(area, window, ceilings) - floor.yMax() < m_lstTextsShown[0].text->ReachOnScreen();
+    if (kept.y < 0 || cramped) {
         area.y += kept.y;
         drawn.x += kept.x;
         drawn.y += kept.y;
@@ -919,31 +988,17 @@ List<Rect> UIActorFloating::KeepTextsInSight(Vector2 window, const List<Rect>& c
         // and go on down past the names, numbers and bars below it, unless that takes them under the HUD's pieces
         // along the bottom or out of the window, as a crowd's tall stack went: then past the names alone.
         const bool covers = std::ranges::any_of(others, [&](const Rect& other) { return drawn.Overlaps(other); });
-        if (covers || area.yMin() < floor.yMax()) {
+        if (covers || cramped || area.yMin() < floor.yMax()) {
             const float hang = Math::Min(0.0f, floor.yMin() - area.yMax());
-            List<HungText> texts;
-            for (int i = 0; i < stack.Count(); ++i) {
-                const Vector2 at = m_lstTextsShown[i].letters.position() + shift;
-                texts.Add(
-                    {Rect(stack[i].position() + shift, stack[i].size()), Rect(at, m_lstTextsShown[i].letters.size())});
-            }
-            if (const auto hung = HangClear(texts, hang, floor.yMin(), names, fixed, placed, floors)) {
-                if (hung->kept < m_lstTextsShown.Count()) {
-                    for (int i = hung->kept; i < m_lstTextsShown.Count(); ++i)
-                        ObjectPoolManager::PushInstance(m_lstTextsShown[i].text);
-                    return KeepTextsInSight(window, ceilings, floors, fixed, placed);
-                }
-                return PlaceTextsShown(seen.letters, shift + Vector2(0, hung->dy));
-            }
+            if (const auto hung =
+                    HangClear(Moved(texts, count, shift), hang, floor.yMin(), names, fixed, placed, floors))
+                return {shift + Vector2(0, hung->dy), hung->kept};
             // With no room below, a stack that rose over the neighbours' texts stays under the top row above its bar,
             // its oldest leaving where it cannot hold them all, and the canvas sets its texts beside those it meets.
             if (roomAbove)
-                return PlaceTextsShown(seen.letters, risen + Vector2(kept.x, underRow));
-            if (heldAbove > 0 && heldAbove < stack.Count()) {
-                for (int i = heldAbove; i < m_lstTextsShown.Count(); ++i)
-                    ObjectPoolManager::PushInstance(m_lstTextsShown[i].text);
-                return KeepTextsInSight(window, ceilings, floors, fixed, placed);
-            }
+                return {risen + Vector2(kept.x, underRow), count};
+            if (heldAbove > 0 && heldAbove < count)
+                return {shift, heldAbove};
             area.y += hang;
             drawn.y += hang;
             shift.y += hang;
@@ -958,13 +1013,84 @@ List<Rect> UIActorFloating::KeepTextsInSight(Vector2 window, const List<Rect>& c
             down = Clearing(area, drawn, names, {}, false);
         shift.y += down;
     }
-    return PlaceTextsShown(seen.letters, shift);
+    return {shift, count};
+}
+
+// Mended: a boss's numbers, hung under its gauge among the fighters, sought their place anew each frame, as high or as
+// low as each frame's nearest clear stop fell, and leapt 100 pixels and more up and down from one frame to the next. A
+// stack stands where it stood while its texts stand clear there, as `KeepTextsInSight` tells, below the top row or
+// under its bar, its oldest leaving as they rise past them; hung, it makes room under the bar for its older texts as
+// the newer push them up, and where something meets it, it takes the least way clear from where it stood. Where its
+// place of this frame is no more than `SettleSteps` of a step away, on the same side of the bar, it settles there.
+UIActorFloating::TextsPlace UIActorFloating::HoldTexts(const List<HungText>& texts, const TextsPlace& fresh,
+                                                       const Rect& floor, Vector2 window, const List<Rect>& names,
+                                                       const List<Rect>& ceilings, const List<Rect>& floors,
+                                                       const List<Rect>& fixed, const List<Rect>& placed) const
+{
+    // Met by a rounding, the bar's edge or a row's is not passed.
+    constexpr float Slack = 0.01f;
+    const TextsPlace& was = *m_textsPlace;
+    const int count = texts.Count();
+    const float x = fresh.shift.x;
+    Rect top = texts[0].box;
+    for (const HungText& text : texts)
+        top = top.Union(text.box);
+    const float from = was.hung ? Math::Min(was.shift.y, floor.yMin() - top.yMax()) : was.shift.y;
+    const float settle = SettleSteps * UIFloatingSCT::STACK_OFFSET.y * m_tranSCT->worldScale().y;
+    if (Math::Abs(fresh.shift.y - from) <= settle && fresh.hung == was.hung)
+        return fresh;
+    List<Rect> others = fixed;
+    others.AddRange(placed);
+    const auto under = [&](const HungText& text, float dy) {
+        const Rect box(text.box.x + x, text.box.y + dy, text.box.width, text.box.height);
+        return was.hung ? box.yMax() <= floor.yMin() + Slack
+                        : box.yMax() <= CeilingOver(box, window, ceilings) + Slack &&
+                              std::ranges::none_of(ceilings, [&](const Rect& row) { return box.Overlaps(row); });
+    };
+    const auto clear = [&](const HungText& text, float dy) {
+        const Rect box(text.box.x + x, text.box.y + dy, text.box.width, text.box.height);
+        const bool side = was.hung || text.letters.yMin() + dy >= floor.yMax() - Slack;
+        const bool inside = box.width > window.x || (box.xMin() >= -Slack && box.xMax() <= window.x + Slack);
+        const HungText across{Rect(box.x, text.box.y, box.width, box.height),
+                              Rect(text.letters.x + x, text.letters.y, text.letters.width, text.letters.height)};
+        return side && inside && StandsClear(across, dy, names, others, floors);
+    };
+    // How many of its texts, the newest first, stand below the top row or under its bar at `dy`, each clear there;
+    // none where one of them does not, or where it would keep fewer than afresh.
+    const auto keeps = [&](float dy) {
+        int kept = 0;
+        while (kept < count && under(texts[kept], dy))
+            ++kept;
+        for (int i = 0; i < kept; ++i) {
+            if (!clear(texts[i], dy))
+                return 0;
+        }
+        return kept >= fresh.kept ? kept : 0;
+    };
+    // Where it stands clear, it glides towards its place of this frame as far as it stays clear.
+    if (const int kept = keeps(from); kept > 0) {
+        if (fresh.hung == was.hung) {
+            const float glide = from + Math::Clamp(fresh.shift.y - from, -settle, settle);
+            if (const int there = keeps(glide); there > 0)
+                return {{x, glide}, there};
+        }
+        return {{x, from}, kept};
+    }
+    // Hung, where something meets it, it takes the least way clear from where it stood.
+    if (was.hung) {
+        if (const auto hung =
+                HangClear(Moved(texts, count, Vector2(x, from)), 0, floor.yMin(), names, fixed, placed, floors);
+            hung && hung->kept >= fresh.kept)
+            return {{x, from + hung->dy}, hung->kept};
+    }
+    return fresh;
 }
 
 List<Rect> UIActorFloating::PlaceTextsShown(List<Rect> letters, Vector2 shift)
 {
     if (!isSeen()) {
         m_lstTextsShown.Clear();
+        m_textsPlace.reset();
         return {};
     }
     for (Rect& each : letters) {

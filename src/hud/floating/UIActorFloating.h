@@ -126,12 +126,35 @@ public:
     const List<ShownText>& textsShown() const { return m_lstTextsShown; }
     /// Since when the stack has shown texts without a break; nothing while it shows none.
     std::optional<float> textsShownSince() const { return m_fTextsShownSince; }
+    /// One text of the stack on the screen: its boxes, met by the skills' names, and its letters, met by the rest.
+    struct HungText {
+        Rect box;
+        Rect letters;
+    };
 
 private:
     /// Kept by `barMovedBy`, so that a moved bar holds its way clear while it stays clear.
     Vector2 m_vBarMovedBy;
     void OnDestroy() override;
 
+    /// Where a stack stands: how far, in screen pixels, from its place over the bar; how many of its texts, the newest
+    /// first, stay there, the oldest leaving; and whether it hangs below the bar.
+    struct TextsPlace {
+        Vector2 shift;
+        int kept = 0;
+        bool hung = false;
+    };
+    /// Where the newest `count` of the stack's `texts`, each at its place over the bar (`floor`, with its own words and
+    /// marks), stand this frame, sought afresh as `KeepTextsInSight` tells; fewer kept where the oldest must leave,
+    /// which are then sought again without them.
+    TextsPlace PlaceTextsAfresh(const List<HungText>& texts, int count, const Rect& floor, Vector2 window,
+                                const List<Rect>& names, const List<Rect>& ceilings, const List<Rect>& floors,
+                                const List<Rect>& fixed, const List<Rect>& placed) const;
+    /// Where the stack's `texts`, which stood at `m_textsPlace` last frame and would stand at `fresh` if sought
+    /// afresh, stand this frame.
+    TextsPlace HoldTexts(const List<HungText>& texts, const TextsPlace& fresh, const Rect& floor, Vector2 window,
+                         const List<Rect>& names, const List<Rect>& ceilings, const List<Rect>& floors,
+                         const List<Rect>& fixed, const List<Rect>& placed) const;
     /// Moves the stack's texts `shift` from where they stand at their place, `letters` being where they draw their
     /// letters there, and returns where they then draw them.
     List<Rect> PlaceTextsShown(List<Rect> letters, Vector2 shift);
@@ -206,6 +229,8 @@ private:
     /// Where the template places the stack of combat texts.
     std::optional<Vector2> m_posTextsHome;
     std::optional<float> m_fTextsShownSince;
+    /// Where the last `KeepTextsInSight` put the stack; nothing while it shows no text.
+    std::optional<TextsPlace> m_textsPlace;
     List<ShownText> m_lstTextsShown;
     Handle<Node> m_objDodge;
     Handle<Image> m_imgDodge;

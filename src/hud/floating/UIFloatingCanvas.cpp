@@ -28,6 +28,9 @@ constexpr float BarGapPixels = 2;
 /// down stands in the way of the numbers of the bar under it: a step sideways counts for this many times less than one
 /// up or down.
 constexpr float SidewaysCheaperBy = 2;
+/// How far a number set off its place moves at most in a frame towards its place of this frame, in steps of its stack:
+/// less than the eye takes for a leap.
+constexpr float SettleSteps = 0.25f;
 /// Between two combat texts spread apart, in screen pixels.
 constexpr float TextGapPixels = 2;
 /// How near a combat text may come to another above or below it, in screen pixels: one that comes to a stop just
@@ -313,8 +316,12 @@ void UIFloatingCanvas::SpreadTexts(const List<Handle<UIActorFloating>>& shown, V
         for (const auto& [text, letters, lift] : floating->textsShown())
             numbers.Add({floating, text, letters, letters, Math::Max(TextGapPixels, text->DigitWidthOnScreen()), lift});
     }
-    if (numbers.size() < 2)
+    if (numbers.size() < 2) {
+        // Alone, it stands at its place in its stack.
+        for (const Number& number : numbers)
+            number.text->spread(std::nullopt);
         return;
+    }
     // The text shown first keeps its place, so that none swaps places while its fighters walk.
     numbers.SortBy([](const Number& number) { return number.text->shownOrder(); });
     List<Number> placed;
@@ -367,6 +374,37 @@ void UIFloatingCanvas::SpreadTexts(const List<Handle<UIActorFloating>>& shown, V
         }
         return found;
     };
+    // Mended: a number set off its place to clear a neighbour's sought its way anew each frame, and leapt up and
+    // across from one frame to the next as the stacks rose past one another. Where it stood off its place last frame
+    // and that keeps it clear and in sight, it glides from there towards this frame's place, no more than `SettleSteps`
+    // of its stack's step a frame and only as far as it stays clear; else it takes the least way from there, or this
+    // frame's place where that is nearer.
+    const auto standsClear = [&](const Number& number, const Rect& at) {
+        return fits(at) && clear(number, Way::Up, at, number.side) == at;
+    };
+    const auto held = [&](const Number& number, const Rect& now) {
+        const std::optional<Vector2> was = number.text->spread();
+        if (!was)
+            return now;
+        const Rect stood(number.home.position() + *was, number.home.size());
+        const Vector2 way = now.min() - stood.min();
+        const float settle =
+            SettleSteps * UIFloatingSCT::STACK_OFFSET.y * number.text->node()->parent()->worldScale().y;
+        if (way.magnitude() <= settle)
+            return now;
+        if (standsClear(number, stood)) {
+            const Rect glide(stood.position() + way * (settle / way.magnitude()), stood.size());
+            return standsClear(number, glide) ? glide : stood;
+        }
+        // The nearest of up and sideways, which keep it above what it rose above; else down.
+        std::optional<Rect> moved = nearest(number, {Way::Up, Way::Left, Way::Right}, stood, number.side);
+        if (!moved)
+            moved = nearest(number, {Way::Down}, stood, number.side);
+        if (moved && standsClear(number, *moved) &&
+            Vector2::Distance(moved->min(), stood.min()) < Vector2::Distance(now.min(), stood.min()))
+            return *moved;
+        return now;
+    };
     for (Number& number : numbers) {
         // It rises where it can, as a stack does; else it takes the nearest way clear that keeps it in sight.
         number.at = clear(number, Way::Up, number.home, 0);
@@ -380,7 +418,9 @@ void UIFloatingCanvas::SpreadTexts(const List<Handle<UIActorFloating>>& shown, V
             else if (const auto above = nearest(number, {Way::Up}, number.at, number.side))
                 number.at = *above;
         }
+        number.at = held(number, number.at);
         number.text->Lift(number.lift + number.at.min() - number.home.min());
+        number.text->spread(number.at.min() - number.home.min());
         placed.Add(number);
     }
 }

@@ -12,6 +12,15 @@
 
 namespace orvex {
 
+namespace {
+
+/// The most that the template's clip scales a number by, as it pops.
+constexpr float PopScale = 1.3f;
+/// How far the template's clip raises a number over its life, in its own units.
+constexpr float ClipRiseUnits = 36;
+
+} // namespace
+
 REFLECT(UIFloatingSCT, ManagedObject)
 {
     FIELDS(m_textSCT, m_textDesc, m_textSCTOption);
@@ -55,6 +64,7 @@ void UIFloatingSCT::SetSCT(std::string_view szText, std::string_view szOption, C
     m_fStackStartTime.reset();
     m_posStart = m_posTarget = m_posStacked = m_posInit;
     m_posLift = Vector3::zero;
+    m_vSpread.reset();
     m_nShownOrder = ++s_nShown;
     node()->localPosition(m_posInit);
 }
@@ -77,6 +87,13 @@ float UIFloatingSCT::DigitWidthOnScreen() const
     const float own = (zero.empty() ? 0.6f : zero.front().advance) * float(value.fontSize()) + 2 * value.outline();
     const float width = value.node()->rect().width;
     return width > 0 ? own * Canvas::ScreenRectOf(*value.node()).width / width : own;
+}
+
+float UIFloatingSCT::ReachOnScreen() const
+{
+    // As its clip has it: the number grows to `PopScale` times its height and rises `ClipRiseUnits` over its life.
+    const float height = m_textSCT->node()->rect().height;
+    return (height * PopScale + ClipRiseUnits) * node()->worldScale().y;
 }
 
 bool UIFloatingSCT::DescribesAtItsStart() const

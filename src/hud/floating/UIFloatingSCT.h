@@ -30,8 +30,14 @@ public:
     /// A digit's width at its number's size on the screen, its outline on both sides included: a number beside
     /// another stands at least this far off it, so that the two do not read as one.
     float DigitWidthOnScreen() const;
+    /// How tall, in screen pixels, the room above its place must be to hold its number as its clip pops and raises it.
+    float ReachOnScreen() const;
     /// Where its stacking puts it in its parent, below its lift.
     Vector3 stackedPosition() const { return m_posStacked; }
+    /// How far, in screen pixels, the canvas set it off its place last frame to stand clear of its neighbours' texts;
+    /// nothing before it did, or while it stood alone.
+    std::optional<Vector2> spread() const { return m_vSpread; }
+    void spread(std::optional<Vector2> pixels) { m_vSpread = pixels; }
     /// Counts up with every text shown, so that of two texts the one shown first has the lower count.
     uint64_t shownOrder() const { return m_nShownOrder; }
 
@@ -49,6 +55,7 @@ private:
     Vector3 m_posStacked;
     /// How far it stands from its place in the stack, in its parent's units.
     Vector3 m_posLift;
+    std::optional<Vector2> m_vSpread;
     uint64_t m_nShownOrder = 0;
     static inline uint64_t s_nShown = 0;
     std::optional<float> m_fStackStartTime;
