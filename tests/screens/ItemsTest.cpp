@@ -2,6 +2,7 @@
 #include "foundation/StringData.h"
 #include "net/StandaloneServer.h"
 #include "platform/runtime/Format.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 #include "protocol/item/Inventory.h"
@@ -451,8 +452,14 @@ TEST_F(ItemSale, TheElementPopupShowsOneElementOrNoneAndBothRatesOnFocus)
     EXPECT_FALSE(popup->node()->FindDescendant("Blue")->activeSelf());
     EXPECT_THAT(ByField("UIPopupPropertyInfo", "m_txtIncreaseInfo").find()[0]->GetComponent<Label>()->text(),
                 testing::HasSubstr("25%"));
+    const Handle<Node> words = ByField("UIPopupPropertyInfo", "m_txtIncreaseInfo").find()[0];
+    const Handle<Node> well = words->parent()->parent();
+    const auto room = [&] { return Canvas::ScreenRectOf(*words).xMin() - Canvas::ScreenRectOf(*well).xMin(); };
+    const float besideTheMark = room();
     popup->InitPopup(CHARACTER_PROPERTY::NONE);
     EXPECT_FALSE(popup->node()->FindDescendant("Red")->activeSelf());
+    world.RunFrames(1);
+    EXPECT_LT(room(), besideTheMark / 2) << "with no element the words kept an empty square beside them";
 }
 
 TEST_F(ItemSale, AHelpButtonOpensItsTopicAndATopicWithoutAPageShowsNothing)

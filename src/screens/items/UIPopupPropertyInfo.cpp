@@ -8,13 +8,14 @@ namespace orvex {
 
 REFLECT(UIPopupPropertyInfo, UIPopupWindowBase)
 {
-    FIELDS(m_compProperty, m_txtIncreaseInfo, m_txtDecreaseInfo);
+    FIELDS(m_compProperty, m_objPropertyMark, m_txtIncreaseInfo, m_txtDecreaseInfo);
     METHODS(OnClickClose);
 }
 
 void UIPopupPropertyInfo::InitPopup(CHARACTER_PROPERTY eProperty)
 {
     m_compProperty.ClearIcon();
+    m_objPropertyMark->SetActive(eProperty != CHARACTER_PROPERTY::NONE);
     if (eProperty != CHARACTER_PROPERTY::NONE)
         m_compProperty.SetActiveIcon(eProperty, true);
 }

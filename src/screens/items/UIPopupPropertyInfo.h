@@ -22,6 +22,7 @@ public:
 
 private:
     CommonUI::CharacterPropertyIcon m_compProperty;
+    Handle<Node> m_objPropertyMark;
     Handle<Label> m_txtIncreaseInfo, m_txtDecreaseInfo;
 };
 
