@@ -5,6 +5,7 @@
 #include "platform/render/Graphics.h"
 #include "platform/render/Renderer.h"
 #include "platform/runtime/Reflect.h"
+#include "platform/scene/ComponentCast.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Layers.h"
 #include "platform/ui/CanvasPainter.h"
@@ -183,11 +184,16 @@ List<Handle<Canvas>> Canvas::All()
 
 Handle<Canvas> Canvas::RootOf(const Node& node)
 {
-    // Asked for many times a frame by whatever places itself on the screen: it walks up without gathering a list.
-    Handle<Canvas> root;
+    // Asked for many times a frame by whatever places itself on the screen: it walks up without gathering a list, and
+    // knows each class of component that it passes for a canvas or not after its first.
+    Canvas* root = nullptr;
     for (const Node* above = &node; above; above = above->parent().get()) {
-        if (const Handle<Canvas> canvas = above->GetComponent<Canvas>())
-            root = canvas;
+        for (int i = 0; i < above->componentCount(); ++i) {
+            if (Canvas* canvas = CastComponent<Canvas>(above->componentAt(i))) {
+                root = canvas;
+                break;
+            }
+        }
     }
     return root;
 }

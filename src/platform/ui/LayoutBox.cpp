@@ -1,6 +1,7 @@
 #include "platform/ui/LayoutBox.h"
 #include "platform/ui/Canvas.h"
 
+#include "platform/scene/ComponentCast.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Mask.h"
@@ -89,26 +90,76 @@ LayoutBox::LayoutBox(Node& source, Vector2 canvasSize) : node(&source), m_canvas
             for (LayoutBox& content : child.anchored)
                 content.m_fillParentAxis = m_fillViewAxis;
         }
-        if (!isModel || child.m_item)
-            (m_layout && Layout::Places(*child.node) ? flow : anchored).push_back(std::move(child));
+        if (!isModel || child.m_item) {
+            auto& boxes = m_layout && Layout::Places(*child.node) ? flow : anchored;
+            // Room for the rest of the children at once, where each would move those before it as the list grew.
+            if (boxes.empty())
+                boxes.reserve(static_cast<size_t>(source.childCount() - i));
+            boxes.push_back(std::move(child));
+        }
     }
 }
+
+namespace {
+
+/// What a layout pass looks for in a component: the classes that it is of.
+enum ComponentKind : uint16_t {
+    IsGraphic = 1 << 0,
+    IsLabel = 1 << 1,
+    IsLayout = 1 << 2,
+    IsItem = 1 << 3,
+    IsSizeFitter = 1 << 4,
+    IsAspectFitter = 1 << 5,
+    IsMask = 1 << 6,
+    IsScrollView = 1 << 7,
+};
+
+template <class T>
+uint16_t KindIf(const Component& component, ComponentKind kind)
+{
+    return dynamic_cast<const T*>(&component) ? kind : 0;
+}
+
+/// Known for each class of component after its first: a pass meets every shown node's, where a cast would walk the
+/// bases of its class for each class that it looks for.
+uint16_t KindOf(const Component& component)
+{
+    thread_local ClassAnswers<uint16_t> kinds;
+    return kinds.Find(typeid(component), [&] {
+        return static_cast<uint16_t>(KindIf<Graphic>(component, IsGraphic) | KindIf<Label>(component, IsLabel) |
+                                     KindIf<Layout>(component, IsLayout) | KindIf<LayoutItem>(component, IsItem) |
+                                     KindIf<SizeFitter>(component, IsSizeFitter) |
+                                     KindIf<AspectFitter>(component, IsAspectFitter) | KindIf<Mask>(component, IsMask) |
+                                     KindIf<ScrollView>(component, IsScrollView));
+    });
+}
+
+} // namespace
 
 void LayoutBox::FindComponents()
 {
     for (int i = 0; i < node->componentCount(); ++i) {
         const Component* component = &node->componentAt(i);
-        const auto take = [component]<class T>(const T*& slot) {
-            const T* match = slot ? nullptr : dynamic_cast<const T*>(component);
-            return match && (slot = match);
+        if (!component->enabled())
+            continue;
+        const uint16_t kind = KindOf(*component);
+        const auto take = [&]<class T>(const T*& slot, ComponentKind bit) {
+            if (slot || !(kind & bit))
+                return false;
+            slot = static_cast<const T*>(component);
+            return true;
         };
-        if (!component->enabled() || take(m_graphic) || take(m_layout) || take(m_item))
+        if (take(m_graphic, IsGraphic)) {
+            m_isLabel = (kind & IsLabel) != 0;
             continue;
-        if (take(m_sizeFitter) || take(m_aspectFitter))
+        }
+        if (take(m_layout, IsLayout) || take(m_item, IsItem) || take(m_sizeFitter, IsSizeFitter) ||
+            take(m_aspectFitter, IsAspectFitter))
             continue;
-        if (dynamic_cast<const Mask*>(component))
+        if (kind & IsMask)
             m_isMask = true;
-        else if (const auto* view = dynamic_cast<const ScrollView*>(component)) {
+        else if (kind & IsScrollView) {
+            const auto* view = static_cast<const ScrollView*>(component);
             if (view->fitsAcross())
                 m_fitAcrossAxis = view->horizontal() ? 1 : 0;
             if (view->fillsView())
@@ -117,7 +168,6 @@ void LayoutBox::FindComponents()
                 m_fitAlongAxis = view->horizontal() ? 0 : 1;
         }
     }
-    m_isLabel = dynamic_cast<const Label*>(m_graphic) != nullptr;
 }
 
 float LayoutBox::Grow(int axis) const

@@ -1,5 +1,6 @@
 #include "Probe.h"
 #include "platform/runtime/Event.h"
+#include "platform/scene/ComponentCast.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Time.h"
@@ -165,6 +166,25 @@ TEST(Nodes, GoByTheirOwnNameOrTheirComponentsClassNames)
     EXPECT_FALSE(bell->GoesBy("Component")) << "a base class's name is not the component's";
     EXPECT_FALSE(bell->GoesBy("bel"));
     EXPECT_FALSE(Node::Create("rope")->GoesBy("Probe"));
+}
+
+/// A probe of a class of its own.
+class Echo final : public Probe {};
+
+/// Each class of component is known for what it is after it is first asked of: the answers stay those of a cast, for
+/// the class and its bases, whichever is asked first.
+TEST(Nodes, AComponentIsOfItsClassAndOfItsBasesOnly)
+{
+    World world;
+    const auto probe = Probe::Make("probe");
+    const auto echo = probe->node()->AddComponent<Echo>();
+    for (int asked = 0; asked < 2; ++asked) {
+        EXPECT_FALSE(CastComponent<Echo>(*probe));
+        EXPECT_EQ(CastComponent<Echo>(*echo), echo.get());
+        EXPECT_EQ(CastComponent<Probe>(*echo), echo.get());
+        EXPECT_EQ(CastComponent<const Probe>(std::as_const(*probe)), probe.get());
+        EXPECT_TRUE(IsOfClass<Component>(*echo));
+    }
 }
 
 /// What looks through the scenes for components may keep what it found while the hierarchy's version stays: a node
