@@ -718,6 +718,35 @@ List<float> StopsOf(const HungText& text, const List<Rect>& names, const List<Re
     return stops;
 }
 
+/// Of `stops`, those where `mayKeep` says that texts may stay, from the nearest to `from` to the farthest, those as
+/// near in the order given. In a crowd a stack has a hundred stops and more, for each stack that hangs, every frame:
+/// each distance is worked out once, and the distances with the places of their stops, all different, are sorted as
+/// numbers are.
+template <class MayKeep>
+List<float> NearestFirst(const List<float>& stops, float from, MayKeep mayKeep)
+{
+    std::vector<std::pair<float, int>> nearness;
+    nearness.reserve(stops.size());
+    for (int i = 0; i < stops.Count(); ++i)
+        nearness.emplace_back(Math::Abs(stops[i] - from), i);
+    List<float> sorted;
+    // A distance that is not a number is as near as any other, and where a sort then places the others depends on all
+    // of them: those are all sorted by their distances, as they stand.
+    if (std::ranges::any_of(nearness, [](const auto& each) { return std::isnan(each.first); })) {
+        std::vector<float> all(stops.begin(), stops.end());
+        std::ranges::stable_sort(all, {}, [from](float stop) { return Math::Abs(stop - from); });
+        for (const float stop : all)
+            sorted.Add(stop);
+        return sorted;
+    }
+    std::erase_if(nearness, [&](const auto& each) { return !mayKeep(stops[each.second]); });
+    std::ranges::sort(nearness);
+    sorted.Reserve(static_cast<int>(nearness.size()));
+    for (const auto& [distance, index] : nearness)
+        sorted.Add(stops[index]);
+    return sorted;
+}
+
 /// Where a stack that hangs below its bar stands, moved `dy` up the screen, and how many of its texts, the newest
 /// first, stay there.
 struct Hang {
@@ -753,12 +782,14 @@ std::optional<Hang> HangClear(const List<HungText>& texts, float dyTop, float to
         whole = {whole.box.Union(text.box), whole.letters.Union(text.letters)};
     stops.AddRange(StopsOf(whole, names, others, floors));
     stops.Add(dyTop);
-    // Sorted in place, as each frame sorts them for every stack that hangs.
-    std::vector<float> nearest;
-    nearest.reserve(stops.size());
-    for (const float stop : stops)
-        nearest.push_back(stop);
-    std::ranges::stable_sort(nearest, {}, [dyTop](float stop) { return Math::Abs(stop - dyTop); });
+    // A stop that takes the newest text past the bar's foot or out of the window's foot keeps none of them.
+    const List<float> nearest = NearestFirst(stops, dyTop, [&](float dy) {
+        HungText newest = texts[0];
+        const bool underTheBar = newest.box.yMax() + dy <= top + Slack;
+        newest.box.y += dy;
+        newest.letters.y += dy;
+        return underTheBar && !(Math::Min(newest.box.yMin(), newest.letters.yMin()) < 0);
+    });
     for (const List<Rect>* met : {&std::as_const(others), &fixed}) {
         for (const float stop : nearest) {
             if (keeps(stop, *met) == texts.Count())
