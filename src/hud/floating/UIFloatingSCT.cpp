@@ -79,12 +79,31 @@ void UIFloatingSCT::Lift(Vector2 pixels)
     node()->localPosition(m_posStacked + m_posLift);
 }
 
+namespace {
+
+/// The advance of a "0" in em, in the regular faces or the bold ones. It is shaped once: the faces stay for the whole
+/// run, and the texts of a crowd ask for it every frame.
+float ZeroAdvance(bool bold)
+{
+    const auto shape = [](bool inBold) {
+        const std::vector<FaceGlyph> zero = Typeface::For(U'0', inBold).Shape("0", 0, 1);
+        return zero.empty() ? 0.6f : zero.front().advance;
+    };
+    if (bold) {
+        static const float inBold = shape(true);
+        return inBold;
+    }
+    static const float regular = shape(false);
+    return regular;
+}
+
+} // namespace
+
 float UIFloatingSCT::DigitWidthOnScreen() const
 {
     const Label& value = *m_textSCT;
     const bool bold = value.bold() || (value.font() && value.font()->bold());
-    const std::vector<FaceGlyph> zero = Typeface::For(U'0', bold).Shape("0", 0, 1);
-    const float own = (zero.empty() ? 0.6f : zero.front().advance) * float(value.fontSize()) + 2 * value.outline();
+    const float own = ZeroAdvance(bold) * float(value.fontSize()) + 2 * value.outline();
     const float width = value.node()->rect().width;
     return width > 0 ? own * Canvas::ScreenRectOf(*value.node()).width / width : own;
 }
