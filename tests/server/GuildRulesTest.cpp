@@ -294,6 +294,8 @@ TEST_F(GuildRules, AnInvitedPlayerJoinsByAcceptingAndARefusalEndsTheInvitation)
     EXPECT_EQ(answer(third, ERT_DENY).Result(), RC_SUCCESS);
     EXPECT_EQ(local.AccountOf(third.number()).guild, 0);
     EXPECT_EQ(answer(third, ERT_ALLOW).Result(), RC_ALREADY_INVITE_CANCELED);
+    FoundGuild(third, "Moths");
+    EXPECT_EQ(invite(third.number()).Result(), RC_ALREADY_JOIN_MEMBER) << "a player of another guild";
 }
 
 /// Each member but the master votes once while the vote on an absent master runs.
