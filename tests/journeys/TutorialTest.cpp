@@ -1761,4 +1761,40 @@ TEST_F(Journey, AReplayedTutorialIsGivenUpToTheLobby)
     EXPECT_TRUE(TutorialManager::isTutorialComplete());
 }
 
+/// A veteran who replays the first battle and leaves its lessons to themselves keeps the party as a newcomer does: a
+/// replay has no defeat to show either, and a party felled there left an empty field and then the lobby, unsaid.
+TEST_F(Journey, AReplayedTutorialsHeroesHoldOnAtTheLastPoint)
+{
+    EnterLobby();
+    player.Tap(InWindow(WindowNames::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
+    AnswerGreetings();
+    player.Tap(ByMethod("UILobbyScene.OnClickOption"));
+    player.Tap(ByMethod("OnClickTutorial"));
+    Tutor tutor{player, "tutorial/replay-"};
+    player.WaitUntil(
+        "the walk lesson",
+        [&] {
+            if (tutor.DialogText() == "STRING_TUTO_MOVE")
+                return true;
+            if (player.CanTap(ByMethod("OnClickNext")))
+                player.Tap(ByMethod("OnClickNext"));
+            return false;
+        },
+        TutorialSeconds);
+    tutor.Read("STRING_TUTO_MOVE", "move");
+    tutor.WalkToTheMonsters();
+    ASSERT_TRUE(TutorialManager::isTutorialComplete() && TutorialManager::getTutorialStage()) << "not a replay";
+
+    const auto skill = SkillData::GetTableData(103210, 1);
+    const auto monster = Tutor::AnEnemy();
+    ASSERT_TRUE(monster);
+    for (const auto& hero : ActorManager::partyMembersCopyEnumerator()) {
+        ActorController::BeDamagedPure(hero, 1e7f, "", skill, monster->character(), monster, false);
+        EXPECT_FALSE(hero->IsDead()) << hero->node()->name();
+    }
+    player.Wait(3);
+    EXPECT_TRUE(AdventureScene::currentAdventureScene()) << "the replay was left";
+    EXPECT_EQ(ActorManager::partyMembers().Count(), 3);
+}
+
 } // namespace orvex

@@ -35,12 +35,12 @@ float HitChance(const Character& hitter, const Character& hittee)
 }
 
 /// The first battle has no defeat to show and must not be lost by a newcomer who is still learning the controls, so its
-/// heroes hold on at the last point of health.
+/// heroes hold on at the last point of health, in a veteran's replay too: there a felled party left an empty field and
+/// then the lobby, with nothing said.
 bool HoldsOn(const Handle<IActorController>& hittee)
 {
     const auto isHittee = [&](const Handle<ActorController>& actor) { return actor.get() == hittee.get(); };
-    return !TutorialManager::isTutorialComplete() && TutorialManager::getTutorialStage() &&
-           !ActorManager::enemies().Exists(isHittee);
+    return TutorialManager::getTutorialStage() && !ActorManager::enemies().Exists(isHittee);
 }
 
 bool RollCritical(const Character& caster)
