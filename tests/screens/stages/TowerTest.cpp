@@ -15,6 +15,7 @@
 #include "screens/team/UIPanelTeamSet.h"
 #include "state/character/Character.h"
 #include "state/social/GameUser.h"
+#include "support/ScreenFaults.h"
 #include "support/WeekdayWindowTest.h"
 #include "tables/records/rewards/RewardPackData.h"
 #include "tables/records/stages/TowerData.h"
@@ -261,6 +262,36 @@ TEST_F(TowerRoulette, ThePrizeStaysUnderThePointerThroughAResize)
     player.ScreenshotShapes("stages/tower-roulette-won", {{432, 768, "narrow"}, {720, 1280, "tall"}},
                             [&](int, int) { EXPECT_LT(offPointer(under), 2); });
     EXPECT_LT(offPointer(under), 2);
+}
+
+/// A spin tapped twice at a tall shape and the window widened at once keeps the whole popup clear of any layer's
+/// dimming while the strip rolls.
+TEST_F(TowerRoulette, ASpinThroughALiveResizeLiesUnderNoDimming)
+{
+    ASSERT_TRUE(roulette);
+    Screen::Resize(720, 1280);
+    world.RunFrames(2);
+    const auto prize = roulette->createdRewards().Get(5);
+    player.Tap(ByMethod("UIPopupTowerRoulette.OnClickStartRoulette"));
+    player.TapAt(Canvas::ScreenRectOf(*ByMethod("UIPopupTowerRoulette.OnClickStartRoulette").find().First()).center());
+    Screen::Resize(2560, 1080);
+    const auto dimmed = [] {
+        std::string found;
+        for (const auto& fault : FindLayoutFaults()) {
+            if (fault.what.find("dimming") != std::string::npos)
+                found += fault.window + " " + fault.path + ": " + fault.what + "\n";
+        }
+        return found;
+    };
+    world.RunFrames(3);
+    EXPECT_EQ(dimmed(), "") << "before the reply";
+    TowerManager::OnResponseRoulette.Raise(
+        Reply(EResultCode::RC_SUCCESS, MakeReward(prize->m_eType, prize->m_iItemID, prize->m_iAmount)));
+    world.RunSeconds(1);
+    EXPECT_EQ(dimmed(), "") << "while the strip rolls";
+    player.Screenshot("stages/tower-roulette-resized");
+    world.RunSeconds(4);
+    EXPECT_EQ(dimmed(), "") << "later";
 }
 
 TEST_F(TowerRoulette, ARefusedSpinCanBeTriedAgainOrLeft)
