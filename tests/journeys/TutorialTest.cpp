@@ -519,6 +519,16 @@ protected:
             "the narration", [&] { return tutor.DialogText() == "STRING_TUTO_INTRO"; }, TutorialSeconds);
     }
 
+    /// A fresh installation, past the narration, up to the walk lesson's line as it settles.
+    void ReachTheWalkLesson()
+    {
+        StartTheBattle();
+        player.Wait(6);
+        tutor.Read("STRING_TUTO_INTRO", "narration");
+        player.WaitUntil("the walk lesson's line", [&] { return tutor.DialogText() == "STRING_TUTO_MOVE"; });
+        player.Wait(0.5f);
+    }
+
     /// From the narration, as its lines ask, up to the monsters.
     void WalkToTheMonsters()
     {
@@ -1017,11 +1027,7 @@ TEST_F(FirstBattle, ASlowDragUnderTheWalkLessonLeadsThePartyPastTheMonsters)
     constexpr float HeldSeconds = 2.5f;
     // Where the finger ends, on the screen: above the road's far end, past where the party may walk.
     constexpr Vector2 OffTheRoad{60, -90};
-    StartTheBattle();
-    player.Wait(6);
-    tutor.Read("STRING_TUTO_INTRO", "narration");
-    player.WaitUntil("the walk lesson's line", [&] { return tutor.DialogText() == "STRING_TUTO_MOVE"; });
-    player.Wait(0.5f);
+    ReachTheWalkLesson();
     ASSERT_TRUE(EngineManager::isTimeStopped()) << "the line holds the game still";
     const auto leader = ActorManager::partyLeader();
     const auto monster = Tutor::AnEnemy();
@@ -1053,11 +1059,7 @@ TEST_F(FirstBattle, ATapOnTheWalkLessonsBoxClosesItAndLeadsNoOne)
     constexpr float Stepped = 0.5f;
     const Vector2 slide{0, -24};
     Screen::Resize(720, 1280);
-    StartTheBattle();
-    player.Wait(6);
-    tutor.Read("STRING_TUTO_INTRO", "narration");
-    player.WaitUntil("the walk lesson's line", [&] { return tutor.DialogText() == "STRING_TUTO_MOVE"; });
-    player.Wait(0.5f);
+    ReachTheWalkLesson();
     const auto leader = ActorManager::partyLeader();
     ASSERT_TRUE(leader);
     const Vector3 start = leader->position();
@@ -1455,11 +1457,7 @@ TEST_F(FirstBattle, APartyLedToTheRiftEarlyHearsEveryLesson)
     constexpr int64_t Warden = 2014;
     constexpr float WalkSeconds = 30;
     Screen::Resize(720, 1280);
-    StartTheBattle();
-    player.Wait(6);
-    tutor.Read("STRING_TUTO_INTRO", "narration");
-    player.WaitUntil("the walk lesson's line", [&] { return tutor.DialogText() == "STRING_TUTO_MOVE"; });
-    player.Wait(0.5f);
+    ReachTheWalkLesson();
     const List<Handle<TutorialEndTimer>> timers = SceneManager::FindComponents<TutorialEndTimer>(true);
     ASSERT_EQ(timers.Count(), 1) << "the road has no end timer, or more than one";
     const Handle<TutorialEndTimer> timer = timers.First();

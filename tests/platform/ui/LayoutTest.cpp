@@ -31,6 +31,28 @@ protected:
         return Places(grid);
     }
 
+    /// The size a grid's cells grow to in a window of a shape, with so many cards, and the columns they stand in.
+    struct GrownCells {
+        int width, height, cards;
+        float cardSize;
+        int columns;
+    };
+
+    /// Shows the grid's cards in a window of each case's shape, and expects its last card in its row and column at the
+    /// grown size.
+    void ExpectTheLastCardsPlaces(const Handle<GridLayout>& grid, std::initializer_list<GrownCells> cases)
+    {
+        for (const auto& [width, height, cards, cardSize, columns] : cases) {
+            const std::vector<Box> places = PlacesOfCards(grid, width, height, cards);
+            ASSERT_EQ(places.size(), static_cast<size_t>(cards));
+            const auto last = static_cast<float>(cards - 1);
+            const float column = std::fmod(last, static_cast<float>(columns)), row = std::floor(last / columns);
+            EXPECT_EQ(places.back(), (Box{column * cardSize, row * cardSize, cardSize, cardSize}))
+                << width << "x" << height << " " << cards;
+        }
+        Screen::Resize(1280, 720);
+    }
+
     /// Left, top, width and height of each shown child, from the parent's top left corner.
     std::vector<Box> Places(Handle<Component> parent)
     {
@@ -799,27 +821,14 @@ TEST_F(UiLayout, AGridsCellsGrowOnATallCanvasInTheColumnsThatFillItsHeight)
     grid->growCellsWhenTall(3);
     // A tall window's canvas is 960 units wide at 720 pixels, and 1707 high at 1280: 700 are left.
     grid->leaveWhenTall(1007);
-    struct Case {
-        int width, height, cards;
-        float cardSize;
-        int columns;
-    };
-    for (const auto& [width, height, cards, cardSize, columns] : {
-             Case{720, 1280, 1, 300, 1},
-             Case{720, 1280, 2, 300, 1},
-             Case{720, 1280, 4, 200, 2},
-             Case{720, 1280, 6, 200, 2},
-             Case{720, 1280, 30, 100, 4},
-             Case{1280, 720, 4, 100, 4},
-         }) {
-        const std::vector<Box> places = PlacesOfCards(grid, width, height, cards);
-        ASSERT_EQ(places.size(), static_cast<size_t>(cards));
-        const auto last = static_cast<float>(cards - 1);
-        const float column = std::fmod(last, static_cast<float>(columns)), row = std::floor(last / columns);
-        EXPECT_EQ(places.back(), (Box{column * cardSize, row * cardSize, cardSize, cardSize}))
-            << width << "x" << height << " " << cards;
-    }
-    Screen::Resize(1280, 720);
+    ExpectTheLastCardsPlaces(grid, {
+                                       GrownCells{720, 1280, 1, 300, 1},
+                                       GrownCells{720, 1280, 2, 300, 1},
+                                       GrownCells{720, 1280, 4, 200, 2},
+                                       GrownCells{720, 1280, 6, 200, 2},
+                                       GrownCells{720, 1280, 30, 100, 4},
+                                       GrownCells{1280, 720, 4, 100, 4},
+                                   });
 }
 
 /// On a wide canvas a grid's cells grow as they do on a tall one, in the canvas's height less what the grid leaves
@@ -830,25 +839,12 @@ TEST_F(UiLayout, AGridsCellsGrowOnAWideCanvasInTheColumnsThatFillItsHeight)
     grid->cellSize({100, 100});
     grid->growCellsWhenWide(3);
     grid->leaveWhenWide(320);
-    struct Case {
-        int width, height, cards;
-        float cardSize;
-        int columns;
-    };
-    for (const auto& [width, height, cards, cardSize, columns] : {
-             Case{1280, 720, 1, 300, 1},
-             Case{1280, 720, 4, 200, 2},
-             Case{1280, 720, 30, 100, 4},
-             Case{720, 1280, 4, 100, 4},
-         }) {
-        const std::vector<Box> places = PlacesOfCards(grid, width, height, cards);
-        ASSERT_EQ(places.size(), static_cast<size_t>(cards));
-        const auto last = static_cast<float>(cards - 1);
-        const float column = std::fmod(last, static_cast<float>(columns)), row = std::floor(last / columns);
-        EXPECT_EQ(places.back(), (Box{column * cardSize, row * cardSize, cardSize, cardSize}))
-            << width << "x" << height << " " << cards;
-    }
-    Screen::Resize(1280, 720);
+    ExpectTheLastCardsPlaces(grid, {
+                                       GrownCells{1280, 720, 1, 300, 1},
+                                       GrownCells{1280, 720, 4, 200, 2},
+                                       GrownCells{1280, 720, 30, 100, 4},
+                                       GrownCells{720, 1280, 4, 100, 4},
+                                   });
 }
 
 /// A child that grows on a wide canvas and not on a tall one takes what it holds there, and a centred column then
