@@ -506,6 +506,17 @@ void ExpectWholeInTheWindow(const ActorController& fighter, int width, int heigh
         << " to " << seen->max().ToString() << ", stands beyond the window's edge";
 }
 
+/// Strikes each hero of the party with `skill` from `monster`, a blow that would fell any of them, and expects each to
+/// hold on at the last point of health.
+void ExpectThePartyToHoldOn(const auto& skill, const auto& monster)
+{
+    for (const auto& hero : ActorManager::partyMembersCopyEnumerator()) {
+        ActorController::BeDamagedPure(hero, 1e7f, "", skill, monster->character(), monster, false);
+        EXPECT_FALSE(hero->IsDead()) << hero->node()->name();
+        EXPECT_EQ(hero->character()->fCurHP, 1) << hero->node()->name();
+    }
+}
+
 /// The first start of a fresh installation: the terms, then the scripted first battle, played by taps.
 class FirstBattle : public Journey {
 protected:
@@ -762,11 +773,7 @@ TEST_F(FirstBattle, ItsHeroesHoldOnAtTheLastPointSoThatNoNewcomerLosesIt)
     const auto skill = SkillData::GetTableData(103210, 1);
     const auto monster = Tutor::AnEnemy();
     ASSERT_TRUE(monster);
-    for (const auto& hero : ActorManager::partyMembersCopyEnumerator()) {
-        ActorController::BeDamagedPure(hero, 1e7f, "", skill, monster->character(), monster, false);
-        EXPECT_FALSE(hero->IsDead()) << hero->node()->name();
-        EXPECT_EQ(hero->character()->fCurHP, 1) << hero->node()->name();
-    }
+    ExpectThePartyToHoldOn(skill, monster);
     const auto hero = ActorManager::partyLeader();
     ActorController::BeDamagedPure(monster, 1e7f, "", skill, hero->character(), hero, false);
     EXPECT_TRUE(monster->IsDead());
@@ -1786,10 +1793,7 @@ TEST_F(Journey, AReplayedTutorialsHeroesHoldOnAtTheLastPoint)
     const auto skill = SkillData::GetTableData(103210, 1);
     const auto monster = Tutor::AnEnemy();
     ASSERT_TRUE(monster);
-    for (const auto& hero : ActorManager::partyMembersCopyEnumerator()) {
-        ActorController::BeDamagedPure(hero, 1e7f, "", skill, monster->character(), monster, false);
-        EXPECT_FALSE(hero->IsDead()) << hero->node()->name();
-    }
+    ExpectThePartyToHoldOn(skill, monster);
     player.Wait(3);
     EXPECT_TRUE(AdventureScene::currentAdventureScene()) << "the replay was left";
     EXPECT_EQ(ActorManager::partyMembers().Count(), 3);
