@@ -40,7 +40,6 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/GroupOpacity.h"
-#include "platform/ui/Image.h"
 #include "server/game/StartingAccounts.h"
 #include "startup/EngineManager.h"
 #include "state/AdventureDeck.h"
@@ -1812,18 +1811,9 @@ TEST_F(Battles, TheDungeonsTheTowersAndTheRobotMissionsWinsKeepThePartyBesideThe
         ASSERT_FALSE(results.IsEmpty()) << "no result";
         // The result stands over the cards at 16:9 and beside them on a wide window: the cards' levels, stars and
         // health showed through its skin around the rewards and under the buttons.
-        int skinned = 0;
-        for (const auto& result : results) {
-            const auto skin = result->GetComponent<Image>();
-            if (!skin || !skin->sprite())
-                continue;
-            ++skinned;
-            const Sprite& sprite = *skin->sprite();
-            const Vector2 middle = sprite.rect().center();
-            const float opacity = sprite.texture()->GetPixel(int(middle.x), int(middle.y)).a * skin->color().a;
-            EXPECT_GE(opacity, 0.99f) << "at " << width << "x" << height << " the cards show through the result";
-        }
-        EXPECT_GT(skinned, 0) << "the result has no skin";
+        const std::optional<float> opacity = LeastSkinOpacity(results);
+        ASSERT_TRUE(opacity) << "the result has no skin";
+        EXPECT_GE(*opacity, 0.99f) << "at " << width << "x" << height << " the cards show through the result";
         for (const auto& hero : ActorManager::partyMembers()) {
             if (!hero || hero->IsDead())
                 continue;

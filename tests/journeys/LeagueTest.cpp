@@ -175,6 +175,10 @@ void ExpectTheWinnersBesideTheResult(int width, int height)
             pieces.Add({piece, Canvas::ScreenRectOf(*shown)});
     }
     ASSERT_TRUE(pieces.Exists([](const auto& piece) { return piece.first == "Body"; })) << "no result";
+    // The result stands beside the cards or over them: their levels and health showed through its skin.
+    const std::optional<float> opacity = LeastSkinOpacity(ByName("Body").Shown());
+    ASSERT_TRUE(opacity) << "the result has no skin";
+    EXPECT_GE(*opacity, 0.99f) << "at " << width << "x" << height << " the cards show through the result";
     for (const Rect& record : RecordsOnScreen())
         pieces.Add({"the record of damage", record});
     ExpectTheRecordBelowThePlayersBar();

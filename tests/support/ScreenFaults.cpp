@@ -5,6 +5,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorPlan.h"
 #include "platform/device/Screen.h"
+#include "platform/render/Texture.h"
 #include "platform/runtime/Text.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Button.h"
@@ -1183,6 +1184,21 @@ float EmptyAtLineEnd(const GridLayout& grid, float cell)
     const float columns = grid.linesInUse().x;
     return grid.node()->size().x - grid.padding().Along(0) - columns * cell -
            Math::Max(columns - 1, 0.0f) * grid.gap().x;
+}
+
+std::optional<float> LeastSkinOpacity(const List<Handle<Node>>& panels)
+{
+    std::optional<float> least;
+    for (const auto& panel : panels) {
+        const auto skin = panel->GetComponent<Image>();
+        if (!skin || !skin->sprite())
+            continue;
+        const Sprite& sprite = *skin->sprite();
+        const Vector2 middle = sprite.rect().center();
+        const float opacity = sprite.texture()->GetPixel(int(middle.x), int(middle.y)).a * skin->color().a;
+        least = least ? Math::Min(*least, opacity) : opacity;
+    }
+    return least;
 }
 
 } // namespace orvex

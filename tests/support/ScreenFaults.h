@@ -3,6 +3,7 @@
 #include "platform/runtime/Geometry.h"
 #include "platform/runtime/List.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -147,5 +148,10 @@ CutList LargestListCutShortOfTheScreen(std::string_view window);
 /// The room that a grid's line leaves empty at its end, in its canvas's units: its width less its padding and its
 /// columns in use, each `cell` wide, with the gaps between them.
 float EmptyAtLineEnd(const GridLayout& grid, float cell);
+
+/// The least opacity of the skins of `panels`, each read at its picture's middle and tinted by its colour; none where
+/// no panel has a skin. A battle's result stands over the cards, whose levels and health show through a skin short
+/// of 1.
+std::optional<float> LeastSkinOpacity(const List<Handle<Node>>& panels);
 
 } // namespace orvex
