@@ -1,6 +1,7 @@
 #include "ui/fitting/UIScaleToFit.h"
 
 #include "platform/runtime/Math.h"
+#include "platform/scene/EvenRow.h"
 
 namespace orvex {
 
@@ -22,14 +23,7 @@ float UIScaleToFit::Scale() const
 float UIScaleToFit::LeastInRow()
 {
     if (!m_evenRow) {
-        for (Handle<Node> above = node()->parent(); above && !m_evenRow; above = above->parent()) {
-            for (const Handle<UIScaleToFit>& fit : above->GetComponentsInChildren<UIScaleToFit>(true)) {
-                if (fit.get() != this && fit->m_even) {
-                    m_evenRow = above;
-                    break;
-                }
-            }
-        }
+        m_evenRow = NearestEvenRow(*this, [](const UIScaleToFit& fit) { return fit.m_even; });
         if (!m_evenRow)
             return Scale();
     }

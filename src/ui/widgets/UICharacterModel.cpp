@@ -8,6 +8,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/runtime/Random.h"
+#include "platform/scene/EvenRow.h"
 #include "platform/scene/Layers.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Label.h"
@@ -387,14 +388,7 @@ void UICharacterModel::FitToSlot()
 float UICharacterModel::LeastShareInRow()
 {
     if (!m_evenRow) {
-        for (Handle<Node> above = node()->parent(); above && !m_evenRow; above = above->parent()) {
-            for (const Handle<UICharacterModel>& slot : above->GetComponentsInChildren<UICharacterModel>(true)) {
-                if (slot.get() != this && slot->m_bEvenRow) {
-                    m_evenRow = above;
-                    break;
-                }
-            }
-        }
+        m_evenRow = NearestEvenRow(*this, [](const UICharacterModel& slot) { return slot.m_bEvenRow; });
         if (!m_evenRow)
             return m_fOwnShare;
     }

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/scene/Node.h"
+
+namespace orvex {
+
+/// The nearest node above `self` that also holds, shown or not, another component of its class that `inRow` takes
+/// into the same even row: the row whose members all draw at the least of their sizes. None where no other is found.
+template <class Member, class InRow>
+Handle<Node> NearestEvenRow(const Member& self, InRow inRow)
+{
+    for (Handle<Node> above = self.node()->parent(); above; above = above->parent()) {
+        for (const Handle<Member>& other : above->template GetComponentsInChildren<Member>(true)) {
+            if (other.get() != &self && inRow(*other))
+                return above;
+        }
+    }
+    return {};
+}
+
+} // namespace orvex
