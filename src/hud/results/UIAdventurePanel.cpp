@@ -192,6 +192,71 @@ float HowClearThePartyStands(const orvex::Camera& camera, const List<const Actor
     return clearest;
 }
 
+/// How high a camera stands risen over the scenery behind it, `back` metres beyond the nearest that it stands, where
+/// `rises` holds its rise at each step back from there.
+float RiseAlong(const List<float>& rises, float back)
+{
+    if (rises.IsEmpty())
+        return 0;
+    const float step = back / VictorRailDrawBackStep;
+    const int below = Math::Clamp(Math::FloorToInt(step), 0, rises.Count() - 1);
+    return Math::Lerp(rises[below], rises.Get(below + 1, rises[below]), step - float(below));
+}
+
+/// How far back the follow camera stands the winners at first: a lone figure at the camera's own distance, a party as
+/// far back towards it as the camera need not rise over the scenery.
+float UsualVictorDistance(const FollowCamera& follow, const List<float>& rises, float nearest, bool isAlone)
+{
+    if (isAlone)
+        return follow.originalDistance();
+    int level = 0;
+    while (level + 1 < rises.Count() && rises[level + 1] == 0)
+        ++level;
+    return Math::Min(nearest + float(level) * VictorRailDrawBackStep, Math::Max(nearest, follow.originalDistance()));
+}
+
+} // namespace
+
+/// Whom the look at the winners frames, and what it keeps them clear of: the result, the pieces beside the HUD's that
+/// stand over them, and the living party, its leader first, with the others apart.
+struct VictorsFrame {
+    std::optional<Rect> result;
+    List<Rect> over;
+    List<const ActorController*> others;
+    List<const ActorController*> party;
+};
+
+namespace {
+
+/// The distances between which the follow camera draws back beside the result: the nearest, its usual one, and the
+/// farthest that the scenery lets it stand.
+struct VictorDistances {
+    float nearest;
+    float usual;
+    float farthest;
+};
+
+/// Draws `follow` back beside the result as far as the party needs, first no farther than its usual distance and,
+/// where the party or its bars do not stand clear there, on towards the farthest, risen. Whether the party stands
+/// whole.
+bool DrawBackBesideTheResult(FollowCamera& follow, const VictorsFrame& frame, VictorDistances distances,
+                             const std::function<float(float)>& riseAt)
+{
+    const auto& [nearest, usual, farthest] = distances;
+    const ActorController& leader = *frame.party[0];
+    bool isWhole = follow.KeepTheFigureBeside(leader, frame.others, frame.result, nearest, usual, frame.over, riseAt);
+    // Mended: a robot alone at a narrow phone's win stood whole up to the usual distance only without its bar, which
+    // lay under the result; farther back, risen, the bar stands clear too.
+    if ((!isWhole || !AreTheBarsClear(*follow.Camera(), frame.party, frame.result)) && farthest > usual) {
+        const bool isWholeFarther =
+            follow.KeepTheFigureBeside(leader, frame.others, frame.result, usual, farthest, frame.over, riseAt);
+        if (isWhole && !isWholeFarther)
+            follow.KeepTheFigureBeside(leader, frame.others, frame.result, nearest, usual, frame.over, riseAt);
+        isWhole = isWhole || isWholeFarther;
+    }
+    return isWhole;
+}
+
 } // namespace
 
 const List<Handle<MeshRenderer>>& UIAdventurePanel::VictorScenery()
@@ -286,23 +351,7 @@ const List<float>& UIAdventurePanel::ClearRises(FollowCamera& follow, const List
 void UIAdventurePanel::TurnUntilEveryHeroIsSeen(FollowCamera& follow, const List<const ActorController*>& party,
                                                 float nearest)
 {
-    const Handle<Node> rig = follow.node();
-    const Handle<Node> eye = follow.Camera()->node();
-    const auto turnBy = [&](float degrees) {
-        rig->localRotation(Quaternion::AngleAxis(degrees, Vector3::up) * m_qVictorRig);
-    };
     const List<Vector3> places = FeetOf(party);
-    const Vector3 placed = eye->localPosition();
-    const auto clearAt = [&](float degrees) {
-        turnBy(degrees);
-        float clear = 1;
-        for (const auto& [distance, rise] : m_lstVictorTurnViews) {
-            follow.cameraDistance(distance);
-            eye->position(eye->position() + Vector3::up * rise);
-            clear = Math::Min(clear, HowClearThePartyStands(*follow.Camera(), party));
-        }
-        return clear;
-    };
     // Seen first from the camera's usual distance and from the nearest that the framing draws it, unrisen, not from
     // where the framing stands it: that changes from frame to frame as the result comes in and with the window's shape,
     // where a turn seen from there would turn there and back.
@@ -319,43 +368,76 @@ void UIAdventurePanel::TurnUntilEveryHeroIsSeen(FollowCamera& follow, const List
     // dungeon's win at 16:9, with the result at the window's foot, the yellow hero stood behind the leader. A view is
     // judged as the framing stood it.
     if (const float* kept = m_victorTurn.For(places, VictorSway)) {
-        const std::optional<JudgedView> framed = m_victorFramedView;
-        const bool isJudged = !framed || m_lstVictorTurnViews.Exists([&](const JudgedView& view) {
-            return Math::Abs(view.distance - framed->distance) < VictorRailDrawBackStep / 2 &&
-                   Math::Abs(view.rise - framed->rise) < VictorRailDrawBackStep / 2;
-        });
-        bool isSeen = isJudged;
-        if (!isJudged) {
-            turnBy(*kept);
-            follow.cameraDistance(framed->distance);
-            eye->position(eye->position() + Vector3::up * framed->rise);
-            isSeen = HowClearThePartyStands(*follow.Camera(), party) >= VictorHiddenShare;
-            eye->localPosition(placed);
-        }
-        if (isSeen)
-            return turnBy(*kept);
-        m_lstVictorTurnViews.Add(*framed);
+        if (IsTheKeptTurnClearWhereFramed(follow, party, *kept))
+            return TurnTheVictorRig(*kept);
+        m_lstVictorTurnViews.Add(*m_victorFramedView);
     } else {
         m_lstVictorTurnViews = {{follow.originalDistance()}, {Math::Min(nearest, follow.originalDistance())}};
     }
+    const Vector3 placed = follow.Camera()->node()->localPosition();
+    const float turn = ClearestTurn(follow, party);
+    follow.Camera()->node()->localPosition(placed);
+    TurnTheVictorRig(m_victorTurn.Keep(places, turn));
+}
+
+void UIAdventurePanel::TurnTheVictorRig(float degrees)
+{
+    m_objVictorRig->localRotation(Quaternion::AngleAxis(degrees, Vector3::up) * m_qVictorRig);
+}
+
+bool UIAdventurePanel::IsTheKeptTurnClearWhereFramed(FollowCamera& follow, const List<const ActorController*>& party,
+                                                     float kept)
+{
+    const std::optional<JudgedView> framed = m_victorFramedView;
+    const bool isJudged = !framed || m_lstVictorTurnViews.Exists([&](const JudgedView& view) {
+        return Math::Abs(view.distance - framed->distance) < VictorRailDrawBackStep / 2 &&
+               Math::Abs(view.rise - framed->rise) < VictorRailDrawBackStep / 2;
+    });
+    if (isJudged)
+        return true;
+    const Handle<Node> eye = follow.Camera()->node();
+    const Vector3 placed = eye->localPosition();
+    TurnTheVictorRig(kept);
+    follow.cameraDistance(framed->distance);
+    eye->position(eye->position() + Vector3::up * framed->rise);
+    const bool isSeen = HowClearThePartyStands(*follow.Camera(), party) >= VictorHiddenShare;
+    eye->localPosition(placed);
+    return isSeen;
+}
+
+float UIAdventurePanel::HowClearFromTheJudgedViews(FollowCamera& follow, const List<const ActorController*>& party,
+                                                   float degrees)
+{
+    const Handle<Node> eye = follow.Camera()->node();
+    TurnTheVictorRig(degrees);
+    float clear = 1;
+    for (const auto& [distance, rise] : m_lstVictorTurnViews) {
+        follow.cameraDistance(distance);
+        eye->position(eye->position() + Vector3::up * rise);
+        clear = Math::Min(clear, HowClearThePartyStands(*follow.Camera(), party));
+    }
+    return clear;
+}
+
+float UIAdventurePanel::ClearestTurn(FollowCamera& follow, const List<const ActorController*>& party)
+{
     // Where one stands hidden, the least turn that shows every hero clear of the bodies before it, or else the turn
     // that shows them the clearest.
     float turn = 0;
-    if (float clearest = clearAt(0); clearest < VictorHiddenShare) {
-        for (float step = VictorTurnStep; step <= VictorWidestTurn && clearest < VictorClearShare;
-             step += VictorTurnStep) {
-            for (const float degrees : {step, -step}) {
-                if (const float clear = clearAt(degrees); clear > clearest) {
-                    clearest = clear;
-                    turn = degrees;
-                }
-                if (clearest >= VictorClearShare)
-                    break;
+    float clearest = HowClearFromTheJudgedViews(follow, party, 0);
+    if (clearest >= VictorHiddenShare)
+        return turn;
+    for (float step = VictorTurnStep; step <= VictorWidestTurn && clearest < VictorClearShare; step += VictorTurnStep) {
+        for (const float degrees : {step, -step}) {
+            if (const float clear = HowClearFromTheJudgedViews(follow, party, degrees); clear > clearest) {
+                clearest = clear;
+                turn = degrees;
             }
+            if (clearest >= VictorClearShare)
+                break;
         }
     }
-    eye->localPosition(placed);
-    turnBy(m_victorTurn.Keep(places, turn));
+    return turn;
 }
 
 const List<float>& UIAdventurePanel::ClearDrawBack(CameraRail& rail, const List<const ActorController*>& party)
@@ -872,107 +954,112 @@ void UIAdventurePanel::FrameTheVictor()
     if (!m_camVictor)
         return;
     const auto leader = ActorManager::partyLeader();
-    std::optional<Rect> result = m_compResult ? m_compResult->BoxOnScreen() : std::nullopt;
-    if (!result)
-        result = ArenaResultOnScreen();
+    VictorsFrame frame{VictorsResultOnScreen(), WhatStandsOverTheVictors()};
+    KeepTheVictorsBarsOff(frame);
+    if (!leader || (m_bVictorBesideResult && !frame.result))
+        return StopFramingTheVictor();
+    m_bVictorBesideResult = m_bVictorBesideResult || frame.result;
+    FollowTheShownBattleCamera(bool(frame.result));
+    // The framing judges the leader as the whole scene is drawn.
+    m_camVictor->nearClip(m_fVictorNearClip);
+    for (const auto& hero : ActorManager::partyMembers()) {
+        if (hero && hero != leader && !hero->IsDead())
+            frame.others.Add(&*hero);
+    }
+    frame.party = frame.others;
+    frame.party.Insert(0, &*leader);
+    m_camVictor->fieldOfView(m_fVictorFieldOfView);
+    if (const auto follow = FollowCamera::currentCamera(); follow && follow->Camera() == m_camVictor)
+        FrameTheVictorsOnTheFollowCamera(*follow, frame);
+    else if (m_railVictor)
+        FrameTheVictorsOnTheRail(frame);
+    else
+        WidenTheViewOverTheVictors(frame);
+    ClipWhatStandsBeforeTheVictor(frame.party);
+}
+
+std::optional<Rect> UIAdventurePanel::VictorsResultOnScreen() const
+{
+    const std::optional<Rect> result = m_compResult ? m_compResult->BoxOnScreen() : std::nullopt;
+    return result ? result : ArenaResultOnScreen();
+}
+
+List<Rect> UIAdventurePanel::WhatStandsOverTheVictors() const
+{
     // A fight's record of damage, beside an arena's result, stands over the winners too.
     List<Rect> over;
     if (m_compDamageMeter && m_compDamageMeter->node()->activeInHierarchy())
         over.Add(Canvas::ScreenRectOf(*m_compDamageMeter->node()));
+    return over;
+}
+
+void UIAdventurePanel::KeepTheVictorsBarsOff(const VictorsFrame& frame)
+{
     // Moved apart, the winners' bars keep off what the framing keeps them clear of.
     if (const auto bars = UIFloatingCanvas::currentCanvas()) {
-        List<Rect> keptOff = over;
-        if (result)
-            keptOff.Add(*result);
+        List<Rect> keptOff = frame.over;
+        if (frame.result)
+            keptOff.Add(*frame.result);
         bars->KeepBarsOff(std::move(keptOff));
     }
-    if (!leader || (m_bVictorBesideResult && !result))
-        return StopFramingTheVictor();
-    m_bVictorBesideResult = m_bVictorBesideResult || result;
+}
+
+void UIAdventurePanel::FollowTheShownBattleCamera(bool isBesideResult)
+{
     // A switch of the battle's view between the rail and the follow camera takes the framing along.
     if (const auto shown = HudContext::BattleCamera(); shown && shown != m_camVictor) {
         StopFramingTheVictor();
         TakeTheVictorCamera(shown);
-        m_bVictorBesideResult = bool(result);
+        m_bVictorBesideResult = isBesideResult;
     }
+}
+
+void UIAdventurePanel::FrameTheVictorsOnTheFollowCamera(FollowCamera& follow, const VictorsFrame& frame)
+{
+    // Mended: drawn back as far as the room beside the result needed, the view stood behind the hills at a road's
+    // end, and the clip that let it see the party cut away the ground under them; it draws back only as far as the
+    // scenery hides none of them, and from there widens its view as a rail's camera does. Mended too: it drew back no
+    // farther than where the scenery behind it first hid one of the party, 6.5 metres on the second mission, and
+    // widened its view to 90 degrees at 16:9 and 4:3, which stretched the party and the scenery; as the rail's camera
+    // does, it rises over what stands behind, holding its view's angle, as far back as it needs.
+    const auto arena = ArenaScene::currentArenaScene();
+    const float nearest = arena ? arena->winZoomDistance() : VictorZoomDistance;
+    // Mended: at a tower's win a hero who stood straight behind the leader from the camera was hidden by it; the view
+    // turns about its rig as little as lets it see every hero. A look of its own turns the rig itself.
+    if (!frame.others.IsEmpty() && m_objVictorRig)
+        TurnUntilEveryHeroIsSeen(follow, frame.party, nearest);
+    // Mended: a robot that stood alone for the party at the win, too tall to stand whole at the usual distance, was
+    // left there, cut by the window's edge and under the result and the cards; a lone figure draws back, and widens
+    // the view, as the party does.
+    const List<float>& rises = ClearRises(follow, frame.party, nearest);
+    const auto riseAt = [&](float distance) { return RiseAlong(rises, distance - nearest); };
+    const float usual = UsualVictorDistance(follow, rises, nearest, frame.others.IsEmpty());
+    const float farthest = nearest + float(Math::Max(rises.Count() - 1, 0)) * VictorRailDrawBackStep;
+    if (!DrawBackBesideTheResult(follow, frame, {nearest, usual, farthest}, riseAt))
+        WidenTheViewOverTheVictors(frame);
+    m_victorFramedView = JudgedView{follow.cameraDistance(), riseAt(follow.cameraDistance())};
+}
+
+void UIAdventurePanel::FrameTheVictorsOnTheRail(const VictorsFrame& frame)
+{
+    // Mended: the rail's camera opened its view to 120 degrees to hold the party beside the result, which stretched
+    // the scenery and the heroes near the window's edges; it stands back along its look as far as the party needs and
+    // the scenery, risen over what stands behind, lets it see them all, and only beyond that widens its view.
+    const List<float>& rises = ClearDrawBack(*m_railVictor, frame.party);
+    const auto standBack = [&](float metres) { m_railVictor->drawBack(metres, RiseAlong(rises, metres)); };
+    const float farthest = float(Math::Max(rises.Count() - 1, 0)) * VictorRailDrawBackStep;
+    if (!FollowCamera::FrameTheFigure(*m_camVictor, *frame.party[0], frame.others, frame.result, standBack, 0, farthest,
+                                      frame.over))
+        WidenTheViewOverTheVictors(frame);
+}
+
+void UIAdventurePanel::WidenTheViewOverTheVictors(const VictorsFrame& frame)
+{
     const Handle<orvex::Camera> camera = m_camVictor;
-    // The framing judges the leader as the whole scene is drawn.
-    camera->nearClip(m_fVictorNearClip);
-    List<const ActorController*> others;
-    for (const auto& hero : ActorManager::partyMembers()) {
-        if (hero && hero != leader && !hero->IsDead())
-            others.Add(&*hero);
-    }
-    List<const ActorController*> party = others;
-    party.Insert(0, &*leader);
     const auto widen = [&](float fieldOfView) { camera->fieldOfView(fieldOfView); };
     const float widest = Math::Max(m_fVictorFieldOfView, VictorWidestView);
-    camera->fieldOfView(m_fVictorFieldOfView);
-    const auto follow = FollowCamera::currentCamera();
-    if (follow && follow->Camera() == camera) {
-        // Mended: drawn back as far as the room beside the result needed, the view stood behind the hills at a road's
-        // end, and the clip that let it see the party cut away the ground under them; it draws back only as far as
-        // the scenery hides none of them, and from there widens its view as a rail's camera does. Mended too: it drew
-        // back no farther than where the scenery behind it first hid one of the party, 6.5 metres on the second
-        // mission, and widened its view to 90 degrees at 16:9 and 4:3, which stretched the party and the scenery; as
-        // the rail's camera does, it rises over what stands behind, holding its view's angle, as far back as it needs.
-        const auto arena = ArenaScene::currentArenaScene();
-        const float nearest = arena ? arena->winZoomDistance() : VictorZoomDistance;
-        // Mended: at a tower's win a hero who stood straight behind the leader from the camera was hidden by it; the
-        // view turns about its rig as little as lets it see every hero. A look of its own turns the rig itself.
-        if (!others.IsEmpty() && m_objVictorRig)
-            TurnUntilEveryHeroIsSeen(*follow, party, nearest);
-        // Mended: a robot that stood alone for the party at the win, too tall to stand whole at the usual distance,
-        // was left there, cut by the window's edge and under the result and the cards; a lone figure draws back, and
-        // widens the view, as the party does.
-        const List<float>& rises = ClearRises(*follow, party, nearest);
-        const auto riseAt = [&](float distance) {
-            if (rises.IsEmpty())
-                return 0.0f;
-            const float step = (distance - nearest) / VictorRailDrawBackStep;
-            const int below = Math::Clamp(Math::FloorToInt(step), 0, rises.Count() - 1);
-            return Math::Lerp(rises[below], rises.Get(below + 1, rises[below]), step - float(below));
-        };
-        // First as far back as its usual distance where it need not rise, and only then farther, risen.
-        int level = 0;
-        while (level + 1 < rises.Count() && rises[level + 1] == 0)
-            ++level;
-        const float usual = others.IsEmpty() ? follow->originalDistance()
-                                             : Math::Min(nearest + float(level) * VictorRailDrawBackStep,
-                                                         Math::Max(nearest, follow->originalDistance()));
-        const float farthest = nearest + float(Math::Max(rises.Count() - 1, 0)) * VictorRailDrawBackStep;
-        bool isWhole = follow->KeepTheFigureBeside(*leader, others, result, nearest, usual, over, riseAt);
-        // Mended: a robot alone at a narrow phone's win stood whole up to the usual distance only without its bar,
-        // which lay under the result; farther back, risen, the bar stands clear too.
-        if ((!isWhole || !AreTheBarsClear(*camera, party, result)) && farthest > usual) {
-            const bool isWholeFarther =
-                follow->KeepTheFigureBeside(*leader, others, result, usual, farthest, over, riseAt);
-            if (isWhole && !isWholeFarther)
-                follow->KeepTheFigureBeside(*leader, others, result, nearest, usual, over, riseAt);
-            isWhole = isWhole || isWholeFarther;
-        }
-        if (!isWhole)
-            FollowCamera::FrameTheFigure(*camera, *leader, others, result, widen, m_fVictorFieldOfView, widest, over);
-        m_victorFramedView = JudgedView{follow->cameraDistance(), riseAt(follow->cameraDistance())};
-    } else if (m_railVictor) {
-        // Mended: the rail's camera opened its view to 120 degrees to hold the party beside the result, which stretched
-        // the scenery and the heroes near the window's edges; it stands back along its look as far as the party needs
-        // and the scenery, risen over what stands behind, lets it see them all, and only beyond that widens its view.
-        const List<float>& rises = ClearDrawBack(*m_railVictor, party);
-        const auto standBack = [&](float metres) {
-            const float step = metres / VictorRailDrawBackStep;
-            const int below = Math::Clamp(Math::FloorToInt(step), 0, Math::Max(rises.Count() - 1, 0));
-            const float rise =
-                rises.IsEmpty() ? 0 : Math::Lerp(rises[below], rises.Get(below + 1, rises[below]), step - float(below));
-            m_railVictor->drawBack(metres, rise);
-        };
-        const float farthest = float(Math::Max(rises.Count() - 1, 0)) * VictorRailDrawBackStep;
-        if (!FollowCamera::FrameTheFigure(*camera, *leader, others, result, standBack, 0, farthest, over))
-            FollowCamera::FrameTheFigure(*camera, *leader, others, result, widen, m_fVictorFieldOfView, widest, over);
-    } else {
-        FollowCamera::FrameTheFigure(*camera, *leader, others, result, widen, m_fVictorFieldOfView, widest, over);
-    }
-    ClipWhatStandsBeforeTheVictor(party);
+    FollowCamera::FrameTheFigure(*camera, *frame.party[0], frame.others, frame.result, widen, m_fVictorFieldOfView,
+                                 widest, frame.over);
 }
 
 void UIAdventurePanel::TakeTheVictorCamera(Handle<orvex::Camera> camera)

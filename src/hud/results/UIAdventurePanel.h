@@ -27,6 +27,7 @@ class UIPanelDimRiftResult;
 class UIPanelDmgMeter;
 class UIPanelPause;
 class UIPanelResult;
+struct VictorsFrame;
 
 /// What the look at the winners found along the lines of sight between its camera and the party, which it tests against
 /// every mesh of the map: it holds while the places that it was found from stay as near as `sway` to where they stood,
@@ -133,6 +134,17 @@ private:
     /// Keeps the leader's figure in the room that the result leaves free, from the look at the winners until the
     /// result closes.
     void FrameTheVictor();
+    /// The result panel that the winners stand beside, where it shows.
+    std::optional<Rect> VictorsResultOnScreen() const;
+    /// What else stands over the winners beside the result.
+    List<Rect> WhatStandsOverTheVictors() const;
+    void KeepTheVictorsBarsOff(const VictorsFrame& frame);
+    /// Where the battle shows another camera than the one framed, the framing moves to it.
+    void FollowTheShownBattleCamera(bool isBesideResult);
+    void FrameTheVictorsOnTheFollowCamera(FollowCamera& follow, const VictorsFrame& frame);
+    void FrameTheVictorsOnTheRail(const VictorsFrame& frame);
+    /// Opens the framed camera's view as little as holds the winners beside the result.
+    void WidenTheViewOverTheVictors(const VictorsFrame& frame);
     void TakeTheVictorCamera(Handle<orvex::Camera> camera);
     /// What stands between the camera and the leader is not drawn, so that scenery that the view drew back behind
     /// does not hide it.
@@ -160,6 +172,15 @@ private:
     /// is judged from the usual distance and from `nearest`, the nearest that the framing draws the camera, and from
     /// each view in which the framing has stood the camera since and shown one hidden there, risen as it stood it.
     void TurnUntilEveryHeroIsSeen(FollowCamera& follow, const List<const ActorController*>& party, float nearest);
+    /// Turns the follow camera's rig by `degrees` from how it stood when the look took it.
+    void TurnTheVictorRig(float degrees);
+    /// Whether the turn kept shows every hero clear from the view in which the framing last stood the camera, or that
+    /// view is judged from already.
+    bool IsTheKeptTurnClearWhereFramed(FollowCamera& follow, const List<const ActorController*>& party, float kept);
+    /// How clear of one another the party stands, turned by `degrees`, from the worst of the views judged from.
+    float HowClearFromTheJudgedViews(FollowCamera& follow, const List<const ActorController*>& party, float degrees);
+    /// The turn that shows the party clear, as little as does, or the clearest up to the widest turn.
+    float ClearestTurn(FollowCamera& follow, const List<const ActorController*>& party);
     void LookAtTheArenaVictors();
     /// Where a league's or a rift's result panel stands on the screen, once it shows.
     std::optional<Rect> ArenaResultOnScreen() const;

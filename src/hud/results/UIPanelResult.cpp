@@ -348,17 +348,9 @@ void UIPanelResult::LeaveTheHeroesTheirRoom()
     if (!root)
         return;
     const Vector2 canvas = root->pixelRect().size() / Math::Max(root->scaleFactor(), 0.001f);
-    const bool isSquarer = canvas.y > CanvasScaler::DesignSize.y + 1 && canvas.y <= canvas.x;
-    // After a live resize the panel is measured in the new shape, so that it stands there in the resize's own frame.
-    if (canvas != m_vRoomsCanvas) {
-        m_vRoomsCanvas = canvas;
-        Canvas::UpdateAll();
-    }
+    MeasureTheRoomsInTheNewShape(canvas);
     const auto below = m_trBelow->GetComponent<LayoutItem>();
-    if (m_fFootBand < 0) {
-        m_fFootBand = room->offsetMin().y;
-        m_fBelowMost = below ? below->maxSize().y : 0;
-    }
+    KeepTheTemplatesRooms(*room, below ? &*below : nullptr);
     // Mended: the room above was the least of its own and what it and the room below held together, which kept what
     // the room above already held, so that after a live resize the panel stood where the window's earlier shape had
     // left it: from 4:3 past its column's foot and over the line spoken at the window's foot, from 16:9 high over the
@@ -372,39 +364,67 @@ void UIPanelResult::LeaveTheHeroesTheirRoom()
     // A panel taller than the room above the band takes what it lacks from the band.
     const float foot = m_bKeepsTheFootBand ? Math::Clamp(height - panel, 0.0f, m_fFootBand) : 0;
     const float free = height - foot - panel;
-    // Mended: at 16:9 the panel stood in the middle of the window, on its cards, and left the party the 200 units
-    // above it, where they stood a sixth of the window tall with their bars at its top edge; the cards are idle once
-    // the fight is over, and the panel stands over them at the window's foot, short of a canvas so wide that it stands
-    // at the right.
-    const bool isWideAtTheFoot = canvas.y <= CanvasScaler::DesignSize.y + 1 && canvas.y <= canvas.x &&
-                                 !(column->alignEndFrom() > 0 && canvas.x >= column->alignEndFrom());
-    float least = isSquarer ? Math::Clamp(free, 0.0f, m_fHeroesRoom) : isWideAtTheFoot ? Math::Max(free, 0.0f) : 0;
-    // Mended: at 16:9 the panel stood over the HUD's top row, the mission's name and the view button: it stands below
-    // the pieces of that row that it would lie over where the room lets it, and else, as while the word on the stars
-    // speaks under two rows of rewards, narrows to stand between them. Mended too: on a phone, where the panel stands
-    // at the top, it lay over that row.
-    const auto body = m_trBody->GetComponent<LayoutItem>();
-    if (body && m_fBodyWidest < 0)
-        m_fBodyWidest = body->maxSize().x;
-    float width = m_fBodyWidest;
-    if (const TopRow row = TopRowOver(*root, m_fBodyWidest); row.foot > 0) {
-        const float below = row.foot - (-room->offsetMax().y + column->padding().Before(1));
-        if (below <= free)
-            least = Math::Max(least, below);
-        else if (row.between - 2 * column->gap() >= LeastNarrowedPanel)
-            width = Math::Min(m_fBodyWidest, row.between - 2 * column->gap());
-        else
-            least = Math::Max(least, free);
-    }
-    if (body && body->maxSize().x != width)
-        body->maxSize({width, body->maxSize().y});
+    const PanelPlace place = PlaceBesideTheTopRow(*root, *room, *column, free, LeastRoomAboveAt(canvas, *column, free));
+    if (const auto body = m_trBody->GetComponent<LayoutItem>(); body && body->maxSize().x != place.width)
+        body->maxSize({place.width, body->maxSize().y});
     // The room below reaches up to the cards' top from the window's foot, the band or not.
     if (below && below->maxSize().y != m_fBelowMost + m_fFootBand - foot)
         below->maxSize({below->maxSize().x, m_fBelowMost + m_fFootBand - foot});
     if (room->offsetMin().y != foot)
         room->offsetMin({room->offsetMin().x, foot});
-    if (above->minSize().y != least)
-        above->minSize({above->minSize().x, least});
+    if (above->minSize().y != place.least)
+        above->minSize({above->minSize().x, place.least});
+}
+
+void UIPanelResult::MeasureTheRoomsInTheNewShape(Vector2 canvas)
+{
+    // After a live resize the panel is measured in the new shape, so that it stands there in the resize's own frame.
+    if (canvas != m_vRoomsCanvas) {
+        m_vRoomsCanvas = canvas;
+        Canvas::UpdateAll();
+    }
+}
+
+void UIPanelResult::KeepTheTemplatesRooms(const Node& room, const LayoutItem* below)
+{
+    if (m_fFootBand < 0) {
+        m_fFootBand = room.offsetMin().y;
+        m_fBelowMost = below ? below->maxSize().y : 0;
+    }
+    if (const auto body = m_trBody->GetComponent<LayoutItem>(); body && m_fBodyWidest < 0)
+        m_fBodyWidest = body->maxSize().x;
+}
+
+float UIPanelResult::LeastRoomAboveAt(Vector2 canvas, const LineLayout& column, float free) const
+{
+    const bool isSquarer = !CanvasScaler::IsAtDesignHeight(canvas) && canvas.y <= canvas.x;
+    // Mended: at 16:9 the panel stood in the middle of the window, on its cards, and left the party the 200 units
+    // above it, where they stood a sixth of the window tall with their bars at its top edge; the cards are idle once
+    // the fight is over, and the panel stands over them at the window's foot, short of a canvas so wide that it stands
+    // at the right.
+    const bool isWideAtTheFoot = CanvasScaler::IsAtDesignHeight(canvas) && canvas.y <= canvas.x &&
+                                 !(column.alignEndFrom() > 0 && canvas.x >= column.alignEndFrom());
+    return isSquarer ? Math::Clamp(free, 0.0f, m_fHeroesRoom) : isWideAtTheFoot ? Math::Max(free, 0.0f) : 0;
+}
+
+// Mended: at 16:9 the panel stood over the HUD's top row, the mission's name and the view button: it stands below the
+// pieces of that row that it would lie over where the room lets it, and else, as while the word on the stars speaks
+// under two rows of rewards, narrows to stand between them. Mended too: on a phone, where the panel stands at the top,
+// it lay over that row.
+UIPanelResult::PanelPlace UIPanelResult::PlaceBesideTheTopRow(const Canvas& root, const Node& room,
+                                                              const LineLayout& column, float free, float least) const
+{
+    PanelPlace place{least, m_fBodyWidest};
+    if (const TopRow row = TopRowOver(root, m_fBodyWidest); row.foot > 0) {
+        const float below = row.foot - (-room.offsetMax().y + column.padding().Before(1));
+        if (below <= free)
+            place.least = Math::Max(place.least, below);
+        else if (row.between - 2 * column.gap() >= LeastNarrowedPanel)
+            place.width = Math::Min(m_fBodyWidest, row.between - 2 * column.gap());
+        else
+            place.least = Math::Max(place.least, free);
+    }
+    return place;
 }
 
 UIPanelResult::TopRow UIPanelResult::TopRowOver(const Canvas& root, float width) const

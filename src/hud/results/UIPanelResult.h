@@ -14,6 +14,8 @@ class Canvas;
 class Image;
 struct InGameEventData;
 class Label;
+class LayoutItem;
+class LineLayout;
 class MapAdventureData;
 class P_DOW_END_ACK;
 class P_EVENT_DUNGEON_END_ACK;
@@ -110,6 +112,21 @@ private:
         float between = 0;
     };
     TopRow TopRowOver(const Canvas& root, float width) const;
+    /// After a live resize, lays the canvas out again at its new shape before the rooms are measured.
+    void MeasureTheRoomsInTheNewShape(Vector2 canvas);
+    /// The foot band, the room below's height and the panel's width as the template gives them, kept once.
+    void KeepTheTemplatesRooms(const Node& room, const LayoutItem* below);
+    /// How tall the room above the panel stays at least on a canvas of `canvas` units, of the `free` units that the
+    /// panel leaves in `column`.
+    float LeastRoomAboveAt(Vector2 canvas, const LineLayout& column, float free) const;
+    /// How tall the room above the panel stays at least, `least` or more, and how wide the panel stands, to keep it
+    /// clear of the HUD's top row.
+    struct PanelPlace {
+        float least = 0;
+        float width = 0;
+    };
+    PanelPlace PlaceBesideTheTopRow(const Canvas& root, const Node& room, const LineLayout& column, float free,
+                                    float least) const;
     /// The narrowest that the panel stands between the top row's pieces, in the canvas's units: its buttons' line.
     static constexpr float LeastNarrowedPanel = 560;
     void StartAutoCount();

@@ -402,6 +402,13 @@ float CanvasScaler::ScaleToExpand(Vector2 pixels, Vector2 reference)
     return Math::Max(ScaleToFit(pixels, reference), Math::Min(ReadableScale, pixels.y / reference.y));
 }
 
+bool CanvasScaler::IsAtDesignHeight(Vector2 size)
+{
+    // A canvas measured from the screen's pixels over the scale may come out a fraction of a unit over the design.
+    constexpr float RoundingSlack = 1;
+    return size.y <= DesignSize.y + RoundingSlack;
+}
+
 float CanvasScaler::ScaleFor(Vector2 pixels) const
 {
     if (m_scaleMode == ScaleMode::ConstantPixels)

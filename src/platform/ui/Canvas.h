@@ -110,6 +110,9 @@ public:
     static float ScaleToFit(Vector2 pixels, Vector2 reference);
     /// What Expand gives.
     static float ScaleToExpand(Vector2 pixels, Vector2 reference);
+    /// Whether a canvas of `size` units stands no taller than the design, as Expand makes the canvas of a screen of the
+    /// design's shape or wider, give or take the unit that the scale's rounding leaves.
+    static bool IsAtDesignHeight(Vector2 size);
 
     ScaleMode scaleMode() const { return m_scaleMode; }
     void scaleMode(ScaleMode value) { m_scaleMode = value; }

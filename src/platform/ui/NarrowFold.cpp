@@ -18,7 +18,7 @@ bool NarrowFold::IsNarrow() const
         return false;
     // From the screen rather than the canvas's own size, which follows a resize only at the frame's layout.
     const Vector2 size = canvas->pixelRect().size() / canvas->scaleFactor();
-    const bool isShort = size.x > size.y && size.y <= CanvasScaler::DesignSize.y + 1;
+    const bool isShort = size.x > size.y && CanvasScaler::IsAtDesignHeight(size);
     return size.x < m_below || (size.x > size.y && size.x < m_wideBelow) || (isShort && size.x < m_shortBelow);
 }
 

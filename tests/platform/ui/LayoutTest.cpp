@@ -425,21 +425,27 @@ TEST_F(UiLayout, ATreeLaidOutAloneLaysOutByItselfAndTheCanvasOnlyForItsOwnNode)
 }
 
 /// A screen that is too narrow for the whole design at a readable scale narrows the canvas instead, down to the
-/// design's height; one too small for that height as well keeps the whole design.
+/// design's height; one too small for that height as well keeps the whole design. The canvas of a screen of the
+/// design's shape or wider stands at the design's height, and a squarer or taller one's above it.
 TEST_F(UiLayout, CanvasShowsTheWholeDesignUnlessItWouldNotReadOrItMatchesASide)
 {
     struct Shape {
         int width, height;
         Vector2 canvas;
+        bool atDesignHeight;
     };
-    for (const auto& [width, height, canvas] :
-         {Shape{1280, 720, {1280, 720}}, Shape{1920, 1080, {1280, 720}}, Shape{1024, 768, {1280, 960}},
-          Shape{960, 1280, {1280, 1706.6666f}}, Shape{720, 1280, {960, 1706.6666f}}, Shape{640, 720, {853.3333f, 960}},
-          Shape{640, 360, {1280, 720}}, Shape{720, 540, {960, 720}}}) {
+    for (const auto& [width, height, canvas, atDesignHeight] :
+         {Shape{1280, 720, {1280, 720}, true}, Shape{1920, 1080, {1280, 720}, true},
+          Shape{1366, 768, {1280.625f, 720}, true}, Shape{2560, 1080, {1706.6666f, 720}, true},
+          Shape{1024, 768, {1280, 960}, false}, Shape{960, 1280, {1280, 1706.6666f}, false},
+          Shape{720, 1280, {960, 1706.6666f}, false}, Shape{640, 720, {853.3333f, 960}, false},
+          Shape{640, 360, {1280, 720}, true}, Shape{720, 540, {960, 720}, true},
+          Shape{800, 600, {1066.6666f, 800}, false}}) {
         Screen::Resize(width, height);
         world.Step();
         EXPECT_NEAR(screen->size().x, canvas.x, 0.01f) << width << " x " << height;
         EXPECT_NEAR(screen->size().y, canvas.y, 0.01f) << width << " x " << height;
+        EXPECT_EQ(CanvasScaler::IsAtDesignHeight(screen->size()), atDesignHeight) << width << " x " << height;
     }
     Screen::Resize(640, 720);
     world.Step();
