@@ -443,6 +443,58 @@ protected:
     }
 };
 
+/// On a tall screen the middle stands in the room between the columns' foot and the contents, as large as that room
+/// and the screen's width hold it, where it stood at its size at the screen's middle and left a band of 140 units
+/// empty under the columns at 720x1280: a newcomer's short columns, and a veteran's, whose guide is done, with every
+/// offer but the 3D view's way back and the boards of a new or returning player. A narrow phone's middle, which
+/// stands between the columns' lowest buttons, keeps to them.
+TEST_F(HubPlayer, OnATallScreenTheMiddleFillsTheRoomUnderTheColumns)
+{
+    // Less than a tile of the contents: the grown middle leaves the idle hint its room above and below it.
+    constexpr float MostEmptyBand = 100;
+    StartPastTheBoards();
+    const Handle<Node> middle = hubNode->FindDescendant("Play");
+    const Handle<Node> contents = hubNode->FindDescendant("Contents");
+    const List<Handle<Node>> columns{hubNode->FindDescendant("Offers"), hubNode->FindDescendant("Shortcuts")};
+    struct Case {
+        bool everyOffer, guide;
+        std::string_view name;
+    };
+    for (const Case& standing : {Case{false, true, "newcomer"}, Case{true, false, "veteran"}}) {
+        if (standing.everyOffer)
+            for (const Handle<Node>& offer : columns[0]->children())
+                offer->SetActive(offer->name() != "View2D" && offer->name() != "Attend");
+        columns[1]->FindDescendant("Guide")->SetActive(standing.guide);
+        for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{960, 1280}, std::pair{432, 768}}) {
+            SCOPED_TRACE(Format("{0}x{1}, {2}", width, height, standing.name));
+            Screen::Resize(width, height);
+            player.Step(3);
+            player.Screenshot(Format("lobby/hub-tall-{0}x{1}-{2}", width, height, standing.name));
+            const float unitsPerPixel = Canvas::RootOf(*middle)->node()->sizeDelta().y / float(height);
+            // The screen's y grows upward.
+            float columnsFoot = std::numeric_limits<float>::infinity(), top = -columnsFoot, foot = -top;
+            for (const Handle<Node>& column : columns)
+                for (const Handle<Node>& button : column->children())
+                    if (button->activeInHierarchy()) {
+                        // Down to what hangs below the button, as its caption.
+                        columnsFoot = std::min(columnsFoot, Canvas::ScreenRectOf(*button).yMin());
+                        for (const Handle<Node>& part : button->children())
+                            if (part->activeInHierarchy())
+                                columnsFoot = std::min(columnsFoot, Canvas::ScreenRectOf(*part).yMin());
+                    }
+            for (const Handle<Node>& part : middle->children())
+                if (part->activeInHierarchy()) {
+                    top = std::max(top, Canvas::ScreenRectOf(*part).yMax());
+                    foot = std::min(foot, Canvas::ScreenRectOf(*part).yMin());
+                }
+            const float above = (columnsFoot - top) * unitsPerPixel;
+            const float below = (foot - Canvas::ScreenRectOf(*contents).yMax()) * unitsPerPixel;
+            EXPECT_LE(above, MostEmptyBand) << "empty between the columns and the middle";
+            EXPECT_LE(below, MostEmptyBand) << "empty between the middle and the contents";
+        }
+    }
+}
+
 TEST_F(HubPlayer, ARetryOfAMapThatIsGoneStartsFromTheFirstStage)
 {
     Vorn5DataManager::lastTriedMapID(999999);

@@ -44,6 +44,16 @@ void UIStandClearOfColumns::OnStart()
     }
 }
 
+List<Rect> UIStandClearOfColumns::ColumnsButtons() const
+{
+    List<Rect> buttons;
+    for (const auto& column : m_columns)
+        for (const auto& button : column->children())
+            if (button->activeInHierarchy())
+                buttons.Add(WithWhatHangsBelow(*button));
+    return buttons;
+}
+
 UIStandClearOfColumns::Room UIStandClearOfColumns::Measure() const
 {
     Room room;
@@ -54,11 +64,7 @@ UIStandClearOfColumns::Room UIStandClearOfColumns::Measure() const
     room.pixelsPerUnit = block.height / node()->rect().height;
     const float gap = m_gap * room.pixelsPerUnit;
     // Each button is measured once for all the parts, where it was measured again for each.
-    List<Rect> buttons;
-    for (const auto& column : m_columns)
-        for (const auto& button : column->children())
-            if (button->activeInHierarchy())
-                buttons.Add(WithWhatHangsBelow(*button));
+    const List<Rect> buttons = ColumnsButtons();
     float lowest = block.yMax();
     for (const auto& part : node()->children()) {
         if (!part->activeInHierarchy() || (m_asideOut && part == m_aside))
@@ -146,11 +152,39 @@ void UIStandClearOfColumns::Grow(float pixelsPerUnit)
     constexpr float LeastGrowth = 1.05f;
     if (across < m_most || scale < LeastGrowth)
         return;
+    StandGrown(scale, top, foot, pixelsPerUnit);
+}
+
+void UIStandClearOfColumns::StandGrown(float scale, float top, float foot, float pixelsPerUnit)
+{
+    const Rect block = Canvas::ScreenRectOf(*node());
     m_grown = scale;
     node()->localScale({scale, scale, 1});
     // The block's pivot is its middle, which stands in the middle of the room.
     const float lift = ((top + foot) / 2 - block.center().y) / pixelsPerUnit;
     node()->anchoredPosition(m_designed + Vector2{0, lift});
+}
+
+bool UIStandClearOfColumns::StandBelowTheColumns()
+{
+    const Rect canvas = Canvas::ScreenRectOf(*Canvas::RootOf(*node())->node());
+    const Rect block = Canvas::ScreenRectOf(*node());
+    if (canvas.height <= canvas.width || !m_floor || !m_floor->activeInHierarchy() || node()->rect().height <= 0)
+        return false;
+    const float pixelsPerUnit = block.height / node()->rect().height;
+    const float gap = m_gap * pixelsPerUnit;
+    // The screen's y grows upward: the columns' lowest foot is the room's top.
+    float top = canvas.yMax();
+    for (const Rect& button : ColumnsButtons())
+        top = std::min(top, button.yMin() - gap);
+    const float foot = Canvas::ScreenRectOf(*m_floor).yMax() + gap;
+    if (top - foot < block.height)
+        return false;
+    // Below the columns it has the screen's whole width.
+    const float across = (canvas.width - 2 * gap) / block.width;
+    const float down = (top - foot - m_roomAround * pixelsPerUnit) / block.height;
+    StandGrown(std::max(1.0f, std::min({m_most, across, down})), top, foot, pixelsPerUnit);
+    return true;
 }
 
 void UIStandClearOfColumns::OnLateUpdate()
@@ -162,15 +196,18 @@ void UIStandClearOfColumns::OnLateUpdate()
         m_grown = 1;
         node()->localScale({1, 1, 1});
     }
-    if (m_aside) {
-        // Measured with the aside in, so that where it stands follows the screen's shape alone, as on a screen first
-        // opened at that shape. A guess at the room that taking it back would cost kept it out, over the block's top,
-        // after a narrow phone's shape widened again.
-        if (m_asideOut)
-            SetAsideOut(false);
+    // Measured with the aside in, so that where it stands follows the screen's shape alone, as on a screen first
+    // opened at that shape. A guess at the room that taking it back would cost kept it out, over the block's top,
+    // after a narrow phone's shape widened again.
+    if (m_asideOut)
+        SetAsideOut(false);
+    // A tall screen's block stands whole below the columns where that room holds it, where it stood at the screen's
+    // middle and left a band empty between the columns' foot and its top, or below it beside the columns.
+    if (StandBelowTheColumns())
+        return;
+    if (m_aside)
         if (const Room room = Measure(); room.needed > room.allowed)
             SetAsideOut(true);
-    }
     const Room room = Measure();
     const float drop = std::min(room.needed, room.allowed);
     if (drop > 0)

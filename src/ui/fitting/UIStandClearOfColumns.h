@@ -14,7 +14,9 @@ namespace orvex {
 /// their top, made smaller as a whole until it fits that room.
 /// Where it stands clear of them as put, and the room between `m_ceiling` and the floor is taller than the block and
 /// `m_roomAround` need, as a 4:3 screen's is beside a 16:9 one's, the block is drawn larger about its middle, up to
-/// `m_most`, in the middle of that room, where the room between the columns holds it at `m_most`.
+/// `m_most`, in the middle of that room, where the room between the columns holds it at `m_most`. On a screen taller
+/// than wide it stands below the columns where the room between their foot and the floor holds it, in that room's
+/// middle and as large as it and the screen's width hold it, up to `m_most`.
 class UIStandClearOfColumns final : public Component {
 public:
     static void Describe(Type<UIStandClearOfColumns>& type);
@@ -46,6 +48,8 @@ private:
 
     void OnStart() override;
     void OnLateUpdate() override;
+    /// The shown buttons of the columns, each down to what hangs below it.
+    List<Rect> ColumnsButtons() const;
     Room Measure() const;
     void SetAsideOut(bool out);
     /// In the room between the columns, at their top.
@@ -54,6 +58,11 @@ private:
     std::pair<float, float> BetweenTheColumns() const;
     /// As large as the room between the ceiling and the floor holds it, in its middle.
     void Grow(float pixelsPerUnit);
+    /// Drawn at that scale in the middle of the room between those heights on the screen.
+    void StandGrown(float scale, float top, float foot, float pixelsPerUnit);
+    /// On a tall screen, in the middle of the room between the columns' foot and the floor, as large as it and the
+    /// screen's width hold it, up to `m_most`; false where that room cannot hold it at its size.
+    bool StandBelowTheColumns();
 
     Vector2 m_designed;
     /// The aside's anchors, pivot and place within the block.
