@@ -3,6 +3,8 @@
 #include "assets/ObjectPoolManager.h"
 #include "foundation/ExtensionMethods.h"
 #include "hud/floating/UIActorFloating.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorController.h"
 #include "platform/render/Material.h"
 #include "platform/scene/Time.h"
 #include "platform/text/Font.h"
@@ -11,15 +13,6 @@
 #include "platform/ui/Label.h"
 
 namespace orvex {
-
-namespace {
-
-/// The most that the template's clip scales a number by, as it pops.
-constexpr float PopScale = 1.3f;
-/// How far the template's clip raises a number over its life, in its own units.
-constexpr float ClipRiseUnits = 36;
-
-} // namespace
 
 REFLECT(UIFloatingSCT, ManagedObject)
 {
@@ -43,6 +36,28 @@ void UIFloatingSCT::OnCreate()
     m_posInit = node()->localPosition();
     m_posStart = m_posTarget = m_posStacked = m_posInit;
     m_defaultMaterial = m_textSCT->material();
+    MeasureClip();
+}
+
+void UIFloatingSCT::MeasureClip()
+{
+    const Handle<Animator> motion = node()->GetComponentInChildren<Animator>(true);
+    if (!motion || !motion->controller())
+        return;
+    for (const ClipState& state : motion->controller()->states) {
+        if (!state.clip)
+            continue;
+        for (const ClipTrack& track : state.clip->tracks) {
+            if (!track.path.empty())
+                continue;
+            for (const ClipKey& key : track.keys) {
+                if (track.property == ClipProperty::Scale)
+                    m_fPopScale = Math::Max(m_fPopScale, key.y);
+                else if (track.property == ClipProperty::At)
+                    m_fClipRise = Math::Max(m_fClipRise, key.y);
+            }
+        }
+    }
 }
 
 void UIFloatingSCT::SetSCT(std::string_view szText, std::string_view szOption, Color colOption, std::string_view szDesc,
@@ -110,9 +125,9 @@ float UIFloatingSCT::DigitWidthOnScreen() const
 
 float UIFloatingSCT::ReachOnScreen() const
 {
-    // As its clip has it: the number grows to `PopScale` times its height and rises `ClipRiseUnits` over its life.
+    // As its clip has it: the number grows to `m_fPopScale` times its height and rises `m_fClipRise` over its life.
     const float height = m_textSCT->node()->rect().height;
-    return (height * PopScale + ClipRiseUnits) * node()->worldScale().y;
+    return (height * m_fPopScale + m_fClipRise) * node()->worldScale().y;
 }
 
 bool UIFloatingSCT::DescribesAtItsStart() const

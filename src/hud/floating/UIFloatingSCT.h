@@ -47,6 +47,8 @@ public:
 private:
     void OnCreate() override;
     void OnUpdate() override;
+    /// Takes from the template's clip how far it pops and raises the number.
+    void MeasureClip();
 
     Handle<Label> m_textSCT, m_textDesc, m_textSCTOption;
     Ref<Material> m_defaultMaterial;
@@ -56,6 +58,8 @@ private:
     /// How far it stands from its place in the stack, in its parent's units.
     Vector3 m_posLift;
     std::optional<Vector2> m_vSpread;
+    /// The most that its clip scales it by as it pops, and how far the clip raises it over its life in its own units.
+    float m_fPopScale = 1, m_fClipRise = 0;
     uint64_t m_nShownOrder = 0;
     static inline uint64_t s_nShown = 0;
     std::optional<float> m_fStackStartTime;
