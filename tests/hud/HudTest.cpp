@@ -1419,6 +1419,72 @@ TEST_F(HudBattle, ACrowdedStacksNumbersAreNeverDrawnOverOneAnother)
     beside->node()->position(besideHome);
 }
 
+/// A live resize in the middle of a fight, the numbers over a boss under its gauge and over a fighter in a crowd take
+/// their places in the new window at once, and then move no more than their clip raises them: the places that they
+/// held from frame to frame, in pixels of the former window, outlived the resize, and the numbers glided across the new
+/// window from them, a few pixels a frame for dozens of frames.
+TEST_F(HudBattle, NumbersTakeTheirPlacesInAResizedWindowAtOnce)
+{
+    // Their clip, and a hung stack's making room for its rise, move them by less than this share of a step a frame.
+    constexpr float Drift = 1.0f / 8;
+    // Frames between the blows, and after the last before the resize, as long as a step of the stack takes.
+    constexpr int BlowEvery = 3, Blows = 5, Settled = 13;
+    // Frames that the canvas takes to lay itself out in the new window; then frames looked at.
+    constexpr int LaidOut = 2, Looked = 30;
+    HoldTheMonstersAlive();
+    for (const auto& actor : ActorManager::actorsCopyEnumerator())
+        actor->Pause(ActorController::EndlessPause);
+    const Handle<ActorController> fighter = ActorManager::enemies()[1];
+    struct Resize {
+        WindowShape from, to;
+    };
+    const Resize resizes[] = {
+        {{1280, 720}, {432, 768}},
+        {{432, 768}, {2560, 1080}},
+        {{2560, 1080}, {1280, 720}},
+    };
+    for (const Resize& resize : resizes) {
+        SCOPED_TRACE(
+            Format("{0}x{1} to {2}x{3}", resize.from.width, resize.from.height, resize.to.width, resize.to.height));
+        Screen::Resize(resize.from.width, resize.from.height);
+        player.Step(LaidOut);
+        for (int blow = 0; blow < Blows; ++blow) {
+            for (const auto& struck : {boss, fighter})
+                struck->onDamage.Raise(nullptr, float(300 + blow), 0, blow % 2 == 0, false, "");
+            player.Step(BlowEvery);
+        }
+        player.Step(Settled);
+        Screen::Resize(resize.to.width, resize.to.height);
+        player.Step(LaidOut);
+        std::map<const UIFloatingSCT*, Vector2> was;
+        int followed = 0;
+        for (int frame = 0; frame < Looked; ++frame) {
+            std::map<const UIFloatingSCT*, Vector2> now;
+            for (const auto& struck : {boss, fighter}) {
+                for (const DrawnLabel& label : DrawnTextsOf(bars->FloatingOf(struck))) {
+                    now[label.text.get()] = label.at.center();
+                    const auto before = was.find(label.text.get());
+                    if (before == was.end())
+                        continue;
+                    ++followed;
+                    const Vector2 moved = label.at.center() - before->second;
+                    const float most =
+                        Drift * UIFloatingSCT::STACK_OFFSET.y * label.text->node()->parent()->worldScale().y;
+                    EXPECT_TRUE(moved.magnitude() <= most)
+                        << "\"" << label.reads << "\" went from " << before->second.ToString() << " to "
+                        << label.at.center().ToString() << " " << frame << " frames after the resize";
+                }
+            }
+            was = std::move(now);
+            arena.world.Step();
+        }
+        EXPECT_GT(followed, Looked) << "the numbers are not followed";
+        arena.world.RunSeconds(1.5f);
+    }
+    Screen::Resize(1280, 720);
+    arena.world.Step();
+}
+
 /// Whatever the canvas lifts a combat text by to keep it clear of the newer ones, it keeps its clip's motion and its
 /// stack's glide, to single precision: it pops from 0.4 of its size to 1.3 in 0.1 s and is back at its size at 0.22 s,
 /// easing at each key, rises 8 units by then and 36 by its end at 1 s, fading from 0.65 s; and each newer text sends it

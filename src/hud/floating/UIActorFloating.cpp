@@ -1117,6 +1117,16 @@ UIActorFloating::TextsPlace UIActorFloating::HoldTexts(const List<HungText>& tex
     return fresh;
 }
 
+void UIActorFloating::ForgetHeldPlaces()
+{
+    m_vBarMovedBy = Vector2::zero;
+    m_textsPlace.reset();
+    for (const ShownText& shown : m_lstTextsShown) {
+        if (shown.text)
+            shown.text->spread(std::nullopt);
+    }
+}
+
 List<Rect> UIActorFloating::PlaceTextsShown(List<Rect> letters, Vector2 shift)
 {
     if (!isSeen()) {

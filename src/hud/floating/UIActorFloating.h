@@ -96,6 +96,9 @@ public:
     /// How far the spreading of a crowd's bars moved the bar from its place last frame; zero where it stood there.
     Vector2 barMovedBy() const { return m_vBarMovedBy; }
     void barMovedBy(Vector2 by) { m_vBarMovedBy = by; }
+    /// Forgets where the bar, its stack and each of its texts were moved to stand clear, so that each seeks its place
+    /// afresh.
+    void ForgetHeldPlaces();
     /// The highest that the bar may stand on a screen `windowHeight` tall: a boss's below `TOP_LIMIT_RATE` of it.
     float highestPlace(float windowHeight) const;
     /// Where the mark of a dodge stands on the screen; nothing while it does not show.

@@ -78,6 +78,7 @@ void UIFloatingCanvas::OnLateUpdate()
     if (window != m_vPlacedIn) {
         m_vPlacedIn = window;
         Canvas::UpdateAll();
+        ForgetHeldPlaces();
     }
     // Taken once for the bars, the skills' names and the texts, which each keep below them.
     const List<Rect> ceilings = UIIngameHUD::BarCeilingsOnScreen();
@@ -98,6 +99,16 @@ void UIFloatingCanvas::OnLateUpdate()
         floating->KeepBubbleInSight(window, ceilings);
     SpreadNames(shown, window, ceilings);
     PlaceTexts(shown, window, ceilings);
+}
+
+// Mended: the places that the bars and texts held from frame to frame, in pixels of the window's former shape,
+// outlived a live resize, and the numbers glided across the new window from them a few pixels a frame.
+void UIFloatingCanvas::ForgetHeldPlaces()
+{
+    for (const auto& [ctrl, floating] : m_dicActorFloatingUIs) {
+        if (floating)
+            floating->ForgetHeldPlaces();
+    }
 }
 
 void UIFloatingCanvas::SpreadNames(const List<Handle<UIActorFloating>>& shown, Vector2 window,

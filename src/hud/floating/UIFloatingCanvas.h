@@ -50,6 +50,8 @@ private:
     void OnStart() override;
     void OnLateUpdate() override;
     void OnDestroy() override;
+    /// Each bar and text then seeks its place afresh in the new window.
+    void ForgetHeldPlaces();
     /// Lists the floating UI under its actor or part, with its words in the layer of words.
     void Hold(Handle<IActorController> ctrl, const Handle<UIActorFloating>& floating);
     /// Moves each shown bar, with its marks and words, the least way up, down or sideways clear of the bars of the
