@@ -10,7 +10,9 @@ constexpr int DaysPerWeek = 7;
 
 bool HasDayEnded(DateTime since, DateTime now)
 {
-    return now - since >= TimeSpan::FromDays(1) || now.day() != since.day();
+    // Mended: a moment still to come (stamped by a server whose clock has since gone back) ended no day, where its
+    // other day number offered again each start a claim that the server refuses until that day has come.
+    return since <= now && (now - since >= TimeSpan::FromDays(1) || now.day() != since.day());
 }
 
 bool HasWeekEnded(DateTime since, DateTime now)

@@ -18,7 +18,8 @@ struct ServerClock {
     /// The whole seconds from `SERVER_START_TIME` to now.
     static int CurrentTimeStamp();
 
-    // Whether a day, or a week from Monday to Sunday, has ended since a moment. An unset moment is always over.
+    // Whether a day, or a week from Monday to Sunday, has ended since a moment. An unset moment is always over, one
+    // still to come never.
     static bool IsDailyRefresh(DateTime dateRefresh);
     static bool IsDailyRefreshLocal(DateTime dateRefresh);
     static bool IsWeeklyRefresh(DateTime dateRefresh);

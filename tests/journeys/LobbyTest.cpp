@@ -563,6 +563,27 @@ TEST_F(Journey, TheDaysGiftsGreetOnceADay)
     player.WaitFor(InWindow(W::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
 }
 
+/// A day's gift claimed on a server whose clock has since gone back, as after a play some days ahead, is not offered
+/// again at each start for the server to refuse: the board waits for the day after the claim's.
+TEST_F(Journey, AGiftClaimedAheadOfTheServersClockWaitsForItsDay)
+{
+    using W = WindowNames;
+    constexpr int DaysAhead = 3;
+    server.clock().Advance(TimeSpan::FromDays(DaysAhead));
+    EnterLobby();
+    player.Tap(InWindow(W::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
+    player.Tap(InWindow(W::REWARD_INFO_WINDOW_NAME, ByText("OK")));
+    EXPECT_EQ(server.AccountOf(userNumber).dailyAttendance.days, 1);
+
+    server.clock().Advance(TimeSpan::FromDays(-DaysAhead));
+    Launch();
+    WaitForLobby();
+    player.Wait(3);
+    EXPECT_FALSE(IsWindowShown(W::ATTEND_REWARD_WINDOW_NAME)) << "the board greets with a claim the server refuses";
+    EXPECT_FALSE(UserManager::IsAttendTodayAvailable());
+    EXPECT_EQ(server.AccountOf(userNumber).dailyAttendance.days, 1);
+}
+
 /// The hub's shapes from a narrow phone to an ultrawide screen, each reached by a live resize from 1280x720.
 const std::vector<WindowShape> TileShapes{{432, 768},  {432, 900},  {432, 960},  {672, 1024}, {720, 1024},
                                           {720, 1280}, {960, 1280}, {1024, 768}, {1280, 720}, {2560, 1080}};

@@ -292,6 +292,36 @@ TEST_F(UserManagerTest, CountersStartAgainWithTheLocalDayAndWeek)
     EXPECT_EQ(countersAfter(1), (std::vector{0, 0, 0, 2, 0, 0})) << "Monday";
 }
 
+/// The day's gift and the welcome board are offered exactly when the server takes a claim: once a claim's local day is
+/// over, and never for a claim stamped ahead of the clock, as a server whose clock has gone back sends.
+TEST_F(UserManagerTest, AGiftIsOfferedOnlyOnceTheDayOfItsLastClaimIsOver)
+{
+    const int localMidnight = Now() - 19 * 3600;
+    const struct {
+        const char* claimed;
+        int stamp;
+        bool offered;
+    } cases[] = {
+        {"never", 0, true},
+        {"yesterday's last second", localMidnight - 1, true},
+        {"a week ago", Now() - 7 * 86400, true},
+        {"at today's first second", localMidnight, false},
+        {"a minute ago", Now() - 60, false},
+        {"an hour ahead", Now() + 3600, false},
+        {"tomorrow", localMidnight + 86400 + 3600, false},
+        {"a week ahead", Now() + 7 * 86400, false},
+    };
+    User::NewUserAttendId().Value(1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.claimed);
+        User::UserAttendCount().Value(uint8_t(3));
+        User::UserAttendTime().Value(c.stamp);
+        User::NewUserAttendTime().Value(c.stamp);
+        EXPECT_EQ(User::IsAttendTodayAvailable(), c.offered);
+        EXPECT_EQ(User::IsNewReturnAttendAvailable(), c.offered);
+    }
+}
+
 TEST_F(UserManagerTest, ALaterQuestCompletesItsChainAndRewardsPickTheTab)
 {
     QuestData::ClearTableData();
