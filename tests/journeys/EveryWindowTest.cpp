@@ -205,10 +205,12 @@ struct LargeWhenTall {
 
 /// A season's banner stands above its name across its card on a tall screen, where it stood at a third of the width
 /// beside it, and then at half of it in the card's middle with a band empty at each side; a floor's rewards are drawn
-/// larger in a taller row, where the rows of a wide screen stood small at the top of a tall well.
+/// larger in a taller row, where the rows of a wide screen stood small at the top of a tall well, and so are the
+/// chosen floor's rewards under them, where they stood at the design's size under rows three times as large.
 constexpr LargeWhenTall DrawnLargeWhenTall[] = {
     {"SEASON_TOWER_LIST", "UIPanelSeasonTowerItem", "m_sprIcon", 0.75f, 0},
     {"SEASON_TOWER_SELECT", "UIPanelSeasonTowerStageItem", "m_gridItemRoot", 0, 0.05f},
+    {"SEASON_TOWER_SELECT", "UIPanelSeasonTowerSelect", "m_gridItemRoot", 0, 0.05f},
     // The team screen's few heroes that may enter a season's tower stand on larger cards in the list's height, where
     // two rows of small cards left its lower half empty.
     {"TEAM_SETTING-season-tower", "UIScrollKestrelList", "m_trItemRoot", 0, 0.1f, true},
@@ -308,9 +310,10 @@ constexpr std::array<KnownBand, 0> KnownCardBands{};
 /// Lists of a fixed set of rows whose view is known to stay emptier than its rows on a tall screen: none now.
 constexpr std::array<KnownBand, 0> KnownListFeet{};
 
-/// Lists of records that a window always holds enough of to fill a tall screen's well, by the component and the field
-/// that hold their rows, looked at as a fixed list is: a season's floors, of which it lists the three past the last one
-/// cleared, where three rows of a third of the well's height stood at its top.
+/// Lists of records that a window always holds enough of to fill their well, by the component and the field that hold
+/// their rows, looked at in every shape as a fixed list is on a tall screen: a season's floors, of which it lists the
+/// three past the last one cleared, where three rows of a third of a tall well's height stood at its top, and three
+/// rows of 72 units left half of the well of a 16:9, a 4:3 and an ultrawide screen empty below them.
 constexpr std::pair<std::string_view, std::string_view> RecordsThatFillTheirWell[] = {
     {"UIPanelSeasonTowerSelect", "m_gridStageRoot"},
 };
@@ -386,7 +389,6 @@ void ExpectNoLargeEmptyBand(std::string_view picture, std::string_view window, c
         for (const Handle<Node>& list :
              InWindow(std::string(window), ByField(std::string(component), std::string(field))).Shown()) {
             if (const ListFoot foot = EmptyBelowTheRowsOf(*list);
-                shape.height > shape.width &&
                 foot.band.height > std::max(MostEmptyShareBelowAList * foot.band.room, LeastEmptyBandBelowAList))
                 ADD_FAILURE() << picture << " at " << shape.width << "x" << shape.height << " leaves "
                               << foot.band.height << " units of " << foot.band.room << " empty " << foot.band.where
