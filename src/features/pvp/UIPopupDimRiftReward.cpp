@@ -15,8 +15,8 @@ namespace orvex {
 
 REFLECT(UIPopupDimRiftReward, UIPopupWindowBase)
 {
-    FIELDS(m_txtRiftName, m_txtRank, m_txtRankPercent, m_txtDEnergy, m_txtDEnergyQuestProgress, m_txtRankInfo,
-           m_rewardPackDataGrid);
+    FIELDS(m_txtRiftName, m_txtRank, m_txtRankPercent, m_objDEnergy, m_txtDEnergy, m_txtDEnergyQuestProgress,
+           m_txtRankInfo, m_rewardPackDataGrid);
     METHODS(OnClickConfirm);
 }
 
@@ -40,8 +40,10 @@ void UIPopupDimRiftReward::InitPrevRiftRewardInfo(const Ref<DimRiftManager::Rift
     if (band)
         m_txtRankInfo->text(StringData::GetLocalizedString(band->m_szName));
     m_txtRankPercent->text(riftInfo->RankRate() <= 0 ? "" : Format("({0})", FormatRankRate(riftInfo->RankRate())));
-    m_txtDEnergy->text(riftInfo->RiftDEnergy() < 1 ? ""
-                                                   : StringData::FormatNumberWithCommaString(riftInfo->RiftDEnergy()));
+    const bool hasEnergy = riftInfo->RiftDEnergy() >= 1;
+    m_txtDEnergy->text(hasEnergy ? StringData::FormatNumberWithCommaString(riftInfo->RiftDEnergy()) : "");
+    // Mended: without a figure the energy's word stood alone, as if its figure were lost.
+    m_objDEnergy->SetActive(hasEnergy);
 
     m_txtDEnergyQuestProgress->text("");
     // Mends a reward shown that is not paid: without a band the grid kept an earlier opening's reward, or its empty

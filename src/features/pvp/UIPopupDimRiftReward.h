@@ -26,6 +26,8 @@ private:
     Handle<Label> m_txtRiftName;
     Handle<Label> m_txtRank;
     Handle<Label> m_txtRankPercent;
+    /// The D-energy's word with its figure.
+    Handle<Node> m_objDEnergy;
     Handle<Label> m_txtDEnergy;
     Handle<Label> m_txtDEnergyQuestProgress;
     Handle<Label> m_txtRankInfo;

@@ -424,8 +424,8 @@ TEST_F(RiftScreens, ThePreviousRiftsResultIgnoresTheBackgroundWhenTheRewardOpens
     EXPECT_FALSE(popup->node()->activeSelf());
 }
 
-/// A rift that the player did not take part in reads rank 0 and no energy, and pays nothing, also where the popup
-/// showed a ranked rift before.
+/// A rift that the player did not take part in reads rank 0 and no energy, not even the energy's word, and pays
+/// nothing, also where the popup showed a ranked rift before.
 TEST_F(RiftScreens, APreviousRiftNotTakenPartInPaysNothing)
 {
     Deliver(Info().Build());
@@ -435,11 +435,14 @@ TEST_F(RiftScreens, APreviousRiftNotTakenPartInPaysNothing)
     popup->InitPrevRiftRewardInfo(MakeRef<DimRiftManager::RiftInfo>(7, rift, 10, 13, 45'000, 2), false);
     player.Step();
     ASSERT_FALSE(ShownBelow<UIRewardIcon>(popup->node()).IsEmpty()) << "the ranked rift pays its band";
+    EXPECT_EQ(ShownTexts("UIPopupDimRiftReward", "m_txtDEnergy"), std::vector<std::string>{"45,000"});
+    EXPECT_TRUE(player.Sees(InWindow("POPUP_DIM_RIFT_REWARD", ByText("Rift energy"))));
 
     popup->InitPrevRiftRewardInfo(MakeRef<DimRiftManager::RiftInfo>(7, rift, 0, 13, 0, 0), false);
     player.Step();
     EXPECT_EQ(ShownTexts("UIPopupDimRiftReward", "m_txtRank"), std::vector<std::string>{"Rank 0"});
-    EXPECT_EQ(ShownTexts("UIPopupDimRiftReward", "m_txtDEnergy"), std::vector<std::string>{""});
+    EXPECT_TRUE(ShownTexts("UIPopupDimRiftReward", "m_txtDEnergy").empty());
+    EXPECT_FALSE(player.Sees(InWindow("POPUP_DIM_RIFT_REWARD", ByText("Rift energy")))) << "a word without its figure";
     EXPECT_EQ(ShownTexts("UIPopupDimRiftReward", "m_txtRankInfo"), std::vector<std::string>{""});
     EXPECT_TRUE(ShownBelow<UIRewardIcon>(popup->node()).IsEmpty());
     player.Screenshot("rift/previous-not-taken-part");
