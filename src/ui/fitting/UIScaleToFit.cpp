@@ -2,6 +2,8 @@
 
 #include "platform/runtime/Math.h"
 #include "platform/scene/EvenRow.h"
+#include "platform/ui/ScrollView.h"
+#include "ui/UIGridRoot.h"
 
 namespace orvex {
 
@@ -20,10 +22,22 @@ float UIScaleToFit::Scale() const
     return m_most > 0 ? Math::Min(fills, m_most) : fills;
 }
 
+namespace {
+
+/// A list of cards, whose cards' fits draw at one size: the search for a row ends there, where a card alone in its
+/// list took the size of another list's cards further up.
+bool IsAList(const Node& node)
+{
+    return node.GetComponent<ScrollView>() || node.GetComponent<UIGridRoot>();
+}
+
+} // namespace
+
 float UIScaleToFit::LeastInRow()
 {
     if (!m_evenRow) {
-        m_evenRow = NearestEvenRow(*this, [](const UIScaleToFit& fit) { return fit.m_even; });
+        m_evenRow = NearestEvenRow(
+            *this, [](const UIScaleToFit& fit) { return fit.m_even; }, IsAList);
         if (!m_evenRow)
             return Scale();
     }

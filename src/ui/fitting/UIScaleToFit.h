@@ -20,8 +20,8 @@ public:
     /// would dwarf them; 0 sets none.
     float m_most = 0;
     /// Whether the block is drawn at the least scale of the shown fits that are even under the nearest node above
-    /// that holds another, as the cards of a list draw their rewards at one size, where the one card that showed a
-    /// button more drew its reward smaller than its neighbours'.
+    /// that holds another, no further up than its list, as the cards of a list draw their rewards at one size, where
+    /// the one card that showed a button more drew its reward smaller than its neighbours'.
     bool m_even = false;
 
 private:
