@@ -1,5 +1,6 @@
 #include "features/pvp/DimRiftManager.h"
 #include "features/pvp/DimWarManager.h"
+#include "foundation/StringData.h"
 #include "hud/results/UIDimRiftResult.h"
 #include "hud/results/UIDimRiftWinProgress.h"
 #include "hud/results/UIDimWarResult.h"
@@ -233,6 +234,29 @@ TEST_F(RiftResult, ALossFromNoWinsShowsTheZeroProgressAndALostSeriesItsFailedMat
     for (int match = 0; match < 5; ++match)
         failed.Add(Shows(root, "Promotion/Failed/Fail" + std::to_string(match)));
     EXPECT_EQ(failed, (List<bool>{false, true, false, false, false}));
+}
+
+/// The caption of the quest's reward stands the quest's name, which commands, after the word for the reward, so that
+/// it reads in every language.
+TEST_F(RiftResult, TheQuestsRewardIsCaptionedWithTheQuestsNameAsItStands)
+{
+    const struct {
+        LANGUAGE language;
+        const char* caption;
+    } cases[] = {
+        {LANGUAGE::ENGLISH, "Reward: Gather 10,000 rift energy"},
+        {LANGUAGE::FRENCH, "Récompense : Rassemblez 10\u202f000 d'énergie de faille"},
+        {LANGUAGE::INDONESIAN, "Hadiah: Kumpulkan 10.000 energi celah"},
+        {LANGUAGE::KOREAN, "균열 에너지 10,000 모으기 보상"},
+    };
+    Move(rift->RiftStageNo(), 2, 2);
+    rift->CurrRiftDEnergyQuestId().Value(1);
+    for (const auto& [language, caption] : cases) {
+        StringData::currentLanguage(language);
+        block->InitDimRiftResult(Reply(true, 30));
+        EXPECT_EQ(TextOf(root, "Next"), caption);
+    }
+    StringData::currentLanguage(LANGUAGE::ENGLISH);
 }
 
 TEST_F(LeagueResult, ALayoutWithoutItsRewardGridStillShowsTheOutcome)
