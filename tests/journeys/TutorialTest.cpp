@@ -1519,15 +1519,18 @@ TEST_F(FirstBattle, EndsForAPlayerWhoIgnoresTheLessons)
 }
 
 /// A newcomer who leaves the line after Pip's aim unread, watching the fight, still meets the robot: the party fought
-/// on under the line and won, and the script passed over the robot's lesson to the end.
+/// on under the line and won, and the script passed over the robot's lesson to the end. The battle's clock stands
+/// still under the line, where it ran on as if the held fight were fought.
 TEST_F(FirstBattle, HoldsTheFightWhileTheLineAfterTheAimIsUnread)
 {
     constexpr float UnreadSeconds = 40;
     CastTheLessonsSkills("unread-");
     player.WaitUntil(
         "the line after the aim", [&] { return tutor.DialogText() == "STRING_TUTO_AIMED"; }, TutorialSeconds);
+    const float clock = AdventureScene::playTime();
     player.Wait(UnreadSeconds);
     EXPECT_EQ(tutor.DialogText(), "STRING_TUTO_AIMED") << "the line went away unread";
+    EXPECT_NEAR(AdventureScene::playTime(), clock, 0.1f) << "the clock ran on under the line that holds the fight";
     EXPECT_FALSE(ActorManager::enemies().IsEmpty()) << "the fight went on under the unread line to its end";
     tutor.Read("STRING_TUTO_AIMED", "unread-aimed");
     tutor.Read("STRING_TUTO_ROBOT", "unread-robot");

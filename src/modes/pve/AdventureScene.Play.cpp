@@ -6,6 +6,7 @@
 #include "battle/stage/effects/GlintHighlightingEffect.h"
 #include "battle/stage/maps/SceneMonsters.h"
 #include "battle/stage/scenario/ScenarioStep.h"
+#include "battle/stage/tutorial/UITutorialCanvas.h"
 #include "hud/UIAdventureHUD.h"
 #include "hud/UIIngameHUD.h"
 #include "platform/animation/CameraRail.h"
@@ -76,7 +77,10 @@ bool AdventureScene::UpdateBattle()
         return true;
     default: break;
     }
-    if (s_ePlayStatus == PLAY_STATUS::FIGHTING)
+    // Mended: the clock and the time limit ran on under a lesson's line that holds the fighters still.
+    if (UITutorialCanvas::isHoldingTheFight())
+        s_fHeldTimeSec += Time::deltaTime();
+    else if (s_ePlayStatus == PLAY_STATUS::FIGHTING)
         s_fPastTimeSec += Time::deltaTime();
     // While the next map scene loads, the waves of its own would come out on the old one.
     if (m_bStartedScene) {

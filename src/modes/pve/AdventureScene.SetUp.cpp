@@ -168,6 +168,7 @@ void AdventureScene::InitAdventure()
     }
 
     s_fPlayStartedTime = s_fPastTimeSec = Time::time();
+    s_fHeldTimeSec = 0;
     s_fClearTime = 0;
     m_curCamera = FollowCamera::currentCamera();
     onInitializedAdventure.Raise();
@@ -428,7 +429,7 @@ void AdventureScene::ClearBattleState()
     s_ePlayStatus = PLAY_STATUS::NONE;
     s_bNoMonsters = s_isTitanframeSummoned = s_bLimitTimeToWin = false;
     s_isTutorialCamera = s_isUseCameraPath = s_bEnterHellMode = s_isEnemySpawned = false;
-    s_fPlayStartedTime = s_fClearTime = s_fLimitTimeSec = s_fPastTimeSec = 0;
+    s_fPlayStartedTime = s_fClearTime = s_fLimitTimeSec = s_fPastTimeSec = s_fHeldTimeSec = 0;
     s_fStrategyStartTime = NoStrategy;
     s_fStrategyEndTime = 0;
     s_curTitanframeID = 0;

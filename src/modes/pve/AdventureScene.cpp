@@ -326,6 +326,7 @@ void AdventureScene::ForgetBattle()
     s_friendInfo = nullptr;
     s_bEndAdventure = false;
     s_fPlayStartedTime = 0;
+    s_fHeldTimeSec = 0;
     s_fClearTime = 0;
     s_fLimitTimeSec = 0;
     s_isChangeCamera = false;
@@ -353,7 +354,7 @@ void AdventureScene::playStatus(PLAY_STATUS value)
 
 float AdventureScene::playTime()
 {
-    return s_fClearTime > 0 ? s_fClearTime : Time::time() - s_fPlayStartedTime;
+    return s_fClearTime > 0 ? s_fClearTime : Time::time() - s_fPlayStartedTime - s_fHeldTimeSec;
 }
 
 void AdventureScene::SetLimitPlayTime(float fLimitTime, bool bTimeToWin)

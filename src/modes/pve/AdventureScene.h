@@ -135,7 +135,7 @@ public:
     bool IsSceneStarted() const { return m_bStartedScene; }
 
     // Clocks, in game time
-    /// It stands still once the battle is won or lost.
+    /// It stands still once the battle is won or lost, and while a line holds the fight.
     static float playTime();
     /// The time spent fighting, which alone counts against the limit.
     static float playTimeLimitMode() { return s_fPastTimeSec - s_fPlayStartedTime; }
@@ -380,6 +380,8 @@ private:
     static inline float s_fLimitTimeSec = 0;
     static inline bool s_bLimitTimeToWin = false;
     static inline float s_fPastTimeSec = 0;
+    /// Game time that went by while a line held the fighters still, which no clock of the fight counts.
+    static inline float s_fHeldTimeSec = 0;
     static inline float s_fStrategyStartTime = NoStrategy;
     static inline float s_fStrategyEndTime = 0;
     static inline int s_iSlowPlayRequests = 0;

@@ -128,6 +128,11 @@ bool UITutorialCanvas::isActiveCanvas()
     return canvas->isActiveScreen();
 }
 
+bool UITutorialCanvas::isHoldingTheFight()
+{
+    return isActiveCanvas() && s_curDialogData && s_curDialogData->m_ePause == Beat::PAUSE_TYPE::PAUSE_ACTOR;
+}
+
 Handle<Node> UITutorialCanvas::m_objBlockAlpha() const
 {
     if (IsLobbyScreenUp())

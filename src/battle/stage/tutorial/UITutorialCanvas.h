@@ -33,6 +33,8 @@ public:
     static const Ref<TutorialDialog>& currentDialogData() { return s_curDialogData; }
     /// A dialog box or a tutorial screen shows.
     static bool isActiveCanvas();
+    /// A line shows that holds the fighters still while the game's time runs on.
+    static bool isHoldingTheFight();
 
     /// By the dialog's screen index: below -1 the narration, at -1 the dialog box, from 0 that tutorial screen, and
     /// from 1 the dialog box with it if there is a text. At `ScreenPassOver` the dialog is left at once.
