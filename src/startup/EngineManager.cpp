@@ -77,7 +77,6 @@ void ReportFailure(const std::string& message)
 void EngineManager::RestoreDefaults()
 {
     s_time = {};
-    s_isHeldWhileUnfocused = false;
     baseTimeScale.Value(1);
     playTimeScale.Value(1);
     s_isSceneLoading = false;
@@ -205,15 +204,10 @@ void EngineManager::OnApplicationPause(bool isPaused)
 
 void EngineManager::OnWindowFocus(bool hasFocus)
 {
-    // A fight played on while the player was in another window, where only a minimised one paused. It holds without
-    // its menu, since a fight that restarts in its scene reads as under way before it can show one, and goes on when
-    // the window comes back.
-    if (!hasFocus && !isGamePaused() && IsFightUnderWay()) {
-        PauseGame(true);
-        s_isHeldWhileUnfocused = true;
-    } else if (hasFocus && std::exchange(s_isHeldWhileUnfocused, false) && isGamePaused()) {
-        ResumeGame();
-    }
+    // Mended: a fight left for another window stood still with nothing shown, as if the game hung, and went on by
+    // itself when the window came back; it waits behind its pause menu, as a fight left by minimising does.
+    if (!hasFocus && !isGamePaused() && IsFightUnderWay())
+        PauseGame(false);
 }
 
 /// Where the back key pauses: a fight with monsters or opponents left, after the first battle and outside a story.

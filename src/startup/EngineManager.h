@@ -141,7 +141,7 @@ private:
 
     void OnAwake() override;
     void OnUpdate() override;
-    /// A fight under way holds while the window has lost the focus, and goes on when it has it back.
+    /// A fight under way that the window's focus leaves waits behind its pause menu.
     void OnWindowFocus(bool hasFocus);
     static bool ShouldResumeOnReturn();
     static bool IsFightUnderWay();
@@ -153,8 +153,6 @@ private:
     static void FailSingleLoad(const std::string& message);
 
     static inline TimeState s_time{};
-    /// The fight holds because the window lost the focus.
-    static inline bool s_isHeldWhileUnfocused = false;
     static inline bool s_isSceneLoading = false;
     static inline float s_sceneLoadingProgress = 0;
     static inline int s_iFrameRateLevel = DEFAULT_FRAME_RATE_LEVEL;

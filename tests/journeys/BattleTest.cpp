@@ -1176,9 +1176,10 @@ TEST_F(Battles, TheDungeonsAndTheTowersEndInTheirResults)
     BackToLobby();
 }
 
-/// A fight holds while the window has lost the focus and goes on when it is back, where it played on; a minimised
-/// window pauses it behind its pause menu, which it stays behind. The lobby holds for neither.
-TEST_F(Battles, AFightHoldsWhileTheWindowIsLeft)
+/// A fight that the window's focus leaves, for another window or minimised, waits behind its pause menu until the
+/// player goes on, where one left for another window stood still with nothing shown, as if the game hung. The lobby
+/// holds for neither.
+TEST_F(Battles, AFightThatTheWindowLeavesWaitsBehindItsPauseMenu)
 {
     EnterLobby();
     WindowFocus::onChanged.Raise(false);
@@ -1189,28 +1190,30 @@ TEST_F(Battles, AFightHoldsWhileTheWindowIsLeft)
     WaitForBattle();
     WaitForTheFight();
     const Target pauseMenu = ByMethod("UIPanelPause.OnClickClose");
-    WindowFocus::onChanged.Raise(false);
-    player.Wait(0.5f);
-    EXPECT_TRUE(EngineManager::isGamePaused()) << "another window";
-    EXPECT_FALSE(player.CanTap(pauseMenu));
-    WindowFocus::onChanged.Raise(true);
-    player.Wait(0.5f);
-    EXPECT_FALSE(EngineManager::isGamePaused()) << "back from another window";
+    for (const bool minimised : {false, true}) {
+        SCOPED_TRACE(minimised ? "minimised" : "another window");
+        WindowFocus::onChanged.Raise(false);
+        Engine::SetPaused(minimised);
+        player.Wait(0.5f);
+        Engine::SetPaused(false);
+        WindowFocus::onChanged.Raise(true);
+        player.Wait(0.5f);
+        EXPECT_TRUE(EngineManager::isGamePaused()) << "the fight went on by itself";
+        ASSERT_TRUE(player.CanTap(pauseMenu)) << "the fight stands still with no pause menu";
+        player.Tap(pauseMenu);
+        EXPECT_FALSE(EngineManager::isGamePaused());
+    }
 
-    Engine::SetPaused(true);
-    player.Wait(0.5f);
-    Engine::SetPaused(false);
-    player.Wait(0.5f);
-    EXPECT_TRUE(EngineManager::isGamePaused()) << "minimised";
-    player.Tap(pauseMenu);
-    EXPECT_FALSE(EngineManager::isGamePaused());
-
-    // A retry restarts the mission in its scene: a focus lost meanwhile holds it no longer than the window is away.
+    // A retry restarts the mission in its scene: a focus lost meanwhile never holds it without its menu.
     WaitForResult("left-won");
     player.Tap(ByMethod("UIPanelResult.OnClickRetry"));
     for (int step = 0; step < 20; ++step) {
         WindowFocus::onChanged.Raise(step % 2 == 1);
         player.Wait(0.25f);
+        if (EngineManager::isGamePaused()) {
+            ASSERT_TRUE(player.CanTap(pauseMenu)) << "held with no pause menu at step " << step;
+            player.Tap(pauseMenu);
+        }
     }
     WindowFocus::onChanged.Raise(true);
     WaitForBattle();
