@@ -376,7 +376,8 @@ TEST_F(HudBattle, CombatTextsAndSkillNamesStayBelowTheTopRowAndWithinTheWindow)
     };
     const Case cases[] = {{"numbers", true, false}, {"a skill's name", false, true}, {"both", true, true}};
     const auto inSight = [&](int width, int height) {
-        const Rect window({}, Vector2(float(width), float(height)));
+        // Within half a pixel: a stack kept in by the window's edge stands against it.
+        const Rect window(-0.5f, -0.5f, float(width) + 1, float(height) + 1);
         const Rect options = Canvas::ScreenRectOf(*ByName("Options").Shown().First());
         const Rect meter = Canvas::ScreenRectOf(*ByName("Meter").Shown().First());
         const Rect gauge = Canvas::ScreenRectOf(*ByField("UIBossGauge", "m_objHP").Shown().First());
@@ -575,6 +576,33 @@ TEST_F(HudBattle, EveryNameAndMissIsDrawnOverEveryBarAndMark)
         }
     };
     player.ScreenshotShapes("", {{1280, 720}, {432, 768}, {2560, 1080}}, wordsOverBars);
+}
+
+/// The captions of the top row's buttons keep a gap above the lit event buffs below the row, at each shape that a
+/// live resize takes the window to: the camera's "View" touched the first buff's icon.
+TEST_F(HudBattle, TheTopRowsCaptionsStandClearOfTheEventBuffs)
+{
+    // Pixels between a caption and a buff, at the least.
+    constexpr float Gap = 2;
+    const auto clearOfTheBuffs = [&](int, int) {
+        const List<Handle<Node>> lit = ByName("Lit").Shown();
+        ASSERT_FALSE(lit.IsEmpty()) << "no event buff is lit";
+        int captions = 0;
+        for (const auto& caption : ByName("Options").Shown().First()->GetComponentsInChildren<Label>()) {
+            if (caption->text().empty())
+                continue;
+            ++captions;
+            const Rect words = Canvas::ScreenRectOf(*caption->node());
+            const Rect spaced(words.x - Gap, words.y - Gap, words.width + 2 * Gap, words.height + 2 * Gap);
+            for (const auto& buff : lit)
+                EXPECT_FALSE(spaced.Overlaps(Canvas::ScreenRectOf(*buff)))
+                    << "\"" << caption->text() << "\" touches " << buff->path();
+        }
+        EXPECT_GT(captions, 0) << "no button of the top row has a caption";
+    };
+    player.ScreenshotShapes("hud/top-row-captions",
+                            {{1280, 720}, {1024, 768}, {800, 600}, {720, 1280}, {432, 768}, {2560, 1080}},
+                            clearOfTheBuffs);
 }
 
 /// No skill's name covers the Miss of a dodge, its own fighter's or a neighbour's, and no Miss another, in crowds of
