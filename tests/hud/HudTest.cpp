@@ -74,6 +74,8 @@ protected:
         UIPanelDmgMeter::SetCurrentMeter(meter);
         meter->InitPlayerDeck(deck, true);
         arena.world.Step();
+        eyeStart = camera->node()->position();
+        eyeTurn = camera->node()->rotation();
     }
 
     ~HudBattle() override
@@ -135,12 +137,41 @@ protected:
         ASSERT_LT(Vector2::Distance(head(), spot), 1);
     }
 
+    /// Puts the camera where the fixture set it, behind the party, or high above `spot` looking down on it, as a
+    /// league's fight is seen.
+    void LookFrom(bool above, Vector3 spot)
+    {
+        camera->node()->position(above ? spot + Vector3(0, 16, -4) : eyeStart);
+        camera->node()->rotation(eyeTurn);
+        if (above)
+            camera->node()->LookAt(spot);
+    }
+
+    /// Stands the first of `fighters` at `places`, in metres across and along the field from `front`, the distances
+    /// along it taken `along` times, and the others aside, out of the view; returns those that stand in it.
+    static List<Handle<ActorController>> StandInView(const List<Handle<ActorController>>& fighters,
+                                                     const std::vector<Vector2>& places, Vector3 front, float along = 1)
+    {
+        List<Handle<ActorController>> here;
+        for (int i = 0; i < fighters.Count(); ++i) {
+            const bool in = i < int(places.size());
+            const Vector2 at = in ? places[size_t(i)] : Vector2(40, 0);
+            fighters[i]->node()->position(front + Vector3::right * at.x + Vector3::forward * at.y * along);
+            if (in)
+                here.Add(fighters[i]);
+        }
+        return here;
+    }
+
     /// The lord of the abyss that a hell mission's robot duels.
     static constexpr int GnarlTheTollTaker = 12001100;
 
     Handle<ActorController> boss;
     Handle<UIFloatingCanvas> bars;
     Handle<UIPanelDmgMeter> meter;
+    /// Where the camera stands behind the party once the battle has started.
+    Vector3 eyeStart;
+    Quaternion eyeTurn;
 };
 
 TEST_F(HudBattle, ShowsBothSidesTheirHealthSkillsAndDamage)
@@ -742,8 +773,6 @@ TEST_F(HudBattle, NoFightersBarLiesOverAnothersInACrowd)
         {"a melee", {{0, 0}, {0.5f, 0.1f}, {-0.3f, 0.4f}}, {{0.2f, -0.4f}, {-0.2f, -0.3f}}},
     };
     const Vector3 front = monsters[0]->position();
-    const Vector3 start = camera->node()->position();
-    const Quaternion turn = camera->node()->rotation();
     const auto barsApart = [&](int width, int height) {
         const Rect window(-0.5f, -0.5f, float(width) + 1, float(height) + 1);
         const Rect options = Canvas::ScreenRectOf(*ByName("Options").Shown().First());
@@ -753,21 +782,9 @@ TEST_F(HudBattle, NoFightersBarLiesOverAnothersInACrowd)
                      {Vector2(float(width) / 2, float(height) / 2), Vector2(options.center().x, options.yMin() - 4)}) {
                     SCOPED_TRACE(Format("{0}{1}, the farthest head at {2}, {3}", c.crowd,
                                         fromAbove ? " seen from above" : "", spot.x, spot.y));
-                    camera->node()->position(fromAbove ? front + Vector3(0, 16, -4) : start);
-                    camera->node()->rotation(turn);
-                    if (fromAbove)
-                        camera->node()->LookAt(front);
-                    List<Handle<ActorController>> here;
-                    for (const auto& [side, places] :
-                         {std::pair(&monsters, &c.monsters), std::pair(&std::as_const(heroes), &c.heroes)}) {
-                        for (int i = 0; i < side->Count(); ++i) {
-                            const bool in = i < int(places->size());
-                            const Vector2 at = in ? (*places)[size_t(i)] : Vector2(40, 0);
-                            (*side)[i]->node()->position(front + Vector3::right * at.x + Vector3::forward * at.y);
-                            if (in)
-                                here.Add((*side)[i]);
-                        }
-                    }
+                    LookFrom(fromAbove, front);
+                    List<Handle<ActorController>> here = StandInView(monsters, c.monsters, front);
+                    here.AddRange(StandInView(heroes, c.heroes, front));
                     // The farthest, whose head stands highest on the screen, is brought to the spot.
                     BringHeadTo(
                         monsters[int(std::ranges::max_element(c.monsters, {}, &Vector2::y) - c.monsters.begin())],
@@ -814,10 +831,100 @@ TEST_F(HudBattle, NoFightersBarLiesOverAnothersInACrowd)
                 }
             }
         }
-        camera->node()->position(start);
-        camera->node()->rotation(turn);
+        LookFrom(false, front);
     };
     player.ScreenshotShapes("", {{1280, 720}, {432, 768}, {720, 1280}, {2560, 1080}}, barsApart);
+}
+
+/// The marks over a fighter, the party leader's, the target's and a weak point's, are drawn over the bars of the
+/// fighters behind it, in a file of monsters led by the target, a file of heroes led by the leader or all steered at
+/// once, and a melee, seen from behind the party and from above, in each shape of window: a farther fighter's bar, set
+/// over its head just above a nearer one's, was drawn over the nearer one's mark, and hid which monster was the target.
+TEST_F(HudBattle, ANearerFightersMarksAreDrawnOverTheBarsBehindIt)
+{
+    HoldTheMonstersAlive();
+    for (const auto& actor : ActorManager::actorsCopyEnumerator())
+        actor->Pause(ActorController::EndlessPause);
+    const List<Handle<ActorController>> monsters = ActorManager::enemies().FindAll(
+        [](const Handle<ActorController>& enemy) { return enemy->bornType() != BORN_TYPE::ENEMY_BOSS; });
+    const Handle<ActorController> leader = ActorManager::partyLeader();
+    List<Handle<ActorController>> heroes{leader};
+    for (const auto& hero : ActorManager::partyMembers()) {
+        if (hero != leader)
+            heroes.Add(hero);
+    }
+    struct Case {
+        const char* crowd;
+        /// Of the monsters, the first the target, then of the heroes, the first the leader: in metres across and
+        /// along the field from the first monster.
+        std::vector<Vector2> monsters, heroes;
+        bool allSteered;
+    };
+    const Case cases[] = {
+        {"a file of monsters led by the target, weak at the front", {{0, 0}, {0.1f, 0.6f}, {-0.1f, 1.2f}}, {}, false},
+        {"a file of heroes led by the leader", {}, {{0, 0}, {0.1f, 0.6f}, {-0.1f, 1.2f}}, false},
+        {"a file of heroes all steered at once", {}, {{0, 0}, {0.1f, 0.6f}, {-0.1f, 1.2f}}, true},
+        {"a melee", {{0.4f, 0.5f}, {-0.2f, 1}}, {{0, 0}, {0.3f, 0.9f}}, false},
+    };
+    const Vector3 front = monsters[0]->position();
+    // At the feet: a tall hero behind a small monster has its head nearer the camera.
+    const auto depthOf = [&](const Handle<ActorController>& fighter) {
+        return camera->WorldToScreenPoint(fighter->position()).z;
+    };
+    const auto drawnIn = [](const Handle<UIActorFloating>& floating, std::initializer_list<const char*> names) {
+        List<Handle<Node>> drawn;
+        for (const char* name : names) {
+            for (const Handle<Graphic>& graphic : floating->node()->Find(name)->GetComponentsInChildren<Graphic>()) {
+                if (graphic->node()->activeInHierarchy())
+                    drawn.Add(graphic->node());
+            }
+        }
+        return drawn;
+    };
+    const auto marksOverBars = [&](int width, int height) {
+        int covered = 0;
+        for (const bool fromAbove : {false, true}) {
+            // Seen from above, a file is drawn taller on the screen: its fighters stand closer so as to meet there.
+            const float along = fromAbove ? 0.5f : 1;
+            for (const Case& c : cases) {
+                SCOPED_TRACE(Format("{0}{1}", c.crowd, fromAbove ? " seen from above" : ""));
+                LookFrom(fromAbove, front);
+                List<Handle<ActorController>> here = StandInView(monsters, c.monsters, front, along);
+                here.AddRange(StandInView(heroes, c.heroes, front, along));
+                boss->node()->position(front + Vector3::right * 40);
+                UIIngameHUD::onTargetChanged.Raise(c.monsters.empty() ? nullptr : monsters[0]);
+                monsters[0]->onWeakPoint.Raise(!c.monsters.empty());
+                UIControlHUD::onSetAllControl.Raise(c.allSteered);
+                arena.world.Step(2);
+                const auto order = DrawOrder();
+                for (const auto& nearer : here) {
+                    const Handle<UIActorFloating> own = bars->FloatingOf(nearer);
+                    for (const Handle<Node>& mark : drawnIn(own, {"Leader", "Target", "WeakPoint"})) {
+                        const Rect place = Canvas::ScreenRectOf(*mark);
+                        for (const auto& farther : here) {
+                            const Handle<UIActorFloating> behind = bars->FloatingOf(farther);
+                            if (depthOf(farther) <= depthOf(nearer) || !behind->ShownBarOnScreen())
+                                continue;
+                            for (const Handle<Node>& bar : drawnIn(behind, {"Bar", "BossBar"})) {
+                                if (!place.Overlaps(Canvas::ScreenRectOf(*bar)))
+                                    continue;
+                                ++covered;
+                                EXPECT_GT(order.at(mark.get()), order.at(bar.get()))
+                                    << bar->path() << " of a fighter behind is drawn over " << mark->path();
+                            }
+                        }
+                    }
+                }
+                if (!c.monsters.empty() && !c.heroes.empty())
+                    player.Screenshot(
+                        Format("hud/marks-over-bars-{0}x{1}{2}", width, height, fromAbove ? "-above" : ""));
+            }
+        }
+        EXPECT_GT(covered, 0) << "no bar behind a fighter stands where its mark does";
+        UIControlHUD::onSetAllControl.Raise(false);
+        LookFrom(false, front);
+    };
+    player.ScreenshotShapes("", {{1280, 720}, {432, 768}, {720, 1280}, {2560, 1080}}, marksOverBars);
 }
 
 /// Heroes walk across in front of a boss and a crowd of monsters who stand still, seen from behind the party and from

@@ -419,6 +419,13 @@ Vector3 UIActorFloating::anchorPoint() const
     return Vector3::zero;
 }
 
+float UIActorFloating::GroundDepth(const Camera& camera) const
+{
+    if (m_ownerCtrl)
+        return camera.WorldToScreenPoint(m_ownerCtrl->position()).z;
+    return camera.WorldToScreenPoint(anchorPoint()).z;
+}
+
 void UIActorFloating::PlaceBar(const Camera& camera, const List<Rect>& ceilings)
 {
     Vector3 screen = camera.WorldToScreenPoint(anchorPoint());
@@ -1227,6 +1234,20 @@ std::optional<Rect> UIActorFloating::OverActorOnScreen(const Camera& camera) con
     over->x += anchor.x - placed.x;
     over->y += anchor.y - placed.y;
     return over;
+}
+
+std::optional<Rect> UIActorFloating::DrawnOnScreen() const
+{
+    if (!isSeen())
+        return std::nullopt;
+    Rect drawn = Canvas::ScreenRectOf(*node());
+    if (const auto bar = GaugesAtTheirPlace())
+        drawn = drawn.Union(*bar);
+    for (const Rect& mark : MarksAtTheirPlace())
+        drawn = drawn.Union(mark);
+    if (m_objWeakPoint && m_objWeakPoint->activeInHierarchy())
+        drawn = drawn.Union(Canvas::ScreenRectOf(*m_objWeakPoint));
+    return drawn;
 }
 
 std::optional<Rect> UIActorFloating::ShownBarOnScreen() const

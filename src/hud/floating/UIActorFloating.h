@@ -86,6 +86,12 @@ public:
     /// where each shown text then draws its letters on the screen.
     List<Rect> KeepTextsInSight(Vector2 window, const List<Rect>& ceilings, const List<Rect>& floors,
                                 const List<Rect>& fixed, const List<Rect>& placed);
+    /// How far the actor stands from `camera` along its view, measured at its feet, or at the part: a tall hero behind
+    /// a small monster has its head nearer the camera than the monster's, but stands behind it.
+    float GroundDepth(const Camera& camera) const;
+    /// Where the bar, all of its marks and its box are drawn on the screen, the marks over the whole of their bob;
+    /// nothing while it is not seen.
+    std::optional<Rect> DrawnOnScreen() const;
     /// Where the bar and its marks of element are drawn on the screen; nothing while no gauge shows.
     std::optional<Rect> ShownBarOnScreen() const;
     /// What must stand below the HUD's top row and the window's top wherever the bar is moved: the bar with its marks,

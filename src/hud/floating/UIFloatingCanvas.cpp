@@ -33,6 +33,10 @@ constexpr float SidewaysCheaperBy = 2;
 constexpr float SettleSteps = 0.25f;
 /// Between two combat texts spread apart, in screen pixels.
 constexpr float TextGapPixels = 2;
+/// How much nearer the camera than a fighter drawn after it a fighter must stand, in metres, for the bars to be drawn
+/// again nearest last: two fighters side by side, swaying in their idle motion, do not swap from frame to frame which
+/// is drawn over the other.
+constexpr float RedrawnNearerByMetres = 0.1f;
 /// How near a combat text may come to another above or below it, in screen pixels: one that comes to a stop just
 /// touching another is set its gap off, as the canvas's round trip of its place may take it a hair onto the other.
 constexpr float TouchPixels = 0.01f;
@@ -94,6 +98,7 @@ void UIFloatingCanvas::OnLateUpdate()
     List<Rect> floors = UIIngameHUD::FloorsOnScreen();
     floors.AddRange(std::exchange(m_lstKeptOff, {}));
     SpreadBars(shown, window, ceilings, floors);
+    DrawNearestLast(shown, *camera);
     // Each name is kept in sight from its place under its bar first, so that the spreading sees where it stands.
     for (const auto& floating : shown)
         floating->KeepBubbleInSight(window, ceilings);
@@ -109,6 +114,39 @@ void UIFloatingCanvas::ForgetHeldPlaces()
         if (floating)
             floating->ForgetHeldPlaces();
     }
+}
+
+// Mended: a farther fighter's bar, added after a nearer one and set over its head just above the nearer one's, was
+// drawn over the nearer one's marks, and hid which fighter was the leader or the target.
+void UIFloatingCanvas::DrawNearestLast(const List<Handle<UIActorFloating>>& shown, const Camera& camera)
+{
+    struct Drawn {
+        Handle<UIActorFloating> floating;
+        float depth;
+        std::optional<Rect> area;
+    };
+    List<Drawn> drawn;
+    for (const auto& floating : shown)
+        drawn.Add({floating, floating->GroundDepth(camera), floating->DrawnOnScreen()});
+    // Drawing anew lays the canvas out again: it is done only where a bar would cover a nearer fighter's.
+    const auto coversANearer = [&drawn] {
+        for (int i = 0; i < drawn.Count(); ++i) {
+            for (int j = i + 1; j < drawn.Count(); ++j) {
+                if (drawn[i].depth < drawn[j].depth - RedrawnNearerByMetres && drawn[i].area && drawn[j].area &&
+                    drawn[i].area->Overlaps(*drawn[j].area))
+                    return true;
+            }
+        }
+        return false;
+    };
+    if (!coversANearer())
+        return;
+    drawn.SortBy([](const Drawn& each) { return -each.depth; });
+    for (const Drawn& each : drawn)
+        each.floating->node()->SetAsLastSibling();
+    // The words stay over every bar.
+    if (m_tranWords)
+        m_tranWords->SetAsLastSibling();
 }
 
 void UIFloatingCanvas::SpreadNames(const List<Handle<UIActorFloating>>& shown, Vector2 window,

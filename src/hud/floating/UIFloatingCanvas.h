@@ -54,6 +54,11 @@ private:
     void ForgetHeldPlaces();
     /// Lists the floating UI under its actor or part, with its words in the layer of words.
     void Hold(Handle<IActorController> ctrl, const Handle<UIActorFloating>& floating);
+    /// Draws the `shown` bars, given in their order of drawing, that of the fighter who stands farthest from `camera`
+    /// first, so that a fighter's bar and marks are drawn over those of the fighters behind it, where a bar drawn after
+    /// a nearer fighter's stands over it; the order is kept while no fighter stands nearer than one drawn after it by
+    /// more than a step.
+    void DrawNearestLast(const List<Handle<UIActorFloating>>& shown, const Camera& camera);
     /// Moves each shown bar, with its marks and words, the least way up, down or sideways clear of the bars of the
     /// fighters nearer the camera, where that keeps it within the window, below `ceilings` and off `floors`.
     static void SpreadBars(const List<Handle<UIActorFloating>>& shown, Vector2 window, const List<Rect>& ceilings,
