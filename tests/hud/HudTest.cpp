@@ -2366,5 +2366,36 @@ TEST_F(HudBattle, ABossesNumbersUnderItsGaugeMoveOnlyAsTheirStackRaisesThem)
     player.ScreenshotShapes("", {{432, 768}}, [&](int width, int height) { steady(width, height, {100, 120}); });
 }
 
+/// A boss in a free fight, its monsters and the heroes walking and striking about it and its numbers coming a few
+/// frames apart: its stack hung under its gauge holds its newest numbers, the oldest leaving as they rise to the bar,
+/// and stays within half the window below its bar, where it grew down with every number as the newer pushed the older
+/// up and ran 400 pixels down over the fight and past its parts' bars.
+TEST_F(HudBattle, ABossesNumbersInAFreeFightStayNearItsBar)
+{
+    constexpr int Frames = 240;
+    KeepTheMonstersAlive();
+    const Handle<UIActorFloating> floating = bars->FloatingOf(boss);
+    const auto fight = [&](int width, int height) {
+        int shown = 0;
+        for (int frame = 0; frame < Frames; ++frame) {
+            if (frame % 3 == 0 || frame % 7 == 0)
+                boss->onDamage.Raise(nullptr, float(300 + frame), 0, frame % 5 == 0, false, "");
+            arena.world.Step();
+            const std::optional<Rect> bar = floating->ShownBarOnScreen();
+            ASSERT_TRUE(bar) << "the boss's bar is not seen at frame " << frame;
+            for (const DrawnLabel& label : DrawnTextsOf(floating)) {
+                ++shown;
+                EXPECT_GE(label.at.yMin(), bar->yMin() - float(height) / 2)
+                    << "\"" << label.reads << "\" stands " << bar->yMin() - label.at.yMin()
+                    << " pixels below the boss's bar at frame " << frame << " at " << width << "x" << height;
+            }
+            if (frame == Frames / 2)
+                player.Screenshot(Format("hud/boss-free-fight-{0}x{1}", width, height));
+        }
+        EXPECT_GT(shown, Frames) << "the boss's numbers are not shown";
+    };
+    player.ScreenshotShapes("", {{1280, 720}, {432, 768}}, fight);
+}
+
 } // namespace
 } // namespace orvex

@@ -592,6 +592,13 @@ constexpr float NameGapPixels = 2;
 /// How far a stack or a number moves at most in a frame towards its place of this frame, in steps of the stack: less
 /// than the eye takes for a leap.
 constexpr float SettleSteps = 0.25f;
+/// How many texts a stack hung below its bar holds at most, the newest: older ones leave as the newer push them up to
+/// the bar. A boss's stack under its gauge in a free fight, a number every few frames, ran 400 pixels down over the
+/// fighters.
+constexpr int HungTextsAtMost = 4;
+/// How far below its bar a hung stack's letters reach at most, in steps of the stack, past what stands under the bar:
+/// rather than leap far down to a clear place, it stands nearer, over what it meets.
+constexpr float HungReachSteps = 7;
 /// Between two texts of one stack, in screen pixels.
 constexpr float StackGapPixels = 2;
 /// Above the window's foot, so that a text set there does not pass it by a rounding of the canvas's units.
@@ -767,9 +774,10 @@ struct Hang {
 // before it and the HUD's `floors`; else at the nearest where they stand clear of all but the neighbours' texts, which
 // the canvas then sets its numbers beside; else where the most of them, its newest first, stand clear of all, the
 // nearest of those: the oldest that rise past the bar or meet something there leave, as they do under the top row.
-// Nothing where no place in the window holds the newest.
-std::optional<Hang> HangClear(const List<HungText>& texts, float dyTop, float top, const List<Rect>& names,
-                              const List<Rect>& fixed, const List<Rect>& placed, const List<Rect>& floors)
+// Its letters reach no lower than `lowest`. Nothing where no place there holds the newest.
+std::optional<Hang> HangClear(const List<HungText>& texts, float dyTop, float top, float lowest,
+                              const List<Rect>& names, const List<Rect>& fixed, const List<Rect>& placed,
+                              const List<Rect>& floors)
 {
     // Met by a rounding, the bar's foot is not passed.
     constexpr float Slack = 0.01f;
@@ -789,13 +797,14 @@ std::optional<Hang> HangClear(const List<HungText>& texts, float dyTop, float to
         whole = {whole.box.Union(text.box), whole.letters.Union(text.letters)};
     stops.AddRange(StopsOf(whole, names, others, floors));
     stops.Add(dyTop);
-    // A stop that takes the newest text past the bar's foot or out of the window's foot keeps none of them.
+    const float newestFoot = Math::Min(texts[0].box.yMin(), texts[0].letters.yMin());
+    if (lowest > -Math::Infinity)
+        stops.Add(lowest - newestFoot);
+    // A stop that takes the newest text past the bar's foot, or below `lowest` or the window's foot, keeps none of
+    // them.
     const List<float> nearest = NearestFirst(stops, dyTop, [&](float dy) {
-        HungText newest = texts[0];
-        const bool underTheBar = newest.box.yMax() + dy <= top + Slack;
-        newest.box.y += dy;
-        newest.letters.y += dy;
-        return underTheBar && !(Math::Min(newest.box.yMin(), newest.letters.yMin()) < 0);
+        const bool underTheBar = texts[0].box.yMax() + dy <= top + Slack;
+        return underTheBar && !(newestFoot + dy < Math::Max(0.0f, lowest - Slack));
     });
     for (const List<Rect>* met : {&std::as_const(others), &fixed}) {
         for (const float stop : nearest) {
@@ -819,6 +828,15 @@ List<HungText> Moved(const List<HungText>& texts, int count, Vector2 shift)
         moved.Add({Rect(texts[i].box.position() + shift, texts[i].box.size()),
                    Rect(texts[i].letters.position() + shift, texts[i].letters.size())});
     return moved;
+}
+
+/// The top of the boxes of the newest `count` of `texts`.
+float TopOf(const List<HungText>& texts, int count)
+{
+    float top = -Math::Infinity;
+    for (int i = 0; i < count; ++i)
+        top = Math::Max(top, texts[i].box.yMax());
+    return top;
 }
 
 /// Whether the newest `count` of `texts`, moved `shift`, draw their letters below `barFoot`, the foot of their bar.
@@ -1027,9 +1045,14 @@ UIActorFloating::TextsPlace UIActorFloating::PlaceTextsAfresh(const List<HungTex
         // along the bottom or out of the window, as a crowd's tall stack went: then past the names alone.
         const bool covers = std::ranges::any_of(others, [&](const Rect& other) { return drawn.Overlaps(other); });
         if (covers || cramped || area.yMin() < floor.yMax()) {
-            const float hang = Math::Min(0.0f, floor.yMin() - area.yMax());
-            if (const auto hung =
-                    HangClear(Moved(texts, count, shift), hang, floor.yMin(), names, fixed, placed, floors))
+            const int hanging = Math::Min(count, HungTextsAtMost);
+            const float hang = Math::Min(0.0f, floor.yMin() - (TopOf(texts, hanging) + shift.y));
+            const List<HungText> moved = Moved(texts, hanging, shift);
+            if (const auto hung = HangClear(moved, hang, floor.yMin(), HungFoot(floor), names, fixed, placed, floors))
+                return {shift + Vector2(0, hung->dy), hung->kept};
+            // Where nothing within its reach is clear, it stands at the nearest place clear of the words, over the bars
+            // and the numbers that the canvas sets it beside, rather than far down the window.
+            if (const auto hung = HangClear(moved, hang, floor.yMin(), HungFoot(floor), names, {}, {}, floors))
                 return {shift + Vector2(0, hung->dy), hung->kept};
             // With no room below, a stack that rose over the neighbours' texts stays under the top row above its bar,
             // its oldest leaving where it cannot hold them all, and the canvas sets its texts beside those it meets.
@@ -1068,12 +1091,9 @@ UIActorFloating::TextsPlace UIActorFloating::HoldTexts(const List<HungText>& tex
     // Met by a rounding, the bar's edge or a row's is not passed.
     constexpr float Slack = 0.01f;
     const TextsPlace& was = *m_textsPlace;
-    const int count = texts.Count();
+    const int count = was.hung ? Math::Min(texts.Count(), HungTextsAtMost) : texts.Count();
     const float x = fresh.shift.x;
-    Rect top = texts[0].box;
-    for (const HungText& text : texts)
-        top = top.Union(text.box);
-    const float from = was.hung ? Math::Min(was.shift.y, floor.yMin() - top.yMax()) : was.shift.y;
+    const float from = was.hung ? Math::Min(was.shift.y, floor.yMin() - TopOf(texts, count)) : was.shift.y;
     const float settle = SettleSteps * UIFloatingSCT::STACK_OFFSET.y * m_tranSCT->worldScale().y;
     if (Math::Abs(fresh.shift.y - from) <= settle && fresh.hung == was.hung)
         return fresh;
@@ -1116,8 +1136,8 @@ UIActorFloating::TextsPlace UIActorFloating::HoldTexts(const List<HungText>& tex
     }
     // Hung, where something meets it, it takes the least way clear from where it stood.
     if (was.hung) {
-        if (const auto hung =
-                HangClear(Moved(texts, count, Vector2(x, from)), 0, floor.yMin(), names, fixed, placed, floors);
+        if (const auto hung = HangClear(Moved(texts, count, Vector2(x, from)), 0, floor.yMin(), HungFoot(floor), names,
+                                        fixed, placed, floors);
             hung && hung->kept >= fresh.kept)
             return {{x, from + hung->dy}, hung->kept};
     }
@@ -1132,6 +1152,15 @@ void UIActorFloating::ForgetHeldPlaces()
         if (shown.text)
             shown.text->spread(std::nullopt);
     }
+}
+
+// A boss's bar stands under its gauge, over the fight, where a tight crowd's stacks, each below its own bar, need the
+// room down to the foot of the window.
+float UIActorFloating::HungFoot(const Rect& floor) const
+{
+    if (!m_gaugeBoss.isActive())
+        return -Math::Infinity;
+    return floor.yMin() - HungReachSteps * UIFloatingSCT::STACK_OFFSET.y * m_tranSCT->worldScale().y;
 }
 
 List<Rect> UIActorFloating::PlaceTextsShown(List<Rect> letters, Vector2 shift)
