@@ -326,7 +326,7 @@ TEST_F(HudBattle, ABarBehindTheTopRowOrTheDamageMeterStandsBelowIt)
             camera->node()->position(start);
         }
     };
-    player.ScreenshotShapes("", {{1280, 720}, {1024, 768}, {720, 1280}, {432, 768}}, belowTheRow);
+    player.ScreenshotShapes("", {{1280, 720}, {1024, 768}, {720, 1280}, {432, 768}, {2560, 1080}}, belowTheRow);
 }
 
 /// A monster at the window's edge, as beside a close-up that hides the top row, keeps its bar and the mark of its dodge

@@ -9,6 +9,8 @@
 #include "foundation/StringData.h"
 #include "hud/HudContext.h"
 #include "hud/UIIngameHUD.h"
+#include "hud/floating/UIActorFloating.h"
+#include "hud/floating/UIFloatingCanvas.h"
 #include "hud/meter/UIPanelDmgMeter.h"
 #include "hud/results/UIAdventurePanel.h"
 #include "lobby/hub/UILobbyScene.h"
@@ -46,7 +48,8 @@ CanvasMode LobbyCanvasMode()
 }
 
 /// Fails for each living hero of both teams whose figure, its bar included, the battle's view shows out of the window
-/// or with a corner under the top row: the players' bar, the record's button or the options.
+/// or with a corner under the top row: the players' bar, the record's button or the options; and for each whose
+/// floating bar or mark is drawn there.
 void ExpectBothTeamsInSight(int width, int height)
 {
     const auto camera = HudContext::BattleCamera();
@@ -71,6 +74,16 @@ void ExpectBothTeamsInSight(int width, int height)
                 << who << " is out of the window";
             EXPECT_FALSE(top.Exists([&](const Rect& piece) { return piece.Contains(spot.xy()); }))
                 << who << " is under the top row";
+        }
+        const auto floating = UIFloatingCanvas::currentCanvas()->FloatingOf(*fighter);
+        ASSERT_TRUE(floating);
+        List<Rect> drawn = floating->MarksOnScreen();
+        if (const auto bar = floating->ShownBarOnScreen())
+            drawn.Add(*bar);
+        for (const Rect& place : drawn) {
+            EXPECT_FALSE(top.Exists([&](const Rect& piece) { return piece.Overlaps(place); }))
+                << "the bar or a mark of " << fighter->node()->name() << ", from " << place.min().ToString() << " to "
+                << place.max().ToString() << ", is under the top row";
         }
     }
 }
