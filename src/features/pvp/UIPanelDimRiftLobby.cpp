@@ -248,11 +248,13 @@ void UIPanelDimRiftLobby::RefreshMyDeck(const Ref<DimRiftDeck>& deck)
             m_arCompUserDeck[i]->InitCharacter(hero, false);
     }
     m_txtUserName->playerName(UserManager::UserName());
-    const float power = deck->GetCombatPower();
-    m_txtUserCombatPower->text(Format("{0:n0}", power));
+    // Mended: the power rounded to the nearest read one above the same team's on every other screen and above the
+    // power that the rift matches opponents to; it is rounded down as they are.
+    const int power = Math::FloorToInt(deck->GetCombatPower());
+    m_txtUserCombatPower->text(StringData::FormatNumberWithCommaString(power));
     RefreshStartButton();
     if (const auto rift = ReadyRift())
-        rift->RequestEnemies(Math::FloorToInt(power));
+        rift->RequestEnemies(power);
 }
 
 void UIPanelDimRiftLobby::RefreshStartButton()

@@ -190,6 +190,12 @@ TEST_F(RiftScreens, TheLobbyShowsTheStageTheOpponentAndWhatTheBattleCosts)
     // The lobby names the energy as its quests do.
     EXPECT_TRUE(player.Sees(InWindow("DIM_RIFT_LOBBY", ByText("Rift energy"))));
     ASSERT_EQ(requests.size(), 1u);
+    // The team's power reads as every other screen reads it, and as the rift asks for opponents of it: rounded down.
+    const float power = DimRiftDeck::GetDeck()->GetCombatPower();
+    ASSERT_GE(power - std::floor(power), 0.5f) << "a power that rounding would raise";
+    EXPECT_EQ(requests[0].MyCombatPower(), int(std::floor(power)));
+    EXPECT_EQ(ShownTexts("UIPanelDimRiftLobby", "m_txtUserCombatPower"),
+              std::vector{StringData::FormatNumberWithCommaString(requests[0].MyCombatPower())});
 
     const auto snapshot = [](const char* nick, int power) {
         const auto deck = DimRiftDeck::GetDeck();
