@@ -10,6 +10,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/runtime/Format.h"
 #include "platform/scene/Time.h"
+#include "startup/EngineManager.h"
 #include "support/Arena.h"
 #include "support/CameraRig.h"
 #include "ui/utilities/CPEPlayerPathFollow.h"
@@ -820,22 +821,35 @@ TEST_F(FollowCameras, DrawsBackForStragglersAndComesBackOnceThePartyGathers)
     Screen::Resize(int(before.x), int(before.y));
 }
 
-/// A live resize takes the fight's view straight to its new framing: heroes whom a wide window showed beside the leader
-/// stood outside a narrow one while the view eased back.
+/// A live resize takes the fight's view straight to its new framing, also while the game is paused, which otherwise
+/// holds the view where it stands: heroes whom a wide window showed beside the leader stood outside a narrow one while
+/// the view eased back, and behind the pause panel until play resumed.
 TEST_F(FollowCameras, FollowALiveResizeAtOnce)
 {
     const Vector2 before = Screen::size();
-    Screen::Resize(1280, 720);
     const List<Handle<ActorController>> beside{
         arena.AddHero(Arena::Pip, hero->position() + Vector3::right * 3.5f + Vector3::back * 2),
         arena.AddHero(Arena::Maren, hero->position() + Vector3::left * 3.5f + Vector3::back * 2)};
-    arena.world.RunSeconds(4);
-    const float wideDistance = camera->cameraDistance();
-    Screen::Resize(432, 768);
-    arena.world.Step();
-    arena.world.Step();
-    EXPECT_GT(camera->cameraDistance(), wideDistance + 1);
-    ExpectInTheWindow(beside);
+    for (const bool paused : {false, true}) {
+        SCOPED_TRACE(paused ? "paused" : "playing");
+        Screen::Resize(1280, 720);
+        arena.world.RunSeconds(4);
+        const float wideDistance = camera->cameraDistance();
+        if (paused) {
+            EngineManager::PauseGame(true);
+            const Vector3 pausedAt = camera->node()->position();
+            hero->node()->position(hero->position() + Vector3::right);
+            arena.world.RunFrames(5);
+            EXPECT_EQ(camera->node()->position(), pausedAt) << "the paused view followed its hero";
+            EXPECT_EQ(camera->cameraDistance(), wideDistance) << "the paused view eased";
+        }
+        Screen::Resize(432, 768);
+        arena.world.Step();
+        arena.world.Step();
+        EXPECT_GT(camera->cameraDistance(), wideDistance + 1);
+        ExpectInTheWindow(beside);
+        EngineManager::ResumeGame();
+    }
     Screen::Resize(int(before.x), int(before.y));
 }
 

@@ -235,8 +235,15 @@ float LowestFloorUnder(const FollowCamera::Room& room, float left, float right)
 
 void FollowCamera::UpdateCamera()
 {
-    if (EngineManager::isGamePaused())
+    if (EngineManager::isGamePaused()) {
+        // Mended: a live resize while the game was paused left the fight framed for the old shape behind the pause
+        // panel, the party under the cards or out of the window, until play resumed; nothing else moves meanwhile.
+        if (!m_bAnimating && m_resize.Step()) {
+            m_bResized = true;
+            FrameTheView();
+        }
         return;
+    }
     if (m_bAnimating) {
         // The clips are made for a robot of the usual size.
         if (m_transCamera && BattleContext::IsHellMode()) {
@@ -252,7 +259,11 @@ void FollowCamera::UpdateCamera()
     m_bResized = m_resize.Step();
     if (StageContext::IsCameraDirected())
         UpdateTutorialCamera();
+    FrameTheView();
+}
 
+void FollowCamera::FrameTheView()
+{
     Goal goal{node()->position(), m_vOrgCameraDirection, m_vOrgCameraRotation, m_fOrgCameraDistance, m_fZoomDuration};
     // Mended: a view that eased back from a close-up, or after a hero who had strayed, left a hero under the cards or
     // out of the window for a second or two; only the framing that it eased to kept the party in sight.

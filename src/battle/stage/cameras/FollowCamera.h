@@ -275,6 +275,8 @@ private:
     /// and the party's leader whole between the HUD's top row and its bottom pieces.
     void LookOverTheLeader(const ActorController& boss);
     void UpdateTutorialCamera();
+    /// The frame's goal, and the view moved towards it, or straight to it after a resize.
+    void FrameTheView();
     void UpdateRigRotation();
     void AimAtAction(Goal& goal);
     void EndAction();
