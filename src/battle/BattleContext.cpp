@@ -176,6 +176,11 @@ bool IsSeenThrough(Handle<FollowCamera> camera)
     return camera && camera->isActiveAndEnabled() && camera->Camera() && camera->Camera() == HudContext::BattleCamera();
 }
 
+bool IsCloseUpDrawnBack(Handle<FollowCamera> camera)
+{
+    return camera && camera->isCloseUpDrawnBack();
+}
+
 void ShowSky(Handle<FollowCamera> camera, bool show)
 {
     if (camera && camera->Camera())

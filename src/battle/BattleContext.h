@@ -67,6 +67,8 @@ void ShowEffectLayer(Handle<FollowCamera> camera, bool show);
 /// Whether the battle is seen through the camera: it runs, and its render camera is the one that draws the battle,
 /// rather than a rail's rider or another view that stands in for it.
 bool IsSeenThrough(Handle<FollowCamera> camera);
+/// Whether the camera's close-up stands drawn back from its hero, to keep the heroes beside it whole.
+bool IsCloseUpDrawnBack(Handle<FollowCamera> camera);
 /// Without the sky the camera clears to a plain colour.
 void ShowSky(Handle<FollowCamera> camera, bool show);
 void Unfreeze(Handle<FollowCamera> camera);

@@ -14,9 +14,14 @@
 #include "state/guild/GuildManager.h"
 #include "tests/support/Journey.h"
 #include "tests/support/League.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/RaidingGuild.h"
 #include "tests/support/RawClient.h"
 #include "ui/WindowNames.h"
+#include "ui/utilities/ResizeFollow.h"
+
+#include <map>
+#include <ranges>
 
 namespace orvex {
 namespace {
@@ -179,30 +184,55 @@ TEST_F(Journey, GuildRaid)
 
 namespace orvex {
 
+namespace {
+
+/// A raid fought on Auto at 1280x720 from the hub's tile, against a boss with `health` left.
+class Raids : public Journey {
+protected:
+    void FightTheRaidOnAuto(int64_t health = BossHealth)
+    {
+        PrepareDownloadedPlayer();
+        RawClient other{server};
+        other.LogInAsVeteran("second device");
+        server.Edit(userNumber, [&](server::Turn& turn) { FoundRaidingGuild(turn, other.number(), health); });
+        Launch();
+        WaitForLobby();
+        AnswerGreetings();
+        Screen::Resize(1280, 720);
+        OpenTile(ByMethod("UILobbyScene.OnClickGuildRaid"));
+        player.TapFirstOnceSettled(ByMethod("UIPanelGuildRaid.OnClickRaidSlot"));
+        player.Tap(ByMethod("UIPanelGuildRaidReady.OnClickRaidReady"));
+        player.WaitFor(ByMethod("UIPanelTeamSet.OnClickStartGuildRaid"));
+        ASSERT_NO_FATAL_FAILURE(PickFirstHeroes(player, AdventureDeck::SIZE));
+        player.Tap(ByMethod("UIPanelTeamSet.OnClickStartGuildRaid"));
+        WaitForScene(GameConstants::SCENE_NAME_RAID);
+        WaitForStatus(player, PLAY_STATUS::FIGHTING);
+        if (!SceneObject::IsAutoPlay())
+            player.Tap(ByMethod("UIControlHUD.OnClickAutoPlay"));
+    }
+};
+
+/// The share of the window that its commonest colour may cover where the scenery is drawn, in its many shades.
+constexpr float MostOfOneShade = 0.25f;
+
+float CommonestShade()
+{
+    const List<Color> picture = PixelsWithin(Rect(0, 0, float(Screen::width()), float(Screen::height())));
+    std::map<std::array<long, 3>, int> shades;
+    for (const Color& pixel : picture)
+        ++shades[{std::lround(pixel.r * 255), std::lround(pixel.g * 255), std::lround(pixel.b * 255)}];
+    return float(std::ranges::max(shades | std::views::values)) / float(picture.Count());
+}
+
+} // namespace
+
 /// A raid whose boss falls shows its result with the living party beside it, each hero's figure whole inside the
 /// window and clear of the result and of the HUD's pieces, at every shape and after each live resize: the result stood
 /// over the party, which the raid's camera kept in the window's middle.
-TEST_F(Journey, AClearedRaidShowsThePartyBesideTheResult)
+TEST_F(Raids, AClearedRaidShowsThePartyBesideTheResult)
 {
-    PrepareDownloadedPlayer();
-    RawClient other{server};
-    other.LogInAsVeteran("second device");
     // A boss that the party's first blows fell.
-    server.Edit(userNumber, [&](server::Turn& turn) { FoundRaidingGuild(turn, other.number(), 3000); });
-    Launch();
-    WaitForLobby();
-    AnswerGreetings();
-    Screen::Resize(1280, 720);
-    OpenTile(ByMethod("UILobbyScene.OnClickGuildRaid"));
-    player.TapFirstOnceSettled(ByMethod("UIPanelGuildRaid.OnClickRaidSlot"));
-    player.Tap(ByMethod("UIPanelGuildRaidReady.OnClickRaidReady"));
-    player.WaitFor(ByMethod("UIPanelTeamSet.OnClickStartGuildRaid"));
-    ASSERT_NO_FATAL_FAILURE(PickFirstHeroes(player, AdventureDeck::SIZE));
-    player.Tap(ByMethod("UIPanelTeamSet.OnClickStartGuildRaid"));
-    WaitForScene(GameConstants::SCENE_NAME_RAID);
-    WaitForStatus(player, PLAY_STATUS::FIGHTING);
-    if (!SceneObject::IsAutoPlay())
-        player.Tap(ByMethod("UIControlHUD.OnClickAutoPlay"));
+    ASSERT_NO_FATAL_FAILURE(FightTheRaidOnAuto(3000));
     player.WaitFor(ByText("Boss defeated!"), 200);
     player.Wait(3);
     const auto partyBeside = [&](int width, int height) {
@@ -231,6 +261,48 @@ TEST_F(Journey, AClearedRaidShowsThePartyBesideTheResult)
     player.ScreenshotShapes("journeys/guild-raid-cleared",
                             {{1280, 720}, {1024, 768}, {720, 1280}, {432, 768}, {2560, 1080}, {1280, 720}}, partyBeside,
                             2);
+}
+
+/// The heroes' close-ups in a raid, each caught once it has settled and again after a live resize to the next shape:
+/// one drawn back to keep the heroes beside its hero whole leaves the scenery drawn under the party, and one that
+/// closes in on its hero hides the scenery and the sky. The drawn-back close-up, as far back as the whole fight, and
+/// farther after a resize to a wider window, showed the party small in a field of one dark colour.
+TEST_F(Raids, ACloseUpDrawnBackForThePartyLeavesTheScenery)
+{
+    constexpr int CloseUps = 8;
+    const std::pair<int, int> shapes[] = {{2560, 1080}, {432, 768}, {1920, 1080}, {1280, 720}};
+    ASSERT_NO_FATAL_FAILURE(FightTheRaidOnAuto());
+    const auto settled = [] {
+        const auto focused = ActorController::focusedActor();
+        return focused && focused->isUnscaledTime();
+    };
+    int drawnBack = 0;
+    for (int closeUp = 0; closeUp < CloseUps && !HasFailure(); ++closeUp) {
+        player.WaitUntil("a settled close-up", settled, 30);
+        // Through a resize the view is framed again in two frames, and the scenery follows in the next.
+        for (const bool resized : {false, true}) {
+            if (resized) {
+                const auto [width, height] = shapes[closeUp % std::size(shapes)];
+                Screen::Resize(width, height);
+                player.Step(ResizeFollow::Frames + 1);
+            }
+            if (!settled())
+                break;
+            SCOPED_TRACE(Format("{0}x{1}{2}", Screen::width(), Screen::height(), resized ? ", resized" : ""));
+            const auto camera = FollowCamera::currentCamera();
+            if (camera->isCloseUpDrawnBack()) {
+                ++drawnBack;
+                EXPECT_LT(CommonestShade(), MostOfOneShade)
+                    << "the scenery is hidden under a view drawn back to " << camera->cameraDistance() << " m";
+            } else {
+                EXPECT_EQ(camera->Camera()->clearMode(), ClearMode::Color) << "the sky shows behind a close view";
+            }
+        }
+        player.Screenshot(Format("journeys/guild-raid-close-up-{0}", closeUp));
+        player.WaitUntil(
+            "the close-up's end", [] { return !ActorController::focusedActor(); }, 30);
+    }
+    EXPECT_GT(drawnBack, 0) << "no close-up was drawn back";
 }
 
 } // namespace orvex

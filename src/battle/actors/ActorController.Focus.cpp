@@ -103,21 +103,32 @@ void ActorController::UpdateFocus()
         actor->SetUnscaledTime(false);
         return;
     }
-    if (actor->isUnscaledTime() || Time::unscaledTime() < s_fFocusCameraTime)
-        return;
+    if (!actor->isUnscaledTime()) {
+        if (Time::unscaledTime() < s_fFocusCameraTime)
+            return;
+        // The close-up has settled: the caster moves on alone.
+        actor->SetUnscaledTime(true);
+        if (s_bfocusModeHideSCT)
+            BattleContext::ShowFloatingCanvas(false);
+        if (s_bfocusModeHideEffects)
+            BattleContext::ShowEffectLayer(s_camFocus, false);
+    }
+    HideTheSceneryUnderACloseView();
+}
 
-    // The close-up has settled: the caster moves on alone.
-    actor->SetUnscaledTime(true);
-    if (s_bfocusModeHideSCT)
-        BattleContext::ShowFloatingCanvas(false);
-    if (s_bfocusModeHideEffects)
-        BattleContext::ShowEffectLayer(s_camFocus, false);
+void ActorController::HideTheSceneryUnderACloseView()
+{
     // Mended: on a mission's rail the close-up is not shown, the rail's view of the whole fight stays, and hiding the
     // scenery left the fighters over a flat wash of the sky's colour; the scenery goes only where the close-up shows.
-    if (s_bfocusModeHideBG && BattleContext::IsSeenThrough(s_camFocus)) {
-        BattleContext::ShowMap(false);
-        BattleContext::ShowSky(s_camFocus, false);
-    }
+    // Mended too: a close-up drawn back to keep the heroes beside its hero whole, as far as the whole fight in a raid
+    // and farther after a live resize to a wider window, showed the party small in a field of one dark colour.
+    const bool hide = s_bfocusModeHideBG && BattleContext::IsSeenThrough(s_camFocus) &&
+                      !BattleContext::IsCloseUpDrawnBack(s_camFocus);
+    if (hide == s_bSceneryHidden)
+        return;
+    s_bSceneryHidden = hide;
+    BattleContext::ShowMap(!hide);
+    BattleContext::ShowSky(s_camFocus, !hide);
 }
 
 void ActorController::UnfocusActor(Handle<ActorController> ctrlActor)
@@ -147,6 +158,7 @@ void ActorController::UnfocusActor(Handle<ActorController> ctrlActor)
     }
     BattleContext::BlockHudButtons(false);
     BattleContext::ShowMap(true);
+    s_bSceneryHidden = false;
     RestoreColors(ActorManager::partyMembers());
     RestoreColors(ActorManager::enemies());
 }
@@ -181,6 +193,7 @@ void ActorController::RestoreDefaults()
     s_onFocusModeCamera = {};
     s_bfocusModeHideSCT = false;
     s_bfocusModeHideEffects = s_bfocusModeHideBG = true;
+    s_bSceneryHidden = false;
 }
 
 } // namespace orvex

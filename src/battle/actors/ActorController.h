@@ -320,6 +320,8 @@ public:
     static void FocusActor(Handle<ActorController> ctrlActor);
     static void UnfocusActor(Handle<ActorController> ctrlActor);
     static void UpdateFocus();
+    /// The scenery is hidden while a settled close-up closes in on its hero, and shown while it stands drawn back.
+    static void HideTheSceneryUnderACloseView();
     /// Gives up the focus in the next frame.
     void StartUnfocusActor();
     void UpdateUnfocusActor();
@@ -569,6 +571,8 @@ private:
     static inline bool s_bfocusModeHideSCT = false;
     static inline bool s_bfocusModeHideEffects = true;
     static inline bool s_bfocusModeHideBG = true;
+    /// The focus has hidden the map's scenery and the sky.
+    static inline bool s_bSceneryHidden = false;
     static inline EventOnFocusCamera s_onFocusModeCamera;
 
     // Skills

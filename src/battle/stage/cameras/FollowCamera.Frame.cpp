@@ -480,10 +480,13 @@ void FollowCamera::AimAtAction(Goal& goal)
     goal.zoomDuration = m_fTargetZoomDuration;
     // Mended: a close-up leaning towards a foe far off, or a big one, took its hero under the cards and the steering
     // buttons, or out of the window, on a narrow phone.
-    if (m_lstCloseUpBodies.IsEmpty())
+    if (m_lstCloseUpBodies.IsEmpty()) {
         goal.point = goal.point + lean + m_vZoomOffset;
-    else
+    } else {
+        const float ownDistance = goal.distance;
         goal.point = FrameCloseUp(goal.point + m_vZoomOffset, lean, goal);
+        m_bCloseUpDrawnBack = goal.distance > ownDistance;
+    }
     goal.isFramed = !m_lstCloseUpBodies.IsEmpty() && !goal.isTracking;
     // Mended: the battle's first view, from behind the leader, held its distance for seconds while the heroes who
     // fight from behind stood under the cards or below the window; it draws back as the fight's view does.

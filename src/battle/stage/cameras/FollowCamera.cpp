@@ -103,6 +103,7 @@ void FollowCamera::freezeAction(bool value)
     m_freezeAction = value;
     if (!value) {
         m_lstCloseUpBodies.Clear();
+        m_bCloseUpDrawnBack = false;
         CentrePicture();
     }
 }
@@ -128,6 +129,7 @@ void FollowCamera::RestartOn(Handle<ActorController> actor)
     m_bInitPosition = false;
     m_freezeAction = false;
     m_lstCloseUpBodies.Clear();
+    m_bCloseUpDrawnBack = false;
     SetFollowTarget(actor);
 }
 
@@ -178,6 +180,7 @@ void FollowCamera::StartAction(Handle<ActorController> actor, Vector3 direction,
     m_fActionEndTime = m_fActionStartTime + duration;
     m_skipRestore = false;
     m_lstCloseUpBodies.Clear();
+    m_bCloseUpDrawnBack = false;
     m_bLookKeepsTheParty = m_bLookJumps = m_bLookJumpsBackOnly = false;
 }
 
@@ -222,6 +225,7 @@ void FollowCamera::UnsetLookTarget()
 {
     m_ctrlZoomTarget = nullptr;
     m_lstCloseUpBodies.Clear();
+    m_bCloseUpDrawnBack = false;
     m_bLookKeepsTheParty = m_bLookJumps = m_bLookJumpsBackOnly = false;
     m_fTargetCameraDistance = m_fOrgCameraDistance;
     m_fTargetZoomDuration = m_fZoomDuration;

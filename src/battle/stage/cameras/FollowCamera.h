@@ -47,6 +47,9 @@ public:
     /// None without a current camera.
     static Handle<FollowCamera> FocusOn(Handle<ActorController> ctrlTarget, float fZoomDistance, float fZoomDuration,
                                         float fActionDuration, float fOffsetToTarget);
+    /// Whether the close-up made by `FocusOn` stands farther back than its own distance, to keep the heroes beside its
+    /// hero whole: a view of the party on its ground rather than one that closes in on the hero.
+    bool isCloseUpDrawnBack() const { return m_bCloseUpDrawnBack; }
     /// How far, in pixels, what a close-up shows within `seen` moves to stand within `window` less `margin`, above the
     /// `floors` and below the `ceilings` that stand over it, each `margin` away.
     struct CloseUpFit {
@@ -387,6 +390,7 @@ private:
     float m_fCloseUpFrom = 0;
     /// The close-up keeps the other team of heroes in sight too, and may draw back as far as the fight's view.
     bool m_bCloseUpKeepsBothTeams = false;
+    bool m_bCloseUpDrawnBack = false;
     /// The running look keeps the party in sight; and its first frame is yet to come.
     bool m_bLookKeepsTheParty = false;
     bool m_bLookJumps = false;
