@@ -1752,33 +1752,51 @@ int RowsOfRewards()
     return int(rows.size());
 }
 
-/// The heroes of the party whom the battle camera shows hidden straight behind another: the middle and the chest of
-/// each stand on the screen within the middle three tenths across of the figure of one that stands nearer, below its
-/// top.
+/// The heroes of the party whom the battle camera shows hidden behind nearer ones: half or more of the band of its
+/// figure on the screen from its middle to the top of its head, across the middle three fifths where its body stands,
+/// lies under the bodies of nearer heroes, each the middle three fifths of its figure. A check that called a hero
+/// hidden only where its middle and chest stood within the middle three tenths of one before it passed a hero whose
+/// face and chest a nearer one covered, as after a live resize mid-fight.
 std::string HeroesHiddenBehindAnother()
 {
+    constexpr float BodyWidth = 0.6f, BodyHeight = 0.85f;
+    constexpr float BandFoot = 0.6f, BandHeight = 0.35f;
+    constexpr float HiddenShare = 0.67f;
+    constexpr int Samples = 10;
     const auto camera = HudContext::BattleCamera();
+    const auto bodyOf = [&](const ActorController& hero) -> std::optional<Rect> {
+        const std::optional<Rect> seen = FollowCamera::FigureOnScreen(*camera, hero);
+        if (!seen)
+            return std::nullopt;
+        const float aside = seen->width * (1 - BodyWidth) / 2;
+        return Rect(seen->x + aside, seen->y, seen->width - 2 * aside, seen->height * BodyHeight);
+    };
+    const auto depthOf = [&](const ActorController& hero) {
+        return camera->WorldToScreenPoint(hero.transformCenter()->position()).z;
+    };
     std::string hidden;
     for (const auto& hero : ActorManager::partyMembers()) {
-        if (!hero || hero->IsDead())
+        const std::optional<Rect> body = hero && !hero->IsDead() ? bodyOf(*hero) : std::nullopt;
+        if (!body)
             continue;
-        const Bounds figure = FollowCamera::FigureOf(*hero);
-        const auto isCovered = [&](float height) {
-            const Vector3 spot = camera->WorldToScreenPoint(
-                {figure.center.x, Math::Lerp(figure.min().y, figure.max().y, height), figure.center.z});
-            for (const auto& other : ActorManager::partyMembers()) {
-                if (!other || other == hero || other->IsDead())
-                    continue;
-                const std::optional<Rect> seen = FollowCamera::FigureOnScreen(*camera, *other);
-                const float depth = camera->WorldToScreenPoint(other->transformCenter()->position()).z;
-                if (seen && depth < spot.z && Math::Abs(spot.x - seen->center().x) < seen->width * 0.15f &&
-                    spot.y < seen->yMax())
-                    return true;
+        List<Rect> nearer;
+        for (const auto& other : ActorManager::partyMembers()) {
+            if (other && other != hero && !other->IsDead() && depthOf(*other) < depthOf(*hero)) {
+                if (const std::optional<Rect> before = bodyOf(*other))
+                    nearer.Add(*before);
             }
-            return false;
-        };
-        if (isCovered(0.5f) && isCovered(0.75f))
-            hidden += "the hero at " + hero->position().ToString() + "; ";
+        }
+        const Rect band(body->x, body->y + body->height * BandFoot, body->width, body->height * BandHeight);
+        int covered = 0;
+        for (int across = 0; across < Samples; ++across) {
+            for (int up = 0; up < Samples; ++up) {
+                const Vector2 spot = band.min() + Vector2((float(across) + 0.5f) / Samples * band.width,
+                                                          (float(up) + 0.5f) / Samples * band.height);
+                covered += nearer.Exists([&](const Rect& before) { return before.Contains(spot); }) ? 1 : 0;
+            }
+        }
+        if (float(covered) >= HiddenShare * Samples * Samples)
+            hidden += Format("the hero at {0}, {1}% covered; ", hero->position().ToString(), covered);
     }
     return hidden;
 }
@@ -1893,6 +1911,49 @@ TEST_F(Battles, TheDungeonsTheTowersAndTheRobotMissionsWinsKeepThePartyBesideThe
     PlayOnAutoUntil(player, "the result", &IsBattleResultShown);
     player.Wait(3);
     player.ScreenshotShapes("battle/robot-mission-won", shapes, partyClear, 2);
+    BackToLobby();
+}
+
+/// A win after a live resize shows every hero clear of the others, at the shape the window was resized to and at each
+/// after it, with their bars clear: after a weekday dungeon resized mid-fight from 800x600 to 2560x1080 a hero stood
+/// behind the leader, as the follow camera's turn was judged from views that the framing at the new shape did not
+/// stand it in; and so after an event dungeon whose window was resized to 1920x1080 while it loaded.
+TEST_F(Battles, AWinAfterALiveResizeShowsEveryHeroClearOfTheOthers)
+{
+    constexpr float MidFight = 5;
+    const auto everyHeroClear = [&](int width, int height) {
+        EXPECT_EQ(HeroesHiddenBehindAnother(), "") << "at " << width << "x" << height;
+        ExpectThePartysBarsClear(width, height);
+    };
+    const std::vector<WindowShape> shapes{{1920, 1080}, {800, 600}, {432, 768}, {2560, 1080, "2560x1080-back"}};
+    PrepareReturningPlayer();
+    GameContent::FillBundleCache();
+    Launch();
+    WaitForLobby();
+    Screen::Resize(800, 600);
+    NetworkManager::RequestDayGameStart(WednesdayDungeon, CopyMissionDeck(AdventureDeck::GetDowDeck(3)), 0);
+    WaitForBattle();
+    const float started = Time::time();
+    PlayOnAutoUntil(player, "the fight under way", [&] { return Time::time() - started > MidFight; });
+    Screen::Resize(2560, 1080);
+    PlayOnAutoUntil(player, "the result", &IsBattleResultShown);
+    player.Wait(3);
+    player.ScreenshotShapes("battle/weekday-dungeon-won-after-a-resize",
+                            {{2560, 1080, "2560x1080-from-800x600-mid-fight"}}, everyHeroClear, 0);
+    player.ScreenshotShapes("battle/weekday-dungeon-won-after-a-resize", shapes, everyHeroClear, 2);
+    BackToLobby();
+
+    const auto dungeonDeck = CopyMissionDeck(AdventureDeck::GetEventDungeonDeck(EventDungeon));
+    NetworkManager::RequestEventDungeonStart(EventDungeon, 1, dungeonDeck->GetCharacter(0)->charID(),
+                                             dungeonDeck->GetCharacter(1)->charID(), 0, 0, 0, 0);
+    Screen::Resize(1920, 1080);
+    WaitForBattle();
+    PlayOnAutoUntil(player, "the result", &IsBattleResultShown);
+    player.Wait(3);
+    ASSERT_TRUE(ResultPanel()->isClear());
+    player.ScreenshotShapes("battle/event-dungeon-won-after-a-resize", {{1920, 1080, "1920x1080-from-loading"}},
+                            everyHeroClear, 0);
+    player.ScreenshotShapes("battle/event-dungeon-won-after-a-resize", shapes, everyHeroClear, 2);
     BackToLobby();
 }
 

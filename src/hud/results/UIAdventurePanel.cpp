@@ -83,16 +83,29 @@ constexpr float VictorKnees = 0.25f;
 /// How high a hero's middle and its chest stand, as shares of its figure's height.
 constexpr float VictorMiddle = 0.5f;
 constexpr float VictorChest = 0.75f;
-/// How far from the middle of a nearer hero's figure the middle or the chest of one behind it stands on the screen, as
-/// a share of half that figure's width: nearer, it stands hidden straight behind it; the turn, where it turns, finds
-/// it clear of it as far as the second, well beyond the body that a figure's middle holds, the rest of its width its
-/// weapon's and its limbs' sweep.
-constexpr float VictorHiddenShare = 0.3f;
-constexpr float VictorClearShare = 0.5f;
+/// How much of the band of a hero's figure on the screen from its middle to the top of its head, across the middle of
+/// its width where its body stands, the bodies of nearer heroes may cover: beyond the first the view turns to show it,
+/// and the turn, where it turns, finds it covered no more than the second.
+constexpr float VictorHiddenShare = 0.34f;
+constexpr float VictorClearShare = 0.17f;
+/// How much more hidden than when its turn was found the party may stand, as a share of that band, as the heroes sway,
+/// before the turn is sought again.
+constexpr float VictorHiddenSway = 0.1f;
+/// The share of a figure's width across its middle that its body fills, the rest of it its weapon's and its limbs'
+/// sweep, and of its height from its feet, the rest of it the room of its bar; and the band of that body's height, as
+/// shares of it from its feet, that holds its face.
+constexpr float VictorBodyWidth = 0.6f;
+constexpr float VictorBodyHeight = 0.85f;
+constexpr float VictorFaceBandFoot = 0.6f;
+constexpr float VictorFaceBandHeight = 0.35f;
+/// The spots across and up that band at which the cover is sampled.
+constexpr int VictorCoverSamples = 10;
 /// The steps, in degrees, in which the follow camera turns about its rig, either way, up to the widest turn, to find a
 /// view in which no hero stands hidden behind another.
 constexpr float VictorTurnStep = 10;
 constexpr float VictorWidestTurn = 60;
+/// The turns of the rig for which the look keeps what the lines of sight found: each that it tries.
+constexpr int VictorKeptTurnSights = 2 * int(VictorWidestTurn / VictorTurnStep) + 1;
 
 /// Between the boss's banner and the boss, or the HUD's pieces, in pixels.
 constexpr float BossMarkMarginPixels = 8;
@@ -165,31 +178,51 @@ List<Vector3> FeetOf(const List<const ActorController*>& party)
     return feet;
 }
 
-/// How clear of one another `camera` shows `party`: for the hero that stands the most hidden, how far from the middle
-/// of the figure of one nearer that stands before it its middle or its chest stands on the screen, whichever is the
-/// farther, as a share of half that figure's width; 1 where none stands before another.
-float HowClearThePartyStands(const orvex::Camera& camera, const List<const ActorController*>& party)
+/// Where `camera` draws the body of `hero`: the middle of its figure's width; nothing where it stands behind the
+/// camera.
+std::optional<Rect> BodyOnScreen(const orvex::Camera& camera, const ActorController& hero)
 {
-    float clearest = 1;
+    const std::optional<Rect> seen = FollowCamera::FigureOnScreen(camera, hero, camera.nearClip());
+    if (!seen)
+        return std::nullopt;
+    const float aside = seen->width * (1 - VictorBodyWidth) / 2;
+    return Rect(seen->x + aside, seen->y, seen->width - 2 * aside, seen->height * VictorBodyHeight);
+}
+
+/// How hidden behind one another `camera` shows `party`: for the hero that stands the most hidden, the share of its
+/// chest and face that the bodies of nearer heroes cover; 0 where none stands before another.
+// Mended: a hero counted as hidden only where its middle and chest stood within a few tenths of the middle of the one
+// before it, so that one whose face and chest a nearer hero covered all the same stood there after a live resize.
+float HowHiddenThePartyStands(const orvex::Camera& camera, const List<const ActorController*>& party)
+{
+    const auto depthOf = [&](const ActorController& hero) {
+        return camera.WorldToScreenPoint(hero.transformCenter()->position()).z;
+    };
+    float most = 0;
     for (const ActorController* hero : party) {
-        const Bounds figure = FollowCamera::FigureOf(*hero);
-        const auto clearAt = [&](float height) {
-            const Vector3 spot = camera.WorldToScreenPoint(
-                {figure.center.x, Math::Lerp(figure.min().y, figure.max().y, height), figure.center.z});
-            float clear = 1;
-            for (const ActorController* other : party) {
-                if (other == hero)
-                    continue;
-                const std::optional<Rect> seen = FollowCamera::FigureOnScreen(camera, *other, camera.nearClip());
-                const float depth = camera.WorldToScreenPoint(other->transformCenter()->position()).z;
-                if (seen && depth < spot.z && spot.y < seen->yMax())
-                    clear = Math::Min(clear, Math::Abs(spot.x - seen->center().x) / Math::Max(seen->width / 2, 1.0f));
+        const std::optional<Rect> body = BodyOnScreen(camera, *hero);
+        if (!body)
+            continue;
+        List<Rect> nearer;
+        for (const ActorController* other : party) {
+            if (other != hero && depthOf(*other) < depthOf(*hero)) {
+                if (const std::optional<Rect> before = BodyOnScreen(camera, *other))
+                    nearer.Add(*before);
             }
-            return clear;
-        };
-        clearest = Math::Min(clearest, Math::Max(clearAt(VictorMiddle), clearAt(VictorChest)));
+        }
+        const Rect band(body->x, body->y + body->height * VictorFaceBandFoot, body->width,
+                        body->height * VictorFaceBandHeight);
+        int covered = 0;
+        for (int across = 0; across < VictorCoverSamples; ++across) {
+            for (int up = 0; up < VictorCoverSamples; ++up) {
+                const Vector2 spot = band.min() + Vector2((float(across) + 0.5f) / VictorCoverSamples * band.width,
+                                                          (float(up) + 0.5f) / VictorCoverSamples * band.height);
+                covered += nearer.Exists([&](const Rect& before) { return before.Contains(spot); }) ? 1 : 0;
+            }
+        }
+        most = Math::Max(most, float(covered) / float(VictorCoverSamples * VictorCoverSamples));
     }
-    return clearest;
+    return most;
 }
 
 /// How high a camera stands risen over the scenery behind it, `back` metres beyond the nearest that it stands, where
@@ -213,6 +246,35 @@ float UsualVictorDistance(const FollowCamera& follow, const List<float>& rises, 
     while (level + 1 < rises.Count() && rises[level + 1] == 0)
         ++level;
     return Math::Min(nearest + float(level) * VictorRailDrawBackStep, Math::Max(nearest, follow.originalDistance()));
+}
+
+/// A turn of the follow camera's rig, in degrees, and how hidden behind one another the framing there shows the party.
+struct TurnSeen {
+    float degrees = 0;
+    float hidden = 0;
+};
+
+/// Where one of the party stands hidden at no turn, the least turn either way that shows every hero clear of the bodies
+/// before it, or else the turn that shows them the clearest, as `hiddenAt` frames and judges each; left framed there.
+TurnSeen ClearestTurn(const std::function<float(float)>& hiddenAt)
+{
+    TurnSeen clearest{0, hiddenAt(0)};
+    float tried = 0;
+    if (clearest.hidden <= VictorHiddenShare)
+        return clearest;
+    for (float step = VictorTurnStep; step <= VictorWidestTurn && clearest.hidden > VictorClearShare;
+         step += VictorTurnStep) {
+        for (const float degrees : {step, -step}) {
+            tried = degrees;
+            if (const float hidden = hiddenAt(degrees); hidden < clearest.hidden)
+                clearest = {degrees, hidden};
+            if (clearest.hidden <= VictorClearShare)
+                break;
+        }
+    }
+    if (tried != clearest.degrees)
+        hiddenAt(clearest.degrees);
+    return clearest;
 }
 
 } // namespace
@@ -321,9 +383,11 @@ const List<float>& UIAdventurePanel::ClearRises(FollowCamera& follow, const List
     List<Vector3> places = FeetOf(party);
     follow.cameraDistance(nearest);
     places.Add(eye->position());
-    if (const List<float>* kept = m_victorFollowRises.For(places, VictorSway)) {
-        follow.cameraDistance(standing);
-        return *kept;
+    for (const auto& seen : m_lstVictorFollowRises) {
+        if (const List<float>* kept = seen.For(places, VictorSway)) {
+            follow.cameraDistance(standing);
+            return *kept;
+        }
     }
     // Risen over what stands behind, the eye looks down past it at the heroes' middles and heads while it stands
     // before their legs: their knees too.
@@ -345,99 +409,51 @@ const List<float>& UIAdventurePanel::ClearRises(FollowCamera& follow, const List
         rises.Add(rise);
     }
     follow.cameraDistance(standing);
-    return m_victorFollowRises.Keep(std::move(places), std::move(rises));
+    // One for each turn of the rig that the look tries, the oldest forgotten first.
+    if (m_lstVictorFollowRises.Count() > VictorKeptTurnSights)
+        m_lstVictorFollowRises.RemoveAt(0);
+    m_lstVictorFollowRises.Add({});
+    return m_lstVictorFollowRises.Last().Keep(std::move(places), std::move(rises));
 }
 
-void UIAdventurePanel::TurnUntilEveryHeroIsSeen(FollowCamera& follow, const List<const ActorController*>& party,
-                                                float nearest)
+// Mended: the turn was judged from the camera's usual distance, the nearest, and the views in which the framing had
+// stood the camera, not from the framing that the turn itself brings, which draws the camera back and raises it as the
+// turned view needs: the view nearest the party, where a hero stands behind the leader at every turn, held it, and at
+// the final framing a hero stood behind the leader, at a weekday dungeon's win after a live resize mid-fight from
+// 800x600 to 2560x1080, and at a tower's win at 16:9. Each turn tried is framed and judged as it is drawn.
+void UIAdventurePanel::TurnUntilEveryHeroIsSeen(FollowCamera& follow, const VictorsFrame& frame)
 {
-    const List<Vector3> places = FeetOf(party);
-    // Seen first from the camera's usual distance and from the nearest that the framing draws it, unrisen, not from
-    // where the framing stands it: that changes from frame to frame as the result comes in and with the window's shape,
-    // where a turn seen from there would turn there and back.
-    //
-    // Mended: seen from the usual distance alone, a turn that showed every hero there left one straight behind another
-    // where a tall window's framing drew the camera nearer, as the tower's fifth hero behind the third at 720x1280.
-    //
-    // Mended too: seen from those two alone, the turn left one straight behind another where the framing stood the
-    // camera between them, as the weekday dungeon's green hero behind the blue one at 720x1280, 4.3 metres back. So a
-    // distance at which the framing shows one hidden is judged from as well, from then on, until the party moves.
-    //
-    // Mended too: a view that the framing drew back past the usual distance stood risen over the scenery behind it, and
-    // was judged from where that distance stands the eye unrisen, where every hero stood clear: at the weekday
-    // dungeon's win at 16:9, with the result at the window's foot, the yellow hero stood behind the leader. A view is
-    // judged as the framing stood it.
-    if (const float* kept = m_victorTurn.For(places, VictorSway)) {
-        if (IsTheKeptTurnClearWhereFramed(follow, party, *kept))
-            return TurnTheVictorRig(*kept);
-        m_lstVictorTurnViews.Add(*m_victorFramedView);
-    } else {
-        m_lstVictorTurnViews = {{follow.originalDistance()}, {Math::Min(nearest, follow.originalDistance())}};
+    const List<Vector3> places = FeetOf(frame.party);
+    const auto hiddenAt = [&](float degrees) {
+        TurnTheVictorRig(degrees);
+        m_camVictor->fieldOfView(m_fVictorFieldOfView);
+        FrameTheVictorsAtTheTurn(follow, frame);
+        return HowHiddenThePartyStands(*m_camVictor, frame.party);
+    };
+    // The turn kept holds while it shows the party no more hidden than it did when it was found, or than the look
+    // lets pass, so that a hero's sway does not send the view searching from frame to frame; and while the framing
+    // there stands as it stood then: as the look's blend or a live resize moves it, what the turn showed goes with it.
+    if (const KeptTurn* kept = m_victorTurn.For(places, VictorSway)) {
+        const float hidden = hiddenAt(kept->degrees);
+        if (hidden <= VictorHiddenShare ||
+            (hidden <= kept->hidden + VictorHiddenSway && IsFramedAsWhenTurned(follow, *kept)))
+            return;
     }
-    const Vector3 placed = follow.Camera()->node()->localPosition();
-    const float turn = ClearestTurn(follow, party);
-    follow.Camera()->node()->localPosition(placed);
-    TurnTheVictorRig(m_victorTurn.Keep(places, turn));
+    const TurnSeen found = ClearestTurn(hiddenAt);
+    m_victorTurn.Keep(
+        places, {found.degrees, found.hidden, follow.cameraDistance(), m_camVictor->fieldOfView(), Screen::size()});
+}
+
+bool UIAdventurePanel::IsFramedAsWhenTurned(const FollowCamera& follow, const KeptTurn& kept) const
+{
+    return Screen::size() == kept.window &&
+           Math::Abs(follow.cameraDistance() - kept.distance) <= VictorRailDrawBackStep / 2 &&
+           Math::Abs(m_camVictor->fieldOfView() - kept.fieldOfView) <= VictorTurnStep / 2;
 }
 
 void UIAdventurePanel::TurnTheVictorRig(float degrees)
 {
     m_objVictorRig->localRotation(Quaternion::AngleAxis(degrees, Vector3::up) * m_qVictorRig);
-}
-
-bool UIAdventurePanel::IsTheKeptTurnClearWhereFramed(FollowCamera& follow, const List<const ActorController*>& party,
-                                                     float kept)
-{
-    const std::optional<JudgedView> framed = m_victorFramedView;
-    const bool isJudged = !framed || m_lstVictorTurnViews.Exists([&](const JudgedView& view) {
-        return Math::Abs(view.distance - framed->distance) < VictorRailDrawBackStep / 2 &&
-               Math::Abs(view.rise - framed->rise) < VictorRailDrawBackStep / 2;
-    });
-    if (isJudged)
-        return true;
-    const Handle<Node> eye = follow.Camera()->node();
-    const Vector3 placed = eye->localPosition();
-    TurnTheVictorRig(kept);
-    follow.cameraDistance(framed->distance);
-    eye->position(eye->position() + Vector3::up * framed->rise);
-    const bool isSeen = HowClearThePartyStands(*follow.Camera(), party) >= VictorHiddenShare;
-    eye->localPosition(placed);
-    return isSeen;
-}
-
-float UIAdventurePanel::HowClearFromTheJudgedViews(FollowCamera& follow, const List<const ActorController*>& party,
-                                                   float degrees)
-{
-    const Handle<Node> eye = follow.Camera()->node();
-    TurnTheVictorRig(degrees);
-    float clear = 1;
-    for (const auto& [distance, rise] : m_lstVictorTurnViews) {
-        follow.cameraDistance(distance);
-        eye->position(eye->position() + Vector3::up * rise);
-        clear = Math::Min(clear, HowClearThePartyStands(*follow.Camera(), party));
-    }
-    return clear;
-}
-
-float UIAdventurePanel::ClearestTurn(FollowCamera& follow, const List<const ActorController*>& party)
-{
-    // Where one stands hidden, the least turn that shows every hero clear of the bodies before it, or else the turn
-    // that shows them the clearest.
-    float turn = 0;
-    float clearest = HowClearFromTheJudgedViews(follow, party, 0);
-    if (clearest >= VictorHiddenShare)
-        return turn;
-    for (float step = VictorTurnStep; step <= VictorWidestTurn && clearest < VictorClearShare; step += VictorTurnStep) {
-        for (const float degrees : {step, -step}) {
-            if (const float clear = HowClearFromTheJudgedViews(follow, party, degrees); clear > clearest) {
-                clearest = clear;
-                turn = degrees;
-            }
-            if (clearest >= VictorClearShare)
-                break;
-        }
-    }
-    return turn;
 }
 
 const List<float>& UIAdventurePanel::ClearDrawBack(CameraRail& rail, const List<const ActorController*>& party)
@@ -1016,6 +1032,16 @@ void UIAdventurePanel::FollowTheShownBattleCamera(bool isBesideResult)
 
 void UIAdventurePanel::FrameTheVictorsOnTheFollowCamera(FollowCamera& follow, const VictorsFrame& frame)
 {
+    // Mended: at a tower's win a hero who stood straight behind the leader from the camera was hidden by it; the view
+    // turns about its rig as little as lets it see every hero. A look of its own turns the rig itself.
+    if (!frame.others.IsEmpty() && m_objVictorRig)
+        TurnUntilEveryHeroIsSeen(follow, frame);
+    else
+        FrameTheVictorsAtTheTurn(follow, frame);
+}
+
+void UIAdventurePanel::FrameTheVictorsAtTheTurn(FollowCamera& follow, const VictorsFrame& frame)
+{
     // Mended: drawn back as far as the room beside the result needed, the view stood behind the hills at a road's
     // end, and the clip that let it see the party cut away the ground under them; it draws back only as far as the
     // scenery hides none of them, and from there widens its view as a rail's camera does. Mended too: it drew back no
@@ -1024,10 +1050,6 @@ void UIAdventurePanel::FrameTheVictorsOnTheFollowCamera(FollowCamera& follow, co
     // does, it rises over what stands behind, holding its view's angle, as far back as it needs.
     const auto arena = ArenaScene::currentArenaScene();
     const float nearest = arena ? arena->winZoomDistance() : VictorZoomDistance;
-    // Mended: at a tower's win a hero who stood straight behind the leader from the camera was hidden by it; the view
-    // turns about its rig as little as lets it see every hero. A look of its own turns the rig itself.
-    if (!frame.others.IsEmpty() && m_objVictorRig)
-        TurnUntilEveryHeroIsSeen(follow, frame.party, nearest);
     // Mended: a robot that stood alone for the party at the win, too tall to stand whole at the usual distance, was
     // left there, cut by the window's edge and under the result and the cards; a lone figure draws back, and widens
     // the view, as the party does.
@@ -1037,7 +1059,6 @@ void UIAdventurePanel::FrameTheVictorsOnTheFollowCamera(FollowCamera& follow, co
     const float farthest = nearest + float(Math::Max(rises.Count() - 1, 0)) * VictorRailDrawBackStep;
     if (!DrawBackBesideTheResult(follow, frame, {nearest, usual, farthest}, riseAt))
         WidenTheViewOverTheVictors(frame);
-    m_victorFramedView = JudgedView{follow.cameraDistance(), riseAt(follow.cameraDistance())};
 }
 
 void UIAdventurePanel::FrameTheVictorsOnTheRail(const VictorsFrame& frame)
@@ -1069,10 +1090,9 @@ void UIAdventurePanel::TakeTheVictorCamera(Handle<orvex::Camera> camera)
     m_bVictorSceneryGathered = false;
     m_lstVictorScenery.Clear();
     m_victorRises.Forget();
-    m_victorFollowRises.Forget();
+    m_lstVictorFollowRises.Clear();
     m_victorHidden.Forget();
     m_victorTurn.Forget();
-    m_victorFramedView.reset();
     m_objVictorRig = nullptr;
     if (camera) {
         m_fVictorFieldOfView = camera->fieldOfView();

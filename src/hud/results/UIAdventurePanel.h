@@ -166,21 +166,15 @@ private:
     /// scenery, with the rider raised over it as little as it needs, hides none of `party` from anywhere on the way.
     /// The rider is left where it stood.
     const List<float>& ClearDrawBack(CameraRail& rail, const List<const ActorController*>& party);
-    /// Turns `follow`'s rig about its place, from how it stood when the look took it, where its render camera shows one
-    /// of `party` hidden behind another: as little either way as lets it see every one clear of the others before it,
-    /// up to the widest turn that the look allows, or where no turn does, as far as shows them the clearest. The turn
-    /// is judged from the usual distance and from `nearest`, the nearest that the framing draws the camera, and from
-    /// each view in which the framing has stood the camera since and shown one hidden there, risen as it stood it.
-    void TurnUntilEveryHeroIsSeen(FollowCamera& follow, const List<const ActorController*>& party, float nearest);
+    /// Turns `follow`'s rig about its place, from how it stood when the look took it, where the framing at the turn
+    /// shows one of the party hidden behind others: as little either way as lets it see every one clear of the others
+    /// before it, up to the widest turn that the look allows, or where no turn does, as far as shows them the
+    /// clearest; and frames them there.
+    void TurnUntilEveryHeroIsSeen(FollowCamera& follow, const VictorsFrame& frame);
     /// Turns the follow camera's rig by `degrees` from how it stood when the look took it.
     void TurnTheVictorRig(float degrees);
-    /// Whether the turn kept shows every hero clear from the view in which the framing last stood the camera, or that
-    /// view is judged from already.
-    bool IsTheKeptTurnClearWhereFramed(FollowCamera& follow, const List<const ActorController*>& party, float kept);
-    /// How clear of one another the party stands, turned by `degrees`, from the worst of the views judged from.
-    float HowClearFromTheJudgedViews(FollowCamera& follow, const List<const ActorController*>& party, float degrees);
-    /// The turn that shows the party clear, as little as does, or the clearest up to the widest turn.
-    float ClearestTurn(FollowCamera& follow, const List<const ActorController*>& party);
+    /// Frames the winners on the follow camera as its rig stands turned now.
+    void FrameTheVictorsAtTheTurn(FollowCamera& follow, const VictorsFrame& frame);
     void LookAtTheArenaVictors();
     /// Where a league's or a rift's result panel stands on the screen, once it shows.
     std::optional<Rect> ArenaResultOnScreen() const;
@@ -216,23 +210,26 @@ private:
     bool m_bVictorSceneryGathered = false;
     /// How high that rail stands its camera at each step back, from where the ride and the party stood.
     KeptSight<List<float>> m_victorRises;
-    /// How high the follow camera stands its eye at each step back, from where its rig and the party stood.
-    KeptSight<List<float>> m_victorFollowRises;
+    /// How high the follow camera stands its eye at each step back, from where its rig, turned each way that the look
+    /// has tried, and the party stood.
+    List<KeptSight<List<float>>> m_lstVictorFollowRises;
     /// How far ahead of the camera the farthest of the scenery stands that hides one of the party, from where the
     /// camera and the party stood; nothing where none does.
     KeptSight<std::optional<float>> m_victorHidden;
-    /// How far the follow camera's rig turns, in degrees, from where the party stood; the rig and how it stood, while
-    /// the framing may turn it: where the look at the winners has no look of its own.
-    KeptSight<float> m_victorTurn;
-    /// A view from which that turn is judged: the follow camera's distance, and how far above where that distance
-    /// stands its eye the framing stood it there, risen over the scenery behind it.
-    struct JudgedView {
+    /// How far the follow camera's rig turns, in degrees, and how hidden behind one another the framing there showed
+    /// the party when the turn was found, from where the party stood; the rig and how it stood, while the framing may
+    /// turn it: where the look at the winners has no look of its own;
+    /// and where the framing there stood the camera then: its distance, its view's angle and the window's size.
+    struct KeptTurn {
+        float degrees = 0;
+        float hidden = 0;
         float distance = 0;
-        float rise = 0;
+        float fieldOfView = 0;
+        Vector2 window;
     };
-    /// The views from which that turn is judged, and the one in which the framing last stood the follow camera.
-    List<JudgedView> m_lstVictorTurnViews;
-    std::optional<JudgedView> m_victorFramedView;
+    KeptSight<KeptTurn> m_victorTurn;
+    /// Whether the framing stands the follow camera now where it stood it when `kept` was found.
+    bool IsFramedAsWhenTurned(const FollowCamera& follow, const KeptTurn& kept) const;
     Handle<Node> m_objVictorRig;
     Quaternion m_qVictorRig;
     float m_fVictorFieldOfView = 0;
