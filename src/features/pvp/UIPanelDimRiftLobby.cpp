@@ -38,8 +38,8 @@ REFLECT(UIPanelDimRiftLobby, UIPanelWithDimRiftEnergy)
     FIELDS(m_txtStageName, m_txtRiftEnergyMultiplier, m_txtRiftDEnergyQuestName, m_sliderRiftEnergyQuest,
            m_txtRiftEnergyQuestProgress, m_objNormalWinProgress, m_objPromotionWinProgress, m_arTeamToggle,
            m_arCompUserDeck, m_arCompEnemyDeck, m_txtUserName, m_txtUserCombatPower, m_txtEnemyName,
-           m_txtEnemyCombatPower, m_txtEarnRiftEnergy, m_objRiftPEnergy, m_txtUseRiftPEnergy, m_arWorldSpaceObjects,
-           m_newRewardInfo);
+           m_txtEnemyCombatPower, m_objEarnRiftEnergy, m_txtEarnRiftEnergy, m_objRiftPEnergy, m_txtUseRiftPEnergy,
+           m_arWorldSpaceObjects, m_newRewardInfo);
     METHODS(OnClickTeamPreset, OnClickPrevEnemy, OnClickNextEnemy, OnClickTeamSet, OnClickShowInfo, OnClickStartBattle);
 }
 
@@ -317,6 +317,8 @@ void UIPanelDimRiftLobby::RefreshEnemyDeck(const Ref<DimRiftDeckInfo>& snapshot)
         stage && rift ? stage->GetEarnDEnergy(snapshot->CombatPower, rift->NormalWinCount(), rift->PromotionWinCount())
                       : 0;
     m_txtEarnRiftEnergy->text("+" + StringData::FormatNumberWithCommaString(earned));
+    // Mended: before an opponent, or beside one that cannot be read, the energy's word stood without its figure.
+    m_objEarnRiftEnergy->SetActive(true);
 }
 
 void UIPanelDimRiftLobby::ShowUnavailableEnemy()
@@ -331,6 +333,7 @@ void UIPanelDimRiftLobby::ShowUnavailableEnemy()
     m_txtEnemyName->text(StringData::GetLocalizedString("STRING_RIFT_ENEMY_UNAVAILABLE"));
     m_txtEnemyCombatPower->text("");
     m_txtEarnRiftEnergy->text("");
+    m_objEarnRiftEnergy->SetActive(false);
 }
 
 void UIPanelDimRiftLobby::OnClickPrevEnemy()

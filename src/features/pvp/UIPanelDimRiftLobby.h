@@ -74,6 +74,8 @@ private:
     Handle<Label> m_txtUserCombatPower;
     Handle<Label> m_txtEnemyName;
     Handle<Label> m_txtEnemyCombatPower;
+    /// The D-energy that a win earns, with its word.
+    Handle<Node> m_objEarnRiftEnergy;
     Handle<Label> m_txtEarnRiftEnergy;
     Handle<Node> m_objRiftPEnergy;
     Handle<Label> m_txtUseRiftPEnergy;

@@ -187,8 +187,7 @@ TEST_F(RiftScreens, TheLobbyShowsTheStageTheOpponentAndWhatTheBattleCosts)
     EXPECT_TRUE(player.Sees(InWindow("DIM_RIFT_LOBBY", ByText("x1.30"))));
     // Grouped as the quest's name writes its goal.
     EXPECT_TRUE(player.Sees(InWindow("DIM_RIFT_LOBBY", ByText("35,000/40,000"))));
-    // The lobby names the energy as its quests do.
-    EXPECT_TRUE(player.Sees(InWindow("DIM_RIFT_LOBBY", ByText("Rift energy"))));
+    EXPECT_FALSE(player.Sees(InWindow("DIM_RIFT_LOBBY", ByText("Rift energy")))) << "a word before its figure";
     ASSERT_EQ(requests.size(), 1u);
     // The team's power reads as every other screen reads it, and as the rift asks for opponents of it: rounded down.
     const float power = DimRiftDeck::GetDeck()->GetCombatPower();
@@ -210,6 +209,8 @@ TEST_F(RiftScreens, TheLobbyShowsTheStageTheOpponentAndWhatTheBattleCosts)
     player.Step();
     EXPECT_TRUE(player.Sees(InWindow("DIM_RIFT_LOBBY", ByText("Rift Warden_Kell"))));
     EXPECT_TRUE(player.Sees(InWindow("DIM_RIFT_LOBBY", ByText("+650"))));
+    // The lobby names the energy as its quests do.
+    EXPECT_TRUE(player.Sees(InWindow("DIM_RIFT_LOBBY", ByText("Rift energy"))));
 
     // Previous from the first wraps to the third, and next from there back to the first.
     player.Tap(ByMethod("OnClickPrevEnemy"));
@@ -348,6 +349,7 @@ TEST_F(RiftScreens, AnOpponentWhoseTeamCannotBeReadShowsAsUnavailableAndTheOther
             [](const Handle<UICharacterModel>& model) { return bool(model->actorObject()); });
     };
     EXPECT_TRUE(player.Sees(InWindow("DIM_RIFT_LOBBY", ByText("This team cannot be read"))));
+    EXPECT_FALSE(player.Sees(InWindow("DIM_RIFT_LOBBY", ByText("Rift energy")))) << "a word without its figure";
 
     player.Tap(ByMethod("OnClickNextEnemy"));
     player.Wait(1);
