@@ -338,13 +338,15 @@ constexpr float MostEmptyShareOfATeam = 0.25f;
 /// The panels that leave no band empty across them over their share of their room in any shape, as a window does,
 /// where the tower floor's details stood empty from its rewards down to its entries on a 4:3 and an ultrawide screen,
 /// what a robot is beside its stage below its crew, the league lobby's team from its combinations down to its
-/// buttons on a 4:3 screen, and a mission's stage from its rewards down to its tickets there.
+/// buttons on a 4:3 screen, its standing from the badge down to the buttons there, and a mission's stage from its
+/// rewards down to its tickets there.
 constexpr PanelBesideAList PanelsBesideAList[] = {
     {"MAP_SELECT", W::MAP_SELECT_WINDOW_NAME, "Stage"},
     {"MAP_SELECT-robot", W::MAP_SELECT_WINDOW_NAME, "Stage"},
     {W::TOWER_SELECT_WINDOW_NAME, W::TOWER_SELECT_WINDOW_NAME, "Floor"},
     {W::TITANFRAME_WINDOW_NAME, W::TITANFRAME_WINDOW_NAME, "About", ListRoom::InAWell},
     {"DIM_WAR_LOBBY", W::DIM_WAR_LOBBY_WINDOW_NAME, "Team", ListRoom::Every, MostEmptyShareOfATeam},
+    {"DIM_WAR_LOBBY", W::DIM_WAR_LOBBY_WINDOW_NAME, "Standing"},
 };
 
 /// The windows, by the start of their pictures' names, whose tabs beside their page stand in a line above it on a tall
