@@ -34,7 +34,7 @@ constexpr float SettleSteps = 0.25f;
 /// Between two combat texts spread apart, in screen pixels.
 constexpr float TextGapPixels = 2;
 /// How much nearer the camera than a fighter drawn after it a fighter must stand, in metres, for the bars to be drawn
-/// again nearest last: two fighters side by side, swaying in their idle motion, do not swap from frame to frame which
+/// again nearest last: two fighters side by side, stepping about as they fight, do not swap from frame to frame which
 /// is drawn over the other.
 constexpr float RedrawnNearerByMetres = 0.1f;
 /// How near a combat text may come to another above or below it, in screen pixels: one that comes to a stop just
