@@ -264,9 +264,10 @@ TEST_F(Raids, AClearedRaidShowsThePartyBesideTheResult)
 }
 
 /// The heroes' close-ups in a raid, each caught once it has settled and again after a live resize to the next shape:
-/// one drawn back to keep the heroes beside its hero whole leaves the scenery drawn under the party, and one that
-/// closes in on its hero hides the scenery and the sky. The drawn-back close-up, as far back as the whole fight, and
-/// farther after a resize to a wider window, showed the party small in a field of one dark colour.
+/// one drawn back to keep the heroes beside its hero whole leaves the scenery drawn under the party, and keeps the boss
+/// whole too where some such view does, and one that closes in on its hero hides the scenery and the sky. The
+/// drawn-back close-up, as far back as the whole fight, and farther after a resize to a wider window, showed the party
+/// small in a field of one dark colour, with the boss's head above the window's top edge.
 TEST_F(Raids, ACloseUpDrawnBackForThePartyLeavesTheScenery)
 {
     constexpr int CloseUps = 8;
@@ -276,7 +277,7 @@ TEST_F(Raids, ACloseUpDrawnBackForThePartyLeavesTheScenery)
         const auto focused = ActorController::focusedActor();
         return focused && focused->isUnscaledTime();
     };
-    int drawnBack = 0;
+    int drawnBack = 0, bossWhole = 0;
     for (int closeUp = 0; closeUp < CloseUps && !HasFailure(); ++closeUp) {
         player.WaitUntil("a settled close-up", settled, 30);
         // Through a resize the view is framed again in two frames, and the scenery follows in the next.
@@ -294,15 +295,24 @@ TEST_F(Raids, ACloseUpDrawnBackForThePartyLeavesTheScenery)
                 ++drawnBack;
                 EXPECT_LT(CommonestShade(), MostOfOneShade)
                     << "the scenery is hidden under a view drawn back to " << camera->cameraDistance() << " m";
+                const std::optional<Rect> boss =
+                    FollowCamera::FigureOnScreen(*camera->Camera(), *RaidScene::raidBoss());
+                if (boss && boss->xMin() >= 0 && boss->yMin() >= 0 && boss->xMax() <= float(Screen::width()) &&
+                    boss->yMax() <= float(Screen::height()))
+                    ++bossWhole;
             } else {
                 EXPECT_EQ(camera->Camera()->clearMode(), ClearMode::Color) << "the sky shows behind a close view";
             }
+            if (resized)
+                player.Screenshot(Format("journeys/guild-raid-close-up-{0}", closeUp));
         }
-        player.Screenshot(Format("journeys/guild-raid-close-up-{0}", closeUp));
         player.WaitUntil(
             "the close-up's end", [] { return !ActorController::focusedActor(); }, 30);
     }
     EXPECT_GT(drawnBack, 0) << "no close-up was drawn back";
+    // Most spreads of the party leave room for a view that holds the boss whole with it.
+    EXPECT_GT(2 * bossWhole, drawnBack) << "of " << drawnBack << " close-ups drawn back for the party, " << bossWhole
+                                        << " kept the boss whole";
 }
 
 } // namespace orvex

@@ -1104,17 +1104,23 @@ FollowCamera::SightFit FollowCamera::FitCloseUpInSight(const orvex::Camera& came
         }
         return {far, *leaning(far, Whole::Party)};
     }
-    return {nearest, leaning(nearest, Whole::Hero).value_or(Vector3::zero)};
+    return {nearest, leaning(nearest, Whole::Hero).value_or(Vector3::zero), false};
 }
 
 Vector3 FollowCamera::FrameCloseUp(Vector3 point, Vector3 lean, Goal& goal) const
 {
     if (!m_camera || !m_transCamera)
         return point + lean;
-    List<Bounds> bodies;
-    for (const auto& [actor, body] : m_lstCloseUpBodies) {
-        if (actor && (actor == m_ctrlZoomTarget || !actor->IsDead()))
-            bodies.Add(Bounds(actor->position() + body.center, body.size()));
+    List<Bounds> bodies, withBackdrop;
+    const int kept = m_lstCloseUpBodies.Count() - m_iCloseUpBackdrop;
+    for (int index = 0; index < m_lstCloseUpBodies.Count(); ++index) {
+        const auto& [actor, body] = m_lstCloseUpBodies[index];
+        if (!actor || (actor != m_ctrlZoomTarget && actor->IsDead()))
+            continue;
+        const Bounds standing(actor->position() + body.center, body.size());
+        if (index < kept)
+            bodies.Add(standing);
+        withBackdrop.Add(standing);
     }
     if (bodies.IsEmpty() || m_lstCloseUpBodies.First().first != m_ctrlZoomTarget)
         return point + lean;
@@ -1122,9 +1128,16 @@ Vector3 FollowCamera::FrameCloseUp(Vector3 point, Vector3 lean, Goal& goal) cons
                     UIIngameHUD::BarCeilingsOnScreen(), CloseUpMarginPixels};
     const float farthest =
         m_bCloseUpKeepsBothTeams ? m_fMaxZoomDistance + m_fZoomDistanceMarginTitanframe : m_fCloseUpFrom;
-    const SightFit sight = FitCloseUpInSight(*m_camera, Quaternion::LookRotation(goal.forward), point, lean,
-                                             node()->TransformDirection(goal.direction), goal.distance,
-                                             Math::Max(goal.distance, farthest), bodies, room);
+    const auto fitOf = [&](const List<Bounds>& them) {
+        return FitCloseUpInSight(*m_camera, Quaternion::LookRotation(goal.forward), point, lean,
+                                 node()->TransformDirection(goal.direction), goal.distance,
+                                 Math::Max(goal.distance, farthest), them, room);
+    };
+    // Mended: in a raid a close-up drawn back for the party cut the boss that towers over it at the window's top edge,
+    // its head out of sight on an ultrawide window; the boss stands whole too wherever some such view keeps it so.
+    SightFit sight = fitOf(withBackdrop);
+    if (!sight.whole && withBackdrop.Count() > bodies.Count())
+        sight = fitOf(bodies);
     goal.distance = sight.distance;
     return point + sight.shift;
 }
@@ -1132,6 +1145,7 @@ Vector3 FollowCamera::FrameCloseUp(Vector3 point, Vector3 lean, Goal& goal) cons
 void FollowCamera::ListCloseUpBodies()
 {
     m_lstCloseUpBodies.Clear();
+    m_iCloseUpBackdrop = 0;
     if (!m_ctrlZoomTarget)
         return;
     m_fCloseUpLean = m_fZoomOffsetToTarget;
@@ -1150,6 +1164,14 @@ void FollowCamera::ListCloseUpBodies()
         if (enemy && enemy != m_ctrlZoomTarget && !enemy->IsDead() && IsOpposingHero(*enemy)) {
             m_lstCloseUpBodies.Add({enemy, BodyOf(*enemy)});
             m_bCloseUpKeepsBothTeams = true;
+        }
+    }
+    if (!StageContext::IsRaidScene())
+        return;
+    for (const auto& enemy : ActorManager::enemies()) {
+        if (enemy && enemy != m_ctrlZoomTarget && !enemy->IsDead() && enemy->bornType() == BORN_TYPE::ENEMY_BOSS) {
+            m_lstCloseUpBodies.Add({enemy, BodyOf(*enemy)});
+            ++m_iCloseUpBackdrop;
         }
     }
 }

@@ -78,6 +78,8 @@ public:
     struct SightFit {
         float distance = 0;
         Vector3 shift;
+        /// False where a close-up found no view that keeps the others whole with its hero, and framed the hero alone.
+        bool whole = true;
     };
     /// The view from `nearest` up to `farthest` in which `camera`, moved to stand at `point` plus `toCamera` times the
     /// distance and turned to `facing`, sees every one of `spots` within `room`: at `nearest` where they are; else at
@@ -380,6 +382,9 @@ private:
     /// with what its model fills from its feet as the close-up began, before the skill's effects joined it; empty for
     /// another action.
     List<std::pair<Handle<ActorController>, Bounds>> m_lstCloseUpBodies;
+    /// How many of the last of those the close-up keeps only where some view keeps them whole with the rest: a raid's
+    /// boss, which towers over the party.
+    int m_iCloseUpBackdrop = 0;
     /// The boss that the look routine keeps the render camera turned to, while it runs.
     Handle<ActorController> m_ctrlLookedAt;
     FighterBodies m_lstFighterBodies;
