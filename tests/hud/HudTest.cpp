@@ -2368,8 +2368,8 @@ TEST_F(HudBattle, ABossesNumbersUnderItsGaugeMoveOnlyAsTheirStackRaisesThem)
 
 /// A boss in a free fight, its monsters and the heroes walking and striking about it and its numbers coming a few
 /// frames apart: its stack hung under its gauge holds its newest numbers, the oldest leaving as they rise to the bar,
-/// and stays within half the window below its bar, where it grew down with every number as the newer pushed the older
-/// up and ran 400 pixels down over the fight and past its parts' bars.
+/// and stays within half the window below its bar and its own words, where it grew down with every number as the newer
+/// pushed the older up and ran 400 pixels down over the fight and past its parts' bars.
 TEST_F(HudBattle, ABossesNumbersInAFreeFightStayNearItsBar)
 {
     constexpr int Frames = 240;
@@ -2383,11 +2383,18 @@ TEST_F(HudBattle, ABossesNumbersInAFreeFightStayNearItsBar)
             arena.world.Step();
             const std::optional<Rect> bar = floating->ShownBarOnScreen();
             ASSERT_TRUE(bar) << "the boss's bar is not seen at frame " << frame;
+            // Its own words, its skill's name or its Miss, may hang below its bar under the gauge, the stack below
+            // them.
+            float foot = bar->yMin();
+            for (const auto& [owner, word] : bars->wordsOnScreen()) {
+                if (owner == floating)
+                    foot = Math::Min(foot, word.yMin());
+            }
             for (const DrawnLabel& label : DrawnTextsOf(floating)) {
                 ++shown;
-                EXPECT_GE(label.at.yMin(), bar->yMin() - float(height) / 2)
-                    << "\"" << label.reads << "\" stands " << bar->yMin() - label.at.yMin()
-                    << " pixels below the boss's bar at frame " << frame << " at " << width << "x" << height;
+                EXPECT_GE(label.at.yMin(), foot - float(height) / 2)
+                    << "\"" << label.reads << "\" stands " << foot - label.at.yMin()
+                    << " pixels below the boss's bar and words at frame " << frame << " at " << width << "x" << height;
             }
             if (frame == Frames / 2)
                 player.Screenshot(Format("hud/boss-free-fight-{0}x{1}", width, height));
@@ -2395,6 +2402,42 @@ TEST_F(HudBattle, ABossesNumbersInAFreeFightStayNearItsBar)
         EXPECT_GT(shown, Frames) << "the boss's numbers are not shown";
     };
     player.ScreenshotShapes("", {{1280, 720}, {432, 768}}, fight);
+}
+
+/// In a free fight the monsters in front of the boss cast their skills, and their names stand clear of the boss's bar
+/// and its parts', as of a Miss, at every shape: the names of the boss's warden fight piled over its bar under the
+/// gauge, and its health could not be read while they showed.
+TEST_F(HudBattle, SkillsNamesStandClearOfABossesBar)
+{
+    constexpr int Frames = 240;
+    KeepTheMonstersAlive();
+    const auto fight = [&](int width, int height) {
+        int named = 0, covering = 0;
+        for (int frame = 0; frame < Frames; ++frame) {
+            arena.world.Step();
+            List<Rect> bossBars;
+            for (const auto& actor : ActorManager::actorsCopyEnumerator()) {
+                const auto floating = bars->FloatingOf(*actor);
+                if (floating && floating->highestPlace(float(height)) < float(height))
+                    if (const auto bar = floating->ShownBarOnScreen())
+                        bossBars.Add(*bar);
+            }
+            for (const auto& [owner, word] : bars->wordsOnScreen()) {
+                ++named;
+                for (const Rect& bar : bossBars) {
+                    if (word.Overlaps(bar) && covering++ < 3)
+                        ADD_FAILURE() << "a word at " << word.min().ToString() << " lies over a boss's bar at "
+                                      << bar.min().ToString() << " at frame " << frame << " at " << width << "x"
+                                      << height;
+                }
+            }
+            if (frame == Frames / 2)
+                player.Screenshot(Format("hud/boss-names-{0}x{1}", width, height));
+        }
+        EXPECT_GT(named, 0) << "no monster cast a skill";
+        EXPECT_EQ(covering, 0) << "words lay over a boss's bar";
+    };
+    player.ScreenshotShapes("", {{1280, 720}, {432, 768}, {2560, 1080}}, fight);
 }
 
 } // namespace

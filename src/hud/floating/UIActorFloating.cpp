@@ -1054,6 +1054,11 @@ UIActorFloating::TextsPlace UIActorFloating::PlaceTextsAfresh(const List<HungTex
             // and the numbers that the canvas sets it beside, rather than far down the window.
             if (const auto hung = HangClear(moved, hang, floor.yMin(), HungFoot(floor), names, {}, {}, floors))
                 return {shift + Vector2(0, hung->dy), hung->kept};
+            // A boss's stays within its reach under the words too, which are drawn over it.
+            if (const auto hung = HungFoot(floor) > -Math::Infinity
+                                      ? HangClear(moved, hang, floor.yMin(), HungFoot(floor), {}, {}, {}, floors)
+                                      : std::nullopt)
+                return {shift + Vector2(0, hung->dy), hung->kept};
             // With no room below, a stack that rose over the neighbours' texts stays under the top row above its bar,
             // its oldest leaving where it cannot hold them all, and the canvas sets its texts beside those it meets.
             if (roomAbove)

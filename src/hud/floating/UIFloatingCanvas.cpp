@@ -158,13 +158,17 @@ void UIFloatingCanvas::SpreadNames(const List<Handle<UIActorFloating>>& shown, V
     above.Add(Rect(-window.x, window.y, 3 * window.x, window.y));
     SpreadMisses(shown, above);
     List<Handle<UISpeechBubble>> bubbles;
-    List<Rect> misses;
+    // Mended: in a boss fight the monsters' skills' names in front of the boss lay over its bar, and the player lost
+    // sight of its health as they cast; a name keeps clear of a boss's bar as of a Miss.
+    List<Rect> kept;
     for (const auto& floating : shown) {
         bubbles.Add(floating->usedBubble());
         if (const auto miss = floating->MissOnScreen())
-            misses.Add(*miss);
+            kept.Add(*miss);
+        if (const auto bar = floating->ShownBarOnScreen(); bar && floating->highestPlace(window.y) < window.y)
+            kept.Add(*bar);
     }
-    UISpeechBubble::Spread(bubbles, above, misses);
+    UISpeechBubble::Spread(bubbles, above, kept);
     m_lstWordsOnScreen.Clear();
     for (const auto& floating : shown) {
         if (const auto bubble = floating->usedBubble(); bubble && bubble->isShown())
