@@ -1412,6 +1412,58 @@ TEST_F(FirstBattle, PipsAimLineComesWithItsMonstersInSight)
                             inSight, 4);
 }
 
+/// Pip's line waits for its monsters to come within reach of the party, when the first wave fell at once and a held
+/// drag, with a live resize in it, leads the party up the road as the next wave arrives: the line came as that wave
+/// stood far off, out of the window, while the finger was still down. Led to the monsters, he speaks with them in
+/// sight.
+TEST_F(FirstBattle, PipsAimLineWaitsForItsMonstersThroughAHeldDrag)
+{
+    // Game seconds that the finger stays down, past Pip's wait.
+    constexpr float HeldSeconds = 8;
+    ReachTheSkillLesson();
+    tutor.Read("STRING_TUTO_SKILL", "skill");
+    const auto skill = SkillData::GetTableData(103210, 1);
+    const auto leader = ActorManager::partyLeader();
+    for (const auto& monster : ActorManager::enemiesCopyEnumerator()) {
+        if (monster && !monster->IsDead())
+            ActorController::BeDamagedPure(monster, 1e7f, "", skill, leader->character(), leader, false);
+    }
+    player.Wait(3);
+    const auto monstersInSight = [&] {
+        int monsters = 0;
+        for (const auto& monster : ActorManager::enemies()) {
+            if (!monster || monster->IsDead())
+                continue;
+            ++monsters;
+            ExpectWholeInTheWindow(*monster, 720, 1280);
+        }
+        EXPECT_GT(monsters, 1) << "Pip speaks of monsters at the back that are not there";
+    };
+    const Vector3 from = leader->position();
+    const Vector3 upTheRoad = from + leader->node()->forward() * 12.0f;
+    player.DragBetween(Tutor::OnScreen(from), Tutor::OnScreen(upTheRoad), 0.4f, [&] {
+        Screen::Resize(720, 1280);
+        for (float held = 0; held < HeldSeconds && tutor.DialogText() != "STRING_TUTO_AIM"; held += 0.25f)
+            player.Wait(0.25f);
+        if (tutor.DialogText() == "STRING_TUTO_AIM") {
+            player.Screenshot("tutorial/aim-in-a-held-drag");
+            monstersInSight();
+        }
+    });
+    for (int drag = 0; drag < 30 && tutor.DialogText() != "STRING_TUTO_AIM"; ++drag) {
+        const auto enemy = Tutor::AnEnemy();
+        ASSERT_TRUE(enemy);
+        const Vector3 at = leader->position();
+        player.DragBetween(Tutor::OnScreen(at), Tutor::OnScreen(at + (enemy->position() - at).normalized() * 4.0f),
+                           0.4f);
+        player.Wait(1);
+    }
+    ASSERT_EQ(tutor.DialogText(), "STRING_TUTO_AIM") << "Pip never spoke";
+    player.Wait(0.5f);
+    player.Screenshot("tutorial/aim-after-a-held-drag");
+    monstersInSight();
+}
+
 /// A lesson that comes as the warden's entrance ends, as Pip's does where the second wave fell before his wait had run,
 /// shows the fight from above, the party and the monsters whole in the window: the view's way back from the warden
 /// went on the game's clock, which the line held, and left the camera at the warden's feet, looking along the ground,

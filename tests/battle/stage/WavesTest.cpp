@@ -1,3 +1,4 @@
+#include "battle/actors/ActorManager.h"
 #include "battle/combat/SkillObject.h"
 #include "battle/stage/maps/SceneMonsters.h"
 #include "battle/stage/tutorial/TutorialManager.h"
@@ -76,6 +77,26 @@ TEST_F(Waves, ADelayStartsWhenTheLastEnemyFallsAndCanBeWaived)
     EXPECT_FALSE(IsReleased());
     arena.world.RunSeconds(0.2f);
     EXPECT_TRUE(IsReleased());
+}
+
+/// An enemy count given a reach counts the living enemies within it of the party's leader, and one given none counts
+/// them wherever they stand.
+TEST_F(Waves, AnEnemyCountWithAReachCountsOnlyThoseWithinItOfTheLeader)
+{
+    // Metres from the leader.
+    constexpr int Reach = 12;
+    ActorManager::SetPartyLeader(hero, true);
+    ASSERT_EQ(ActorManager::partyLeader(), hero);
+    Await({When(TYPE::ENEMY_COUNT, Reach, OPERATOR::GREATER, 1)});
+    EXPECT_FALSE(IsReleased()) << "the monster stands 14 metres off";
+    monster->node()->position({0, 0, 5});
+    EXPECT_TRUE(IsReleased()) << "the monster stands 11 metres off";
+
+    arena.AddMonster(Arena::Gloop, {0, 0, 40});
+    Await({When(TYPE::ENEMY_COUNT, Reach, OPERATOR::GREATER, 2)});
+    EXPECT_FALSE(IsReleased()) << "the second monster stands beyond the reach";
+    Await({When(TYPE::ENEMY_COUNT, 0, OPERATOR::GREATER, 2)});
+    EXPECT_TRUE(IsReleased()) << "without a reach every monster counts";
 }
 
 TEST_F(Waves, ATimerRunsOnlyOnceTheConditionsBeforeItHold)
