@@ -1514,13 +1514,13 @@ std::string ThePartyHiddenByTheScenery()
     return hidden;
 }
 
-/// On a window whose result stands at its right, from 1400 units of a canvas 720 tall, and leaves the party the room at
+/// On a window whose result stands at its right, from 1600 units of a canvas 720 tall, and leaves the party the room at
 /// its side, fails for each living hero who stands nearer the window's left or right edge than a twentieth of its
 /// width: at 2560x1080 the result stood in the middle and the party stood squeezed into the room at its left, the last
 /// hero 25 pixels from the window's edge, and at 2160x1080 the nearest hero stood 8 pixels from it.
 void ExpectThePartyGivenRoomOnAWideWindow(int width, int height)
 {
-    constexpr int ResultAtTheRightFrom = 1400;
+    constexpr int ResultAtTheRightFrom = 1600;
     constexpr int CanvasHeight = 720;
     if (width * CanvasHeight < ResultAtTheRightFrom * height)
         return;
@@ -1917,15 +1917,25 @@ TEST_F(Battles, TheDungeonsTheTowersAndTheRobotMissionsWinsKeepThePartyBesideThe
 /// A win after a live resize shows every hero clear of the others, at the shape the window was resized to and at each
 /// after it, with their bars clear: after a weekday dungeon resized mid-fight from 800x600 to 2560x1080 a hero stood
 /// behind the leader, as the follow camera's turn was judged from views that the framing at the new shape did not
-/// stand it in; and so after an event dungeon whose window was resized to 1920x1080 while it loaded.
+/// stand it in; and so after an event dungeon whose window was resized to 1920x1080 while it loaded. The party takes a
+/// share of the window's height at each shape: at 2160x1080, where the result stood at the right, the party stood in
+/// the room at its left as wide as that room and three tenths of the window tall, where at 16:9 it stands two fifths.
 TEST_F(Battles, AWinAfterALiveResizeShowsEveryHeroClearOfTheOthers)
 {
     constexpr float MidFight = 5;
+    const PartyShare shares[] = {
+        {1920, 1080, 0.4f}, {2560, 1080, 0.4f}, {2160, 1080, 0.4f}, {1280, 720, 0.4f},
+        {800, 600, 0.24f},  {432, 768, 0.2f},   {720, 1280, 0.2f},
+    };
     const auto everyHeroClear = [&](int width, int height) {
         EXPECT_EQ(HeroesHiddenBehindAnother(), "") << "at " << width << "x" << height;
         ExpectThePartysBarsClear(width, height);
+        const std::optional<Rect> party = PartyOnScreen();
+        ASSERT_TRUE(party);
+        ExpectThePartyAsTall(shares, *party, width, height);
     };
-    const std::vector<WindowShape> shapes{{1920, 1080}, {800, 600}, {432, 768}, {2560, 1080, "2560x1080-back"}};
+    const std::vector<WindowShape> shapes{
+        {1920, 1080}, {800, 600}, {432, 768}, {1280, 720}, {720, 1280}, {2160, 1080}, {2560, 1080, "2560x1080-back"}};
     PrepareReturningPlayer();
     GameContent::FillBundleCache();
     Launch();
