@@ -349,6 +349,16 @@ constexpr PanelBesideAList PanelsBesideAList[] = {
     {"DIM_WAR_LOBBY", W::DIM_WAR_LOBBY_WINDOW_NAME, "Standing"},
 };
 
+/// Fails where a view that scrolls keeps out of sight what the window has an empty band to show, as a reward row whose
+/// items show only by scrolling beside a band that would hold another line of them.
+void ExpectNothingHiddenBesideRoom(std::string_view picture, std::string_view window, const Shape& shape)
+{
+    const HiddenBesideRoom cut = LargestHiddenBesideRoom(window);
+    EXPECT_LE(cut.hidden, LeastHiddenOfAList)
+        << picture << " at " << shape.width << "x" << shape.height << " scrolls " << cut.hidden << " units of "
+        << cut.view << " out of sight, and leaves a band of " << cut.band.height << " units empty " << cut.band.where;
+}
+
 /// Fails where a panel of `PanelsBesideAList` in the window of that picture leaves too large a band empty.
 void ExpectPanelsFilled(std::string_view picture, const Shape& shape)
 {
@@ -757,6 +767,8 @@ void ShootShapes(Driver& player, const std::string& name, const std::function<vo
             ExpectNoLargeEmptyBand(name, window, shape);
         if (look.bands)
             ExpectPanelsFilled(name, shape);
+        if (look.bands && !window.empty())
+            ExpectNothingHiddenBesideRoom(name, window, shape);
         if (look.bands && shape.height > shape.width)
             ExpectDrawnLarge(name, shape);
         if (look.bands && shape.height > shape.width && usesHeight != std::end(UsesTallHeight)) {

@@ -27,6 +27,8 @@
 #include "ui/UIWindowManager.h"
 #include "ui/widgets/ModelFit.h"
 #include "ui/widgets/UICharacterModel.h"
+#include "ui/widgets/UIItemIcon.h"
+#include "ui/widgets/UIRewardIcon.h"
 
 #include <algorithm>
 #include <optional>
@@ -139,8 +141,24 @@ bool Scrolls(const Mask& mask)
     return node.GetComponent<ScrollView>() || (node.parent() && node.parent()->GetComponent<ScrollView>());
 }
 
-/// The innermost mask above the node that cuts part of it off and does not scroll, if any; a view that scrolls ends the
-/// search, since what lies past it scrolls into sight.
+/// Whether the view scrolls up and down and the area reaches past its sides, or it scrolls sideways and the area
+/// reaches past its top or foot: what it cuts off there no scroll brings into sight, as a row of rewards wider than a
+/// list that scrolls up and down.
+bool CutsAcross(const Mask& mask, Rect area)
+{
+    const Node& node = *mask.node();
+    Handle<ScrollView> view = node.GetComponent<ScrollView>();
+    if (!view && node.parent())
+        view = node.parent()->GetComponent<ScrollView>();
+    constexpr float Rounding = 0.5f;
+    const Rect seen = Canvas::ScreenRectOf(node);
+    const bool pastSides = area.xMin() < seen.xMin() - Rounding || area.xMax() > seen.xMax() + Rounding;
+    const bool pastEnds = area.yMin() < seen.yMin() - Rounding || area.yMax() > seen.yMax() + Rounding;
+    return (!view->horizontal() && pastSides) || (!view->vertical() && pastEnds);
+}
+
+/// The innermost mask above the node that cuts part of it off and does not scroll it into sight, if any; a view that
+/// scrolls ends the search, since what lies past it along the way it scrolls comes into sight.
 Handle<Mask> CuttingMask(const Node& node, Rect area)
 {
     for (Handle<Node> above = node.parent(); above; above = above->parent()) {
@@ -148,7 +166,7 @@ Handle<Mask> CuttingMask(const Node& node, Rect area)
         if (!mask || !mask->enabled())
             continue;
         if (Scrolls(*mask))
-            return nullptr;
+            return CutsAcross(*mask, area) ? mask : nullptr;
         if (!Encloses(Canvas::ScreenRectOf(*above), area))
             return mask;
     }
@@ -992,6 +1010,59 @@ CutList LargestListCutShortOfTheScreen(std::string_view window)
             (Canvas::ScreenRectOf(*view->content()).height - Canvas::ScreenRectOf(*viewport).height) * unitsPerPixel;
         if (hidden > largest.hidden)
             largest = {hidden, spare, view->node()->path()};
+    }
+    return largest;
+}
+
+namespace {
+
+/// Whether the row holds a reward or an item, shown.
+bool HoldsRewards(const Node& content)
+{
+    return !content.GetComponentsInChildren<UIRewardIcon>().IsEmpty() ||
+           !content.GetComponentsInChildren<UIItemIcon>().IsEmpty();
+}
+
+/// The least band that counts as room to show more of a list: a line of what cards show. A smaller one is a margin.
+constexpr float LeastRoomToShowMore = 64;
+
+/// What the view keeps out of sight that the band would show, in its canvas's units; 0 where the band is too short.
+float HiddenWithin(const ScrollView& view, const Node& viewport, const EmptyBand& band, float unitsPerPixel)
+{
+    if (band.height < LeastRoomToShowMore)
+        return 0;
+    const Rect content = Canvas::ScreenRectOf(*view.content());
+    const Rect seen = Canvas::ScreenRectOf(viewport);
+    if (view.vertical() && !view.horizontal()) {
+        const float hidden = (content.height - seen.height) * unitsPerPixel;
+        return hidden <= band.height ? hidden : 0;
+    }
+    if (view.horizontal() && !view.vertical() && HoldsRewards(*view.content())) {
+        const float hidden = (content.width - seen.width) * unitsPerPixel;
+        return seen.height * unitsPerPixel <= band.height ? hidden : 0;
+    }
+    return 0;
+}
+
+} // namespace
+
+HiddenBesideRoom LargestHiddenBesideRoom(std::string_view window)
+{
+    const Handle<Node> root = UIWindowManager::FindInstance(window);
+    return root && root->activeInHierarchy() ? LargestHiddenBesideRoom(*root) : HiddenBesideRoom{};
+}
+
+HiddenBesideRoom LargestHiddenBesideRoom(const Node& root)
+{
+    HiddenBesideRoom largest;
+    const EmptyBand band = LargestEmptyBand(root, ListRoom::Every);
+    const float unitsPerPixel = UnitsPerPixelOf(root);
+    for (const Handle<ScrollView>& view : root.GetComponentsInChildren<ScrollView>()) {
+        const Handle<Node> viewport = view->viewport();
+        if (!view->node()->activeInHierarchy() || !IsVisible(*view) || !view->content() || !viewport)
+            continue;
+        if (const float hidden = HiddenWithin(*view, *viewport, band, unitsPerPixel); hidden > largest.hidden)
+            largest = {hidden, band, view->node()->path()};
     }
     return largest;
 }

@@ -145,6 +145,22 @@ struct CutList {
 /// days.
 CutList LargestListCutShortOfTheScreen(std::string_view window);
 
+/// What a view that scrolls keeps out of sight, along the way that it scrolls, while its window leaves a band empty
+/// across it that could show it, in its canvas's units: the view's path, the length that it hides, and the band.
+struct HiddenBesideRoom {
+    float hidden = 0;
+    EmptyBand band;
+    std::string view;
+};
+
+/// Of the window's shown views that scroll, those up and down and those sideways that hold rewards or items, the one
+/// that hides the most that the window has room for: a list that hides no more rows than the window's largest empty
+/// band would hold, or a row of rewards that hides some of them while the band would hold another line of the row, as
+/// a reward row whose items show only by scrolling. A list longer than that room scrolls by need and is no such view.
+HiddenBesideRoom LargestHiddenBesideRoom(std::string_view window);
+/// The same for a window's root.
+HiddenBesideRoom LargestHiddenBesideRoom(const Node& root);
+
 /// The room that a grid's line leaves empty at its end, in its canvas's units: its width less its padding and its
 /// columns in use, each `cell` wide, with the gaps between them.
 float EmptyAtLineEnd(const GridLayout& grid, float cell);

@@ -701,6 +701,9 @@ TEST_F(UiControls, TheLayoutCheckSeesWhatTheScreensShapeCutsOffOrCrowds)
           <ScrollView name="Strip" anchor="top-left" at="-100 -260" size="200 30" horizontal="true" flow="Row">
             <Label text="Scrolls along past the edge" size="300 24" wrap="false"/>
           </ScrollView>
+          <ScrollView name="Across" anchor="top-left" at="700 -200" size="60 30" flow="Column">
+            <Label text="Past a list's side" size="200 24" wrap="false"/>
+          </ScrollView>
           <Label text="Shrinks into a small box" minFontSize="6" anchor="top-left" at="400 -100" size="80 24"
                  wrap="false"/>
           <Node name="Card" anchor="top-left" at="600 -100" size="96" scale="0.5">
@@ -724,7 +727,9 @@ TEST_F(UiControls, TheLayoutCheckSeesWhatTheScreensShapeCutsOffOrCrowds)
                     HasSubstr("Label is cut off by Screen/Test/Node"), HasSubstr("Label is drawn at 7 units"),
                     "Card/Level is drawn at 10 units: \"Lv.5\"", HasSubstr("Row lies over Screen/Test/Row"),
                     "Picture cuts into Screen/Test/Row", "Hidden lies under Screen/Test/Lid",
-                    "Strip lies outside the screen with what it scrolls"));
+                    "Strip lies outside the screen with what it scrolls",
+                    "Across/Viewport/Content is too small for its child Label",
+                    HasSubstr("Label is cut off by Screen/Test/Across")));
 
     // A layer drawn over the popup dims it, as it dims the rest.
     built->Find("Over")->SetActive(true);
@@ -1019,6 +1024,37 @@ TEST_F(UiControls, TheEmptyBandCheckSeesAFixedListShortOfItsWell)
             EXPECT_EQ(foot.band.where, "below the last row of its list");
         } else
             EXPECT_EQ(foot.band.height, 0);
+    }
+}
+
+/// A list that scrolls what its window has an empty band to show is found; a list longer than the band, and one that
+/// holds all its rows, scroll by need or not at all.
+TEST_F(UiControls, TheHiddenRoomCheckSeesAViewThatScrollsWhatItsWindowHasRoomFor)
+{
+    const Handle<Node> built = Build(R"(
+        <Layer>
+          <Screen name="Short">
+            <Column height="100"><ScrollView flow="Column"><Label text="Row" height="140"/></ScrollView></Column>
+          </Screen>
+          <Screen name="Long">
+            <Column height="100"><ScrollView flow="Column"><Label text="Row" height="4000"/></ScrollView></Column>
+          </Screen>
+          <Screen name="Whole">
+            <Column height="100"><ScrollView flow="Column"><Label text="Row" height="40"/></ScrollView></Column>
+          </Screen>
+        </Layer>)");
+    const struct {
+        const char* name;
+        bool found;
+    } cases[] = {{"Short", true}, {"Long", false}, {"Whole", false}};
+    for (const auto& [name, found] : cases) {
+        SCOPED_TRACE(name);
+        for (const auto& each : cases)
+            built->Find(each.name)->SetActive(std::string_view(each.name) == name);
+        world.Step();
+        const HiddenBesideRoom cut = LargestHiddenBesideRoom(*built->Find(name));
+        EXPECT_EQ(cut.hidden > 2, found) << cut.hidden << " hidden of " << cut.view << " beside a band of "
+                                         << cut.band.height;
     }
 }
 
