@@ -2368,8 +2368,9 @@ TEST_F(HudBattle, ABossesNumbersUnderItsGaugeMoveOnlyAsTheirStackRaisesThem)
 
 /// A boss in a free fight, its monsters and the heroes walking and striking about it and its numbers coming a few
 /// frames apart: its stack hung under its gauge holds its newest numbers, the oldest leaving as they rise to the bar,
-/// and stays within half the window below its bar and its own words, where it grew down with every number as the newer
-/// pushed the older up and ran 400 pixels down over the fight and past its parts' bars.
+/// and stays within half the window below its bar, also where its own skill's name hangs far below it, where it grew
+/// down with every number as the newer pushed the older up and ran 400 pixels down over the fight and past its parts'
+/// bars.
 TEST_F(HudBattle, ABossesNumbersInAFreeFightStayNearItsBar)
 {
     constexpr int Frames = 240;
@@ -2383,18 +2384,11 @@ TEST_F(HudBattle, ABossesNumbersInAFreeFightStayNearItsBar)
             arena.world.Step();
             const std::optional<Rect> bar = floating->ShownBarOnScreen();
             ASSERT_TRUE(bar) << "the boss's bar is not seen at frame " << frame;
-            // Its own words, its skill's name or its Miss, may hang below its bar under the gauge, the stack below
-            // them.
-            float foot = bar->yMin();
-            for (const auto& [owner, word] : bars->wordsOnScreen()) {
-                if (owner == floating)
-                    foot = Math::Min(foot, word.yMin());
-            }
             for (const DrawnLabel& label : DrawnTextsOf(floating)) {
                 ++shown;
-                EXPECT_GE(label.at.yMin(), foot - float(height) / 2)
-                    << "\"" << label.reads << "\" stands " << foot - label.at.yMin()
-                    << " pixels below the boss's bar and words at frame " << frame << " at " << width << "x" << height;
+                EXPECT_GE(label.at.yMin(), bar->yMin() - float(height) / 2)
+                    << "\"" << label.reads << "\" stands " << bar->yMin() - label.at.yMin()
+                    << " pixels below the boss's bar at frame " << frame << " at " << width << "x" << height;
             }
             if (frame == Frames / 2)
                 player.Screenshot(Format("hud/boss-free-fight-{0}x{1}", width, height));

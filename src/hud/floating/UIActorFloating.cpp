@@ -596,8 +596,9 @@ constexpr float SettleSteps = 0.25f;
 /// the bar. A boss's stack under its gauge in a free fight, a number every few frames, ran 400 pixels down over the
 /// fighters.
 constexpr int HungTextsAtMost = 4;
-/// How far below its bar a hung stack's letters reach at most, in steps of the stack, past what stands under the bar:
-/// rather than leap far down to a clear place, it stands nearer, over what it meets.
+/// How far below its bar a boss's hung stack's letters reach at most, in steps of the stack, past what stands under the
+/// bar, its own skill's name hung below it under the gauge included: rather than leap far down to a clear place, it
+/// stands nearer, over what it meets.
 constexpr float HungReachSteps = 7;
 /// Between two texts of one stack, in screen pixels.
 constexpr float StackGapPixels = 2;
@@ -1048,15 +1049,15 @@ UIActorFloating::TextsPlace UIActorFloating::PlaceTextsAfresh(const List<HungTex
             const int hanging = Math::Min(count, HungTextsAtMost);
             const float hang = Math::Min(0.0f, floor.yMin() - (TopOf(texts, hanging) + shift.y));
             const List<HungText> moved = Moved(texts, hanging, shift);
-            if (const auto hung = HangClear(moved, hang, floor.yMin(), HungFoot(floor), names, fixed, placed, floors))
+            if (const auto hung = HangClear(moved, hang, floor.yMin(), HungFoot(), names, fixed, placed, floors))
                 return {shift + Vector2(0, hung->dy), hung->kept};
             // Where nothing within its reach is clear, it stands at the nearest place clear of the words, over the bars
             // and the numbers that the canvas sets it beside, rather than far down the window.
-            if (const auto hung = HangClear(moved, hang, floor.yMin(), HungFoot(floor), names, {}, {}, floors))
+            if (const auto hung = HangClear(moved, hang, floor.yMin(), HungFoot(), names, {}, {}, floors))
                 return {shift + Vector2(0, hung->dy), hung->kept};
             // A boss's stays within its reach under the words too, which are drawn over it.
-            if (const auto hung = HungFoot(floor) > -Math::Infinity
-                                      ? HangClear(moved, hang, floor.yMin(), HungFoot(floor), {}, {}, {}, floors)
+            if (const auto hung = HungFoot() > -Math::Infinity
+                                      ? HangClear(moved, hang, floor.yMin(), HungFoot(), {}, {}, {}, floors)
                                       : std::nullopt)
                 return {shift + Vector2(0, hung->dy), hung->kept};
             // With no room below, a stack that rose over the neighbours' texts stays under the top row above its bar,
@@ -1141,7 +1142,7 @@ UIActorFloating::TextsPlace UIActorFloating::HoldTexts(const List<HungText>& tex
     }
     // Hung, where something meets it, it takes the least way clear from where it stood.
     if (was.hung) {
-        if (const auto hung = HangClear(Moved(texts, count, Vector2(x, from)), 0, floor.yMin(), HungFoot(floor), names,
+        if (const auto hung = HangClear(Moved(texts, count, Vector2(x, from)), 0, floor.yMin(), HungFoot(), names,
                                         fixed, placed, floors);
             hung && hung->kept >= fresh.kept)
             return {{x, from + hung->dy}, hung->kept};
@@ -1161,11 +1162,12 @@ void UIActorFloating::ForgetHeldPlaces()
 
 // A boss's bar stands under its gauge, over the fight, where a tight crowd's stacks, each below its own bar, need the
 // room down to the foot of the window.
-float UIActorFloating::HungFoot(const Rect& floor) const
+float UIActorFloating::HungFoot() const
 {
     if (!m_gaugeBoss.isActive())
         return -Math::Infinity;
-    return floor.yMin() - HungReachSteps * UIFloatingSCT::STACK_OFFSET.y * m_tranSCT->worldScale().y;
+    return Canvas::ScreenRectOf(*node()).yMin() -
+           HungReachSteps * UIFloatingSCT::STACK_OFFSET.y * m_tranSCT->worldScale().y;
 }
 
 List<Rect> UIActorFloating::PlaceTextsShown(List<Rect> letters, Vector2 shift)

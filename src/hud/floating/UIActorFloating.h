@@ -164,9 +164,8 @@ private:
     TextsPlace HoldTexts(const List<HungText>& texts, const TextsPlace& fresh, const Rect& floor, Vector2 window,
                          const List<Rect>& names, const List<Rect>& ceilings, const List<Rect>& floors,
                          const List<Rect>& fixed, const List<Rect>& placed) const;
-    /// The lowest that the letters of the stack reach on the screen while it hangs below its bar and its own words,
-    /// `floor`.
-    float HungFoot(const Rect& floor) const;
+    /// The lowest that the letters of the stack reach on the screen while it hangs below its bar.
+    float HungFoot() const;
     /// Moves the stack's texts `shift` from where they stand at their place, `letters` being where they draw their
     /// letters there, and returns where they then draw them.
     List<Rect> PlaceTextsShown(List<Rect> letters, Vector2 shift);
