@@ -1919,13 +1919,14 @@ TEST_F(Battles, TheDungeonsTheTowersAndTheRobotMissionsWinsKeepThePartyBesideThe
 /// behind the leader, as the follow camera's turn was judged from views that the framing at the new shape did not
 /// stand it in; and so after an event dungeon whose window was resized to 1920x1080 while it loaded. The party takes a
 /// share of the window's height at each shape: at 2160x1080, where the result stood at the right, the party stood in
-/// the room at its left as wide as that room and three tenths of the window tall, where at 16:9 it stands two fifths.
+/// the room at its left as wide as that room and three tenths of the window tall, where at 16:9 it stands two fifths;
+/// at 800x600, where the result stood partly over the cards, a quarter of it, its bars against the window's top edge.
 TEST_F(Battles, AWinAfterALiveResizeShowsEveryHeroClearOfTheOthers)
 {
     constexpr float MidFight = 5;
     const PartyShare shares[] = {
         {1920, 1080, 0.4f}, {2560, 1080, 0.4f}, {2160, 1080, 0.4f}, {1280, 720, 0.4f},
-        {800, 600, 0.24f},  {432, 768, 0.2f},   {720, 1280, 0.2f},
+        {800, 600, 0.3f},   {432, 768, 0.2f},   {720, 1280, 0.2f},
     };
     const auto everyHeroClear = [&](int width, int height) {
         EXPECT_EQ(HeroesHiddenBehindAnother(), "") << "at " << width << "x" << height;
@@ -1973,7 +1974,8 @@ TEST_F(Battles, AWinAfterALiveResizeShowsEveryHeroClearOfTheOthers)
 /// rail and on the follow camera, at every shape and after each live resize: at 1024x768 the party stood about 100
 /// pixels tall in the 160 that the result left above it, with the leader's bar at the window's top edge and its mark
 /// cut by it, as the framing measured the heroes' bodies and not what their bars draw over them; there the result now
-/// stands lower over the cards, so that the party has a quarter of the window's height. The result stands, and the
+/// stands at the window's foot over the cards, so that the party has two fifths of the window's height, where standing
+/// on the cards it left the party a quarter and their bars at the window's top edge. The result stands, and the
 /// party is framed, as the shape alone has them, whichever shape the window came from: at 800x600 reached from 1280x720
 /// the result stood high and the party was a speck 25 pixels tall at the window's left edge, reached from 1024x768 the
 /// result ran past its room's foot, and on a tall window reached from 800x600 the follow camera stood a third farther
@@ -1983,7 +1985,7 @@ TEST_F(Battles, AWinAfterALiveResizeShowsEveryHeroClearOfTheOthers)
 TEST_F(Battles, TheVictoryLookKeepsThePartysBarsClearOfTwoRowsOfRewards)
 {
     const PartyShare shares[] = {
-        {1024, 768, 0.26f}, {1280, 720, 0.18f}, {800, 600, 0.23f},
+        {1024, 768, 0.4f},  {1280, 720, 0.18f}, {800, 600, 0.33f},
         {720, 1280, 0.33f}, {432, 768, 0.11f},  {2560, 1080, 0.37f},
     };
     const auto barsClear = [&](int width, int height) {

@@ -364,12 +364,14 @@ void UIPanelResult::LeaveTheHeroesTheirRoom()
     // A panel taller than the room above the band takes what it lacks from the band.
     const float foot = m_bKeepsTheFootBand ? Math::Clamp(height - panel, 0.0f, m_fFootBand) : 0;
     const float free = height - foot - panel;
-    const PanelPlace place = PlaceBesideTheTopRow(*root, *room, *column, free, LeastRoomAboveAt(canvas, *column, free));
+    // The room below reaches up to the cards' top from the window's foot, the band or not.
+    const float belowMost = m_fBelowMost + m_fFootBand - foot;
+    const float least = LeastRoomAboveAt(canvas, *column, free, belowMost);
+    const PanelPlace place = PlaceBesideTheTopRow(*root, *room, *column, free, least);
     if (const auto body = m_trBody->GetComponent<LayoutItem>(); body && body->maxSize().x != place.width)
         body->maxSize({place.width, body->maxSize().y});
-    // The room below reaches up to the cards' top from the window's foot, the band or not.
-    if (below && below->maxSize().y != m_fBelowMost + m_fFootBand - foot)
-        below->maxSize({below->maxSize().x, m_fBelowMost + m_fFootBand - foot});
+    if (below && below->maxSize().y != belowMost)
+        below->maxSize({below->maxSize().x, belowMost});
     if (room->offsetMin().y != foot)
         room->offsetMin({room->offsetMin().x, foot});
     if (above->minSize().y != place.least)
@@ -395,16 +397,22 @@ void UIPanelResult::KeepTheTemplatesRooms(const Node& room, const LayoutItem* be
         m_fBodyWidest = body->maxSize().x;
 }
 
-float UIPanelResult::LeastRoomAboveAt(Vector2 canvas, const LineLayout& column, float free) const
+float UIPanelResult::LeastRoomAboveAt(Vector2 canvas, const LineLayout& column, float free, float belowMost) const
 {
-    const bool isSquarer = !CanvasScaler::IsAtDesignHeight(canvas) && canvas.y <= canvas.x;
+    const bool isAtTheRight = column.alignEndFrom() > 0 && canvas.x >= column.alignEndFrom();
+    if (canvas.y > canvas.x || isAtTheRight)
+        return 0;
     // Mended: at 16:9 the panel stood in the middle of the window, on its cards, and left the party the 200 units
     // above it, where they stood a sixth of the window tall with their bars at its top edge; the cards are idle once
     // the fight is over, and the panel stands over them at the window's foot, short of a canvas so wide that it stands
     // at the right.
-    const bool isWideAtTheFoot = CanvasScaler::IsAtDesignHeight(canvas) && canvas.y <= canvas.x &&
-                                 !(column.alignEndFrom() > 0 && canvas.x >= column.alignEndFrom());
-    return isSquarer ? Math::Clamp(free, 0.0f, m_fHeroesRoom) : isWideAtTheFoot ? Math::Max(free, 0.0f) : 0;
+    if (CanvasScaler::IsAtDesignHeight(canvas))
+        return Math::Max(free, 0.0f);
+    // Mended: on a squarer canvas too short for the heroes' room above a panel on the cards, as at 800x600, the panel
+    // stood partly over the cards, their skills showing below it, and left the party a strip where it stood small with
+    // its bars against the window's top edge; it stands on the cards where that leaves the heroes their room, and else
+    // at the window's foot over them.
+    return free - belowMost >= m_fHeroesRoom ? m_fHeroesRoom : Math::Max(free, 0.0f);
 }
 
 // Mended: at 16:9 the panel stood over the HUD's top row, the mission's name and the view button: it stands below the

@@ -98,8 +98,8 @@ private:
     void ShowMissionRewards(const EndAck& ack, bool isWin, bool showUpgrade);
     /// A dungeon's or tower's result: the panel, the outcome, a win's rewards, and the upgrade button after a loss.
     void ShowDungeonOutcome(bool isWin, const List<S_REWARD>& rewards);
-    /// On a canvas squarer than the design's, where the heroes stand above the panel, the room below the panel gives
-    /// way first to theirs above it, down to none, so that a tall panel stands lower over the cards; on one as wide or
+    /// On a canvas squarer than the design's, where the heroes stand above the panel, the panel stands on the cards
+    /// where that leaves the heroes their room above it, and else at the window's foot over them; on one as wide or
     /// wider, short of where the panel stands at the right, it stands at the window's foot, over the cards, and
     /// leaves the heroes all the room above it; and it stands below the HUD's top row where the room lets it. The band
     /// at the window's foot stays free while the word on the stars speaks there.
@@ -117,8 +117,8 @@ private:
     /// The foot band, the room below's height and the panel's width as the template gives them, kept once.
     void KeepTheTemplatesRooms(const Node& room, const LayoutItem* below);
     /// How tall the room above the panel stays at least on a canvas of `canvas` units, of the `free` units that the
-    /// panel leaves in `column`.
-    float LeastRoomAboveAt(Vector2 canvas, const LineLayout& column, float free) const;
+    /// panel leaves in `column`, where the room below grows up to `belowMost`.
+    float LeastRoomAboveAt(Vector2 canvas, const LineLayout& column, float free, float belowMost) const;
     /// How tall the room above the panel stays at least, `least` or more, and how wide the panel stands, to keep it
     /// clear of the HUD's top row.
     struct PanelPlace {
@@ -137,8 +137,8 @@ private:
     void RestartWithTeam(const Ref<AdventureDeck>& team);
 
     Handle<Node> m_trBody;
-    /// The rooms that grow above and below the body, and how tall, in the canvas's units, the one above stays before
-    /// the one below grows on a squarer canvas.
+    /// The rooms that grow above and below the body, and how tall, in the canvas's units, the one above stays at least
+    /// on a squarer canvas where the body stands on the cards.
     Handle<Node> m_trAbove;
     Handle<Node> m_trBelow;
     float m_fHeroesRoom = 0;
