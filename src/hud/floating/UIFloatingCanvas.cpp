@@ -165,7 +165,9 @@ void UIFloatingCanvas::SpreadNames(const List<Handle<UIActorFloating>>& shown, V
         bubbles.Add(floating->usedBubble());
         if (const auto miss = floating->MissOnScreen())
             kept.Add(*miss);
-        if (const auto bar = floating->ShownBarOnScreen(); bar && floating->highestPlace(window.y) < window.y)
+        if (floating->highestPlace(window.y) >= window.y)
+            continue;
+        if (const auto bar = floating->ShownBarOnScreen())
             kept.Add(*bar);
     }
     UISpeechBubble::Spread(bubbles, above, kept);
