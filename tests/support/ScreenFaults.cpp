@@ -1184,6 +1184,31 @@ EmptyBand LargestBand(const Node& root, ListRoom lists, Bands bands)
     return largest;
 }
 
+/// A card of a grid that its view scrolls, taller (or, across a row that scrolls sideways, wider) than the view: the
+/// view never shows it whole however it scrolls, as the team screen's grown heroes ran below an ultrawide screen's
+/// list.
+void FindCardsLargerThanTheirView(const std::function<void(const Node&, const std::string&)>& add)
+{
+    constexpr float Slack = 1;
+    for (const Handle<ScrollView>& view : SceneManager::FindComponents<ScrollView>()) {
+        const Node& node = *view->node();
+        if (!node.activeInHierarchy() || !IsVisible(*view) || StandsInTheWorld(node) || !view->content() ||
+            !view->content()->GetComponent<GridLayout>())
+            continue;
+        const Handle<Node> viewport = view->viewport();
+        const Rect seen = Canvas::ScreenRectOf(viewport ? *viewport : node);
+        for (const Handle<Node>& card : view->content()->children()) {
+            if (!card->activeInHierarchy())
+                continue;
+            const Rect area = Canvas::ScreenRectOf(*card);
+            if (view->vertical() && area.height > seen.height + Slack)
+                add(*card, "is taller than the view that scrolls it, which never shows it whole");
+            if (view->horizontal() && area.width > seen.width + Slack)
+                add(*card, "is wider than the view that scrolls it, which never shows it whole");
+        }
+    }
+}
+
 } // namespace
 
 List<LayoutFault> FindLayoutFaults()
@@ -1246,6 +1271,7 @@ List<LayoutFault> FindLayoutFaults()
     FindPinnedFaults(add);
     FindUnderDimming(add);
     FindPopupsPastTheScreen(add);
+    FindCardsLargerThanTheirView(add);
     FindTextsAgainstTheirControl(add);
     return faults;
 }

@@ -43,8 +43,8 @@ struct LayoutFault {
 /// them), a control under another that takes its taps, a picture that lets the pointer through over part of a control
 /// that takes taps, a picture that an anchor lays over a text of its cell or a text that it lays past its cell's frame
 /// (unless one of them, or a node above it in the cell, has `tag="Cover"`), a popup whose frame runs past the screen, a
-/// popup or notice under the dimming of another layer, and a button's or a tab's text that reaches its top or its foot,
-/// or into its padding at its sides.
+/// popup or notice under the dimming of another layer, a grid's card larger than the view that scrolls it, and a
+/// button's or a tab's text that reaches its top or its foot, or into its padding at its sides.
 List<LayoutFault> FindLayoutFaults();
 
 /// Of the layout faults, those of the texts alone: a raw text id, a character that no font has, a text too long for its

@@ -336,7 +336,7 @@ REFLECT(GridLayout, Layout)
 
 Vector2 GridLayout::cellSize() const
 {
-    const bool grows = m_growCellsWhenTall > 0 || m_growCellsWhenWide > 0;
+    const bool grows = GrowsCells();
     const bool widened = (m_widenCells || grows) && m_usedCellSize.x > 0;
     const bool grown = (m_tallestCell > 0 || m_tallestCellWhenTall > 0 || grows) && m_usedCellSize.y > 0;
     return {m_cellSize.x > 0 && !widened ? m_cellSize.x : m_usedCellSize.x,
@@ -469,6 +469,11 @@ float GridLayout::TallGrowth(const LayoutBox& box) const
         const float down = (height - Gaps(rows, m_gap.y)) / (static_cast<float>(rows) * m_cellSize.y);
         best = Math::Max(best, Math::Min(Math::Min(across, down), most));
     }
+    // A cell grows no taller than the view that scrolls the grid, where an ultrawide screen's team list, whose places
+    // above take more of the height than the canvas's share leaves them, grew its few heroes' cards below its view. It
+    // keeps its own size in a shorter view, whose texts would be drawn too small.
+    if (const float view = box.ViewSizeBefore().y - m_padding.Along(1); view > 0)
+        best = Math::Min(best, Math::Max(view / m_cellSize.y, 1.0f));
     return best;
 }
 

@@ -234,6 +234,8 @@ public:
     /// take larger cards in the height that it has over a 16:9 one, where two lines of small cards left half of the
     /// list empty below them. 0 keeps their size.
     float growCellsWhenWide() const { return m_growCellsWhenWide; }
+    /// Whether its cells grow with the canvas on either shape.
+    bool GrowsCells() const { return m_growCellsWhenTall > 0 || m_growCellsWhenWide > 0; }
     void growCellsWhenWide(float value);
     /// On a canvas wider than tall, the height of the canvas that the grid leaves to what stands above and below it,
     /// for `growCellsWhenWide`.

@@ -41,6 +41,11 @@ bool LayoutBox::TookWidthFromAnotherHeight() const
     if (m_aspectFitter && m_aspectFitter->aspectMode() == AspectMode::WidthFromHeight &&
         Math::Abs(size.y - m_widthFromHeight) > Unchanged)
         return true;
+    // A grid's cells grow no taller than its view as it stood; a view that this pass resized has them grown anew.
+    if (const auto* grid = dynamic_cast<const GridLayout*>(m_layout);
+        grid && grid->GrowsCells() && node->parent() &&
+        Math::Abs(node->parent()->size().y - m_viewSizeBefore.y) > Unchanged)
+        return true;
     for (const auto* children : {&flow, &anchored}) {
         for (const LayoutBox& child : *children) {
             if (child.TookWidthFromAnotherHeight())
@@ -87,8 +92,10 @@ LayoutBox::LayoutBox(Node& source, Vector2 canvasSize) : node(&source), m_canvas
         if (child.m_isMask) {
             child.m_maskFitAxis = m_fitAcrossAxis;
             child.m_maskPrefersAxis = m_fitAlongAxis;
-            for (LayoutBox& content : child.anchored)
+            for (LayoutBox& content : child.anchored) {
                 content.m_fillParentAxis = m_fillViewAxis;
+                content.m_viewSizeBefore = child.node->size();
+            }
         }
         if (!isModel || child.m_item) {
             auto& boxes = m_layout && Layout::Places(*child.node) ? flow : anchored;

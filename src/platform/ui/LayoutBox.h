@@ -36,6 +36,9 @@ struct LayoutBox {
     Vector2 CanvasSize() const;
     /// Whether that canvas is taller than wide.
     bool IsOnTallCanvas() const;
+    /// For the content of a scroll view, the size of the view that shows it as the view stood before this pass; nothing
+    /// for any other node, or before the view's first layout.
+    Vector2 ViewSizeBefore() const { return m_viewSizeBefore; }
 
     Handle<Node> node;
     /// The children that the node's layout places, and those that follow their anchors.
@@ -93,6 +96,7 @@ private:
     int m_fillViewAxis = -1;
     /// For the content of such a view, the axis on which it is at least as long as the view; else -1.
     int m_fillParentAxis = -1;
+    Vector2 m_viewSizeBefore;
     bool m_isSizedByLayout[2] = {};
     /// Found once for the whole tree, whose boxes all stand on that canvas.
     Vector2 m_canvasSize;
