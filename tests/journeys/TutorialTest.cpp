@@ -1059,6 +1059,34 @@ TEST_F(FirstBattle, ASlowDragUnderTheWalkLessonLeadsThePartyPastTheMonsters)
     player.Screenshot("tutorial/walked-past-the-monsters");
 }
 
+/// A lesson's line is answered only by what the player does after it came: a drag held across its arrival, begun under
+/// the walk lesson's line that the back key read, leaves the next line up at its release, and a drag across the ground
+/// leaves up a line that asks for no drag. The release read the line away unseen, whatever it asked.
+TEST_F(FirstBattle, ALessonsLineWaitsForWhatThePlayerDoesAfterItCame)
+{
+    ReachTheWalkLesson();
+    const auto leader = ActorManager::partyLeader();
+    const auto monster = Tutor::AnEnemy();
+    ASSERT_TRUE(leader && monster);
+    const Vector3 start = leader->position();
+    const Vector3 towards = start + (monster->position() - start).WithY(0).normalized() * 3.0f;
+    const auto skill = SkillData::GetTableData(103210, 1);
+    player.DragBetween(Tutor::OnScreen(start), Tutor::OnScreen(towards), 0.4f, [&] {
+        player.Back();
+        ASSERT_NE(tutor.DialogText(), "STRING_TUTO_MOVE") << "the back key left the walk lesson's line up";
+        ActorController::BeDamagedPure(monster, 1e7f, "", skill, leader->character(), leader, false);
+        player.WaitUntil(
+            "the skill's lesson", [&] { return tutor.DialogText() == "STRING_TUTO_SKILL"; }, TutorialSeconds);
+    });
+    player.Step(2);
+    EXPECT_EQ(tutor.DialogText(), "STRING_TUTO_SKILL") << "the release of a drag held as the line came read it";
+    const Vector3 at = leader->position();
+    player.DragBetween(Tutor::OnScreen(at), Tutor::OnScreen(at + (towards - start)), 0.4f);
+    player.Step(2);
+    EXPECT_EQ(tutor.DialogText(), "STRING_TUTO_SKILL") << "a drag across the ground read a line that asks for a skill";
+    tutor.Read("STRING_TUTO_SKILL", "skill-after-a-held-drag");
+}
+
 /// A tap on the walk lesson's box on a tall phone closes the line and gives no walk order, though the finger slides on
 /// the box as far as a drag: the slide led the leader to the ground under the box, the far end of the road.
 TEST_F(FirstBattle, ATapOnTheWalkLessonsBoxClosesItAndLeadsNoOne)

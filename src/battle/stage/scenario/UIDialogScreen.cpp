@@ -157,6 +157,7 @@ void UIDialogScreen::InitDialog(std::string szPortraitPath, std::string szName, 
     // Mends a line placed clear of the fighters because the one before it was: the choice held for every later line.
     m_bLineClearOfFighters = m_nextClearOfFighters.value_or(m_bClearOfFighters);
     m_nextClearOfFighters.reset();
+    m_bAnsweredByDrag = std::exchange(m_nextAnsweredByDrag, false);
     ShowLine(szPortraitPath, szName, szDialog, eType);
     m_onClickNext = std::move(onClickNext);
     isActive(true);
@@ -269,10 +270,17 @@ void UIDialogScreen::OnDragEndGround()
     if (const auto control = UIControlHUD::currentControlHUD; control && !fromBox)
         control->OnDragEnd();
     // The drag is the answer to the line, even before its text has typed itself out.
-    if (m_isLineDelayed || m_shownFrame == Time::frameCount())
+    // Mended: a drag held as the line came read it away unseen at its release, whether or not the line asked for one.
+    if (m_isLineDelayed || !PressedSinceTheLineShowed() || !(fromBox || m_bAnsweredByDrag))
         return;
     m_fNarrationTime = 0;
     OnClickNext();
+}
+
+bool UIDialogScreen::PressedSinceTheLineShowed() const
+{
+    // A press in the frame that showed the line came before it: the line shows in the frame's update.
+    return m_pressFrame > m_shownFrame;
 }
 
 void UIDialogScreen::OnClickNext()
@@ -344,8 +352,10 @@ void UIDialogScreen::UpdateDeviceInput()
 void UIDialogScreen::OnUpdate()
 {
     // Where the finger went down: a drag begins only once it has moved on.
-    if (Input::touchCount() > 0 && Input::GetTouch(0).phase == TouchPhase::Began)
+    if (Input::touchCount() > 0 && Input::GetTouch(0).phase == TouchPhase::Began) {
         m_pressPoint = Input::GetTouch(0).position;
+        m_pressFrame = Time::frameCount();
+    }
     UpdateNarration();
     UpdateDeviceInput();
 }
@@ -890,8 +900,10 @@ void UIDialogScreen::OnDisable()
 {
     // Hiding stops the routines: the auto advance, and a line that waits to show, whose placing goes with it.
     _crtAutoProcess = {};
-    if (m_isLineDelayed)
+    if (m_isLineDelayed) {
         m_nextClearOfFighters.reset();
+        m_nextAnsweredByDrag = false;
+    }
     m_isLineDelayed = false;
 }
 

@@ -193,7 +193,9 @@ public:
     /// Completes a narration that is still typing, or else closes the line. A line that is not shown yet ignores it.
     void OnClickNext();
     /// A drag across the screen while a line shows is the player doing what a line may ask (leading the party): it
-    /// reaches the battle's controls, and its end closes the line, so that the paused fight goes on.
+    /// reaches the battle's controls, and its end closes a line that asks for it, so that the paused fight goes on.
+    /// A drag that began on a box is a tap that slid, and closes any line. Only a drag pressed after the line showed
+    /// answers it.
     void OnDragBeginGround();
     void OnDragGround();
     void OnDragEndGround();
@@ -206,6 +208,8 @@ public:
     /// Asks it of the next line that shows, as a story told in battle does; a line that nobody asks it of is placed
     /// as the screen's template says.
     void clearOfFighters(bool value) { m_nextClearOfFighters = value; }
+    /// Asks of the next line that the end of a drag across the ground answers it, as the walk lesson's does.
+    void answeredByDrag(bool value) { m_nextAnsweredByDrag = value; }
 
 private:
     void OnUpdate() override;
@@ -233,6 +237,8 @@ private:
     void SetNarration(std::string_view szDialog);
     /// Begins the aim of the skill whose button on a hero's card lies under `point`, if one does.
     static bool BeginSkillDragAt(Vector2 point);
+    /// Whether the finger of the drag or tap under way went down after the line showed.
+    bool PressedSinceTheLineShowed() const;
     /// Whether a shown speech box lies under the screen point.
     bool IsOnBox(Vector2 point) const;
     void UpdateNarration();
@@ -261,6 +267,10 @@ private:
     EventOn m_onClickNext;
     bool m_isLineDelayed = false;
     std::optional<Vector2> m_pressPoint;
+    /// The frame of that press, which answers only a line shown before it.
+    int64_t m_pressFrame = -1;
+    bool m_nextAnsweredByDrag = false;
+    bool m_bAnsweredByDrag = false;
     /// Whether the drag under way began on a shown speech box: a tap that slid, which reads on and leads no one.
     bool m_bDragFromBox = false;
     int64_t m_shownFrame = -1;

@@ -172,8 +172,10 @@ void UITutorialCanvas::Show(const TutorialDialog& dialog)
         return;
     }
     if (screen >= 1 && TextOf(dialog)) {
-        if (box)
+        if (box) {
+            box->answeredByDrag(screen == ScreenDragHint);
             ShowBox(dialog, {this, &UITutorialCanvas::OnClickAction});
+        }
         SetActiveScreen(screen);
         return;
     }

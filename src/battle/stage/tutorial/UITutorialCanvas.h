@@ -22,6 +22,8 @@ public:
     static constexpr auto SkipPopupName = "SkipTuto";
     static constexpr int ScreenDialogBox = -1;
     static constexpr int ScreenPassOver = 99999;
+    /// The walk lesson's screen: its line asks for a drag across the ground, whose end answers it.
+    static constexpr int ScreenDragHint = 1;
 
     /// Scenario actions install these, and the tutorial screens' pointer events call them.
     static inline DelegateOnInput onDrag, onPointerDown, onPointerUp, onDragBegin, onDragEnd;
