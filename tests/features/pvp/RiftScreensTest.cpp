@@ -442,7 +442,11 @@ TEST_F(RiftScreens, APreviousRiftNotTakenPartInPaysNothing)
     ASSERT_TRUE(rift);
     popup->InitPrevRiftRewardInfo(MakeRef<DimRiftManager::RiftInfo>(7, rift, 10, 13, 45'000, 2), false);
     player.Step();
-    ASSERT_FALSE(ShownBelow<UIRewardIcon>(popup->node()).IsEmpty()) << "the ranked rift pays its band";
+    const auto icons = ShownBelow<UIRewardIcon>(popup->node());
+    ASSERT_FALSE(icons.IsEmpty()) << "the ranked rift pays its band";
+    // The band's reward stands in the middle of the popup, under the lines above it.
+    EXPECT_NEAR(Canvas::ScreenRectOf(*icons.First()->node()).center().x,
+                Canvas::ScreenRectOf(*popup->node()).center().x, 1.0f);
     EXPECT_EQ(ShownTexts("UIPopupDimRiftReward", "m_txtDEnergy"), std::vector<std::string>{"45,000"});
     EXPECT_TRUE(player.Sees(InWindow("POPUP_DIM_RIFT_REWARD", ByText("Rift energy"))));
 
