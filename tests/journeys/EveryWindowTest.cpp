@@ -108,7 +108,8 @@ constexpr Shape Shapes[] = {
 
 /// The shapes where a language's longer words run out of room: a narrow phone, a small 4:3 window and a larger one,
 /// whose interface narrows, and the desktop's 16:9, where the way to the next window starts as the English one does.
-constexpr Shape TextShapes[] = {{432, 768, "-narrow"}, {800, 600, "-small"}, {1024, 768, "-4x3"}, {1280, 720, ""}};
+constexpr Shape TextShapes[] = {
+    {432, 768, "-narrow"}, {720, 1280, "-tall"}, {800, 600, "-small"}, {1024, 768, "-4x3"}, {1280, 720, ""}};
 
 /// What is looked at in each window: in which shapes, which of its faults, and where its pictures go.
 struct Look {
@@ -570,6 +571,15 @@ void ChooseTheWeeksHero(Driver& player)
 }
 
 const Route OpenLeague = Steps({Hub("OnClickDimWar"), ChooseTheWeeksHero});
+
+/// The league's first visit asks for the hero of the week, and the choice is the only way out.
+const Way WeeksHeroPicker = {
+    .window = W::DIM_WAR_REWARD_SELECT_POPUP_NAME,
+    .reach = Hub("OnClickDimWar"),
+    .beforeClose = [](Driver& player) { player.Tap(FirstHeroCard(player, W::DIM_WAR_REWARD_SELECT_POPUP_NAME)); },
+    .closeCall = "OnClickConfirm",
+    .answer = Tap("UIPopup.OnClickYesEvent"),
+    .staysOnBackKey = true};
 
 /// The roulette's spin, and the reward that it shows.
 void SpinTheRoulette(Driver& player)
@@ -1194,13 +1204,7 @@ TEST_F(Journey, EveryWindowOfTheContests)
 {
     const auto tower = [](const std::string& call) { return From("OnClickTower", "UIPanelTowerSelect." + call); };
     const Way ways[] = {
-        // The first visit asks for the hero of the week, and the choice is the only way out.
-        {.window = W::DIM_WAR_REWARD_SELECT_POPUP_NAME,
-         .reach = Hub("OnClickDimWar"),
-         .beforeClose = [](Driver& player) { player.Tap(FirstHeroCard(player, W::DIM_WAR_REWARD_SELECT_POPUP_NAME)); },
-         .closeCall = "OnClickConfirm",
-         .answer = Tap("UIPopup.OnClickYesEvent"),
-         .staysOnBackKey = true},
+        WeeksHeroPicker,
         {W::DIM_WAR_MATCH_WINDOW_NAME, Steps({OpenLeague, TapText("Find opponents")})},
         {W::DIM_WAR_RANK_WINDOW_NAME, Steps({OpenLeague, TapText("Rankings")})},
         {W::DIM_WAR_REWARD_INFO_POPUP_NAME, Steps({OpenLeague, Tap("UIPanelDimWarLobby.OnClickRewardInfo")})},
@@ -1256,6 +1260,7 @@ TEST_F(Journey, EveryWindowOfTheContestsInFrenchAndIndonesian)
     const auto tower = [](const std::string& call) { return From("OnClickTower", "UIPanelTowerSelect." + call); };
     const Route riftLobby = From("OnClickDimRift", {Tap("UIPanelDimRiftSelectItem.OnClickEnter")});
     const Way ways[] = {
+        WeeksHeroPicker,
         {W::DIM_WAR_MATCH_WINDOW_NAME, Steps({OpenLeague, Tap("UIPanelDimWarLobby.OnClickStart")})},
         {W::DIM_WAR_RANK_WINDOW_NAME, Steps({OpenLeague, Tap("UIPanelDimWarLobby.OnClickRankInfo")})},
         {W::DIM_WAR_REWARD_INFO_POPUP_NAME, Steps({OpenLeague, Tap("UIPanelDimWarLobby.OnClickRewardInfo")})},
@@ -1269,6 +1274,11 @@ TEST_F(Journey, EveryWindowOfTheContestsInFrenchAndIndonesian)
     EnterGreetedLobby();
     StringData::currentLanguage(LANGUAGE::FRENCH);
     VisitAll(player, ways, {TextShapes, FindTextFaults, "every-window/french/", false});
+    // The season's hero was chosen in French: a season with none chosen asks again.
+    server.Edit(userNumber, [](server::Turn& turn) { turn.account.league.seasonReward = 0; });
+    Launch();
+    WaitForLobby();
+    AnswerGreetings();
     StringData::currentLanguage(LANGUAGE::INDONESIAN);
     VisitAll(player, ways, {TextShapes, FindTextFaults, "every-window/indonesian/", false});
 }
