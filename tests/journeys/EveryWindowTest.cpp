@@ -216,6 +216,9 @@ constexpr LargeWhenTall DrawnLargeWhenTall[] = {
     {"SEASON_TOWER_LIST", "UIPanelSeasonTowerItem", "m_sprIcon", 0.75f, 0},
     {"SEASON_TOWER_SELECT", "UIPanelSeasonTowerStageItem", "m_gridItemRoot", 0, 0.05f},
     {"SEASON_TOWER_SELECT", "UIPanelSeasonTowerSelect", "m_gridItemRoot", 0, 0.05f},
+    // A robot mission's stage draws its rewards larger in the height that its three cards leave, where the cards
+    // stood empty down to their stars over half of the screen and the rewards at the design's size under them.
+    {"MAP_SELECT-robot", "UIStageInfo", "m_rewardPackGrid", 0, 0.12f},
     // The team screen's few heroes that may enter a season's tower stand on larger cards in the list's height, where
     // two rows of small cards left its lower half empty.
     {"TEAM_SETTING-season-tower", "UIScrollKestrelList", "m_trItemRoot", 0, 0.1f, true},

@@ -644,8 +644,9 @@ Vector2 GridLayout::PlaceOf(int index) const
 
 REFLECT(LayoutItem, Component)
 {
-    FIELDS(m_grow, m_growWhenTall, m_heightWhenTall, m_minWidth, m_minHeight, m_wideFrom, m_minHeightWhenWide,
-           m_maxWidth, m_maxHeight, m_maxHeightWhenTall, m_maxHeightPerWidth, m_ignoreLayout, m_keepWithin, m_givesWay);
+    FIELDS(m_grow, m_growWhenTall, m_growWhenTallFromHeight, m_heightWhenTall, m_minWidth, m_minHeight, m_wideFrom,
+           m_minHeightWhenWide, m_maxWidth, m_maxHeight, m_maxHeightWhenTall, m_maxWidthWhenTall, m_maxHeightPerWidth,
+           m_ignoreLayout, m_keepWithin, m_givesWay);
 }
 
 void LayoutItem::grow(float value)
@@ -656,6 +657,11 @@ void LayoutItem::grow(float value)
 void LayoutItem::growWhenTall(float value)
 {
     Change(*this, m_growWhenTall, value);
+}
+
+void LayoutItem::growWhenTallFromHeight(float value)
+{
+    Change(*this, m_growWhenTallFromHeight, value);
 }
 
 void LayoutItem::heightWhenTall(float value)
@@ -688,6 +694,11 @@ void LayoutItem::maxSize(Vector2 value)
 void LayoutItem::maxHeightWhenTall(float value)
 {
     Change(*this, m_maxHeightWhenTall, value);
+}
+
+void LayoutItem::maxWidthWhenTall(float value)
+{
+    Change(*this, m_maxWidthWhenTall, value);
 }
 
 void LayoutItem::maxHeightPerWidth(float value)

@@ -328,8 +328,16 @@ public:
     /// only what it holds on a tall one. Below 0 keeps `grow` there too.
     float growWhenTall() const { return m_growWhenTall; }
     void growWhenTall(float value);
-    /// The grow on a canvas of that shape.
-    float GrowOn(bool tallCanvas) const { return tallCanvas && m_growWhenTall >= 0 ? m_growWhenTall : m_grow; }
+    /// The least height, in units, of a tall canvas on which `growWhenTall` holds, as a robot's stage details take a
+    /// larger share only where the screen has the height to spare; 0 holds on every tall canvas.
+    float growWhenTallFromHeight() const { return m_growWhenTallFromHeight; }
+    void growWhenTallFromHeight(float value);
+    /// The grow on a canvas of that shape and height.
+    float GrowOn(bool tallCanvas, float canvasHeight) const
+    {
+        const bool tallEnough = tallCanvas && canvasHeight >= m_growWhenTallFromHeight;
+        return tallEnough && m_growWhenTall >= 0 ? m_growWhenTall : m_grow;
+    }
     /// On a canvas taller than wide, the height in place of the one the node was given, as a list of a wide screen's
     /// height stands as long as what it holds on a tall one: 0 gives it none, so that it takes its content's. Below 0
     /// keeps the given height there too.
@@ -359,10 +367,15 @@ public:
     /// there too.
     float maxHeightWhenTall() const { return m_maxHeightWhenTall; }
     void maxHeightWhenTall(float value);
+    /// On a canvas taller than wide, the most width in place of `maxSize`'s, as a block of a wide screen's width spans
+    /// a tall one's panel: 0 sets no limit there. Below 0 keeps `maxSize`'s there too.
+    float maxWidthWhenTall() const { return m_maxWidthWhenTall; }
+    void maxWidthWhenTall(float value);
     /// The most length along the axis on a canvas of that shape; 0 sets no limit.
     float MaxLengthOn(int axis, bool tallCanvas) const
     {
-        return axis == 1 && tallCanvas && m_maxHeightWhenTall >= 0 ? m_maxHeightWhenTall : maxSize()[axis];
+        const float whenTall = axis == 1 ? m_maxHeightWhenTall : m_maxWidthWhenTall;
+        return tallCanvas && whenTall >= 0 ? whenTall : maxSize()[axis];
     }
     /// The most height that a unit of the width that the node is given lets it take, below its `maxSize`: a place whose
     /// figure keeps its whole width within it stands no taller than such a figure fills, however tall the room. 0 sets
@@ -386,6 +399,7 @@ private:
 
     float m_grow = 0;
     float m_growWhenTall = -1;
+    float m_growWhenTallFromHeight = 0;
     float m_heightWhenTall = -1;
     float m_minWidth = 0;
     float m_minHeight = 0;
@@ -394,6 +408,7 @@ private:
     float m_maxWidth = 0;
     float m_maxHeight = 0;
     float m_maxHeightWhenTall = -1;
+    float m_maxWidthWhenTall = -1;
     float m_maxHeightPerWidth = 0;
     bool m_ignoreLayout = false;
     float m_keepWithin = -1;

@@ -183,7 +183,7 @@ float LayoutBox::Grow(int axis) const
         return 0;
     if (m_item->growWhenTall() < 0)
         return m_item->grow();
-    return m_item->GrowOn(IsOnTallCanvas());
+    return m_item->GrowOn(IsOnTallCanvas(), CanvasSize().y);
 }
 
 Vector2 LayoutBox::CanvasSize() const

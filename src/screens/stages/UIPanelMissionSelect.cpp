@@ -21,6 +21,7 @@
 #include "ui/UIGridRoot.h"
 #include "ui/UILocalizedText.h"
 #include "ui/common/CommonUI.h"
+#include "ui/fitting/UIScaleToFit.h"
 
 namespace orvex {
 
@@ -41,6 +42,25 @@ constexpr int LastTutoredStage = 6;
 constexpr float ScrollSeconds = 0.3f;
 /// A scroll's target is a stage's number and one, and the stage numbered n stands in the cell n - 1.
 constexpr int StageCellAfterTarget = 2;
+/// On a tall screen a robot area's stage details take twice the share of the height that its map takes: its three
+/// stages' cards stood empty down to their stars over half of the screen, above rewards drawn at the design's size.
+/// A mission area's details grow as on a wide screen, not at all, which leaves its six stages and the guide's lines
+/// their room.
+constexpr float RobotStageGrowWhenTall = 2;
+constexpr float GrowsAsOnAWideScreen = -1;
+/// The least canvas height at which a robot's details take that share: a narrow phone's 1024 units squeezed the map
+/// until its cards were cut.
+constexpr float RobotStageGrowsFromHeight = 1280;
+/// A robot's stage keeps its enemies and rewards at their design's width on a tall screen, so that they are drawn as
+/// large as its taller details hold them; a mission's span the panel's width at their size there, where at the
+/// design's width its rewards wrapped into more lines on a narrow phone and took the room that the guide's lines need
+/// below the cards.
+constexpr float KeepsItsWidth = -1;
+constexpr float SpansThePanel = 0;
+/// How much larger than their size a robot's enemies and rewards are drawn where its details have the room, and a
+/// mission's, whose six stages' details have less and whose headings would dwarf the texts beside them.
+constexpr float RobotFoesMost = 2.4f;
+constexpr float MissionFoesMost = 1.4f;
 
 bool IsTutorialRunning()
 {
@@ -166,6 +186,30 @@ void UIPanelMissionSelect::ShowMissionType()
     m_objTitanframeStamina->SetActive(!isAdventure);
     m_objMissionBG->SetActive(isAdventure);
     m_objGBMissionBG->SetActive(!isAdventure);
+    ShareTallHeight(isAdventure);
+}
+
+void UIPanelMissionSelect::ShareTallHeight(bool isAdventure)
+{
+    const Handle<Node> stage = m_compStageInfo->node();
+    Handle<LayoutItem> item = stage->GetComponent<LayoutItem>();
+    if (!item)
+        item = stage->AddComponent<LayoutItem>();
+    item->growWhenTall(isAdventure ? GrowsAsOnAWideScreen : RobotStageGrowWhenTall);
+    item->growWhenTallFromHeight(RobotStageGrowsFromHeight);
+    DrawFoes(isAdventure ? SpansThePanel : KeepsItsWidth, isAdventure ? MissionFoesMost : RobotFoesMost);
+}
+
+void UIPanelMissionSelect::DrawFoes(float widestWhenTall, float most)
+{
+    const Handle<Node> room = m_compStageInfo->node()->Find("FoesRoom");
+    const Handle<Node> foes = room ? room->Find("Foes") : Handle<Node>{};
+    if (!foes)
+        return;
+    if (const Handle<LayoutItem> item = foes->GetComponent<LayoutItem>())
+        item->maxWidthWhenTall(widestWhenTall);
+    if (const Handle<UIScaleToFit> fit = room->GetComponent<UIScaleToFit>())
+        fit->m_most = most;
 }
 
 void UIPanelMissionSelect::InitAreaList()

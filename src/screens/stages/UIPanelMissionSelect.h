@@ -59,6 +59,11 @@ private:
     Stage RememberedStage() const;
     Stage FurthestOpenStage() const;
     void ShowMissionType();
+    /// How the stage's details share a tall screen's height with the map, as its areas' stages need.
+    void ShareTallHeight(bool isAdventure);
+    /// The most width of the stage's enemies and rewards on a tall screen (as `maxWidthWhenTall`), and the most that
+    /// they are drawn enlarged.
+    void DrawFoes(float widestWhenTall, float most);
     void InitAreaList();
     void InitStageList();
     void WindStageRows(int iStageCount);

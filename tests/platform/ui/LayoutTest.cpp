@@ -854,7 +854,8 @@ TEST_F(UiLayout, AGridsCellsGrowOnAWideCanvasInTheColumnsThatFillItsHeight)
 }
 
 /// A child that grows on a wide canvas and not on a tall one takes what it holds there, and a centred column then
-/// stands its children together in its middle.
+/// stands its children together in its middle; on a tall canvas lower than the height from which its tall grow holds,
+/// it grows as on a wide one.
 TEST_F(UiLayout, AChildGrowsByItsTallGrowOnATallCanvas)
 {
     const auto column = Make<ColumnLayout>(screen, {300, 400});
@@ -865,17 +866,23 @@ TEST_F(UiLayout, AChildGrowsByItsTallGrowOnATallCanvas)
     Make<Image>(column->node(), {0, 40});
     struct Case {
         int width, height;
-        float tallGrow;
+        float tallGrow, fromHeight;
         std::vector<Box> places;
     };
-    for (const auto& [width, height, tallGrow, places] : {
-             Case{1280, 720, 0, {Box{0, 0, 300, 350}, Box{0, 360, 300, 40}}},
-             Case{720, 1280, 0, {Box{0, 150, 300, 50}, Box{0, 210, 300, 40}}},
-             Case{720, 1280, -1, {Box{0, 0, 300, 350}, Box{0, 360, 300, 40}}},
+    // A 720x1280 window's canvas is 1706.7 units high, a 540x960 one's 1280.
+    for (const auto& [width, height, tallGrow, fromHeight, places] : {
+             Case{1280, 720, 0, 0, {Box{0, 0, 300, 350}, Box{0, 360, 300, 40}}},
+             Case{720, 1280, 0, 0, {Box{0, 150, 300, 50}, Box{0, 210, 300, 40}}},
+             Case{720, 1280, -1, 0, {Box{0, 0, 300, 350}, Box{0, 360, 300, 40}}},
+             Case{720, 1280, 0, 1706, {Box{0, 150, 300, 50}, Box{0, 210, 300, 40}}},
+             Case{720, 1280, 0, 1707, {Box{0, 0, 300, 350}, Box{0, 360, 300, 40}}},
+             Case{540, 960, 0, 1280, {Box{0, 150, 300, 50}, Box{0, 210, 300, 40}}},
+             Case{1280, 720, 0, 100, {Box{0, 0, 300, 350}, Box{0, 360, 300, 40}}},
          }) {
         Screen::Resize(width, height);
         panel->growWhenTall(tallGrow);
-        EXPECT_EQ(Places(column), places) << width << "x" << height << " " << tallGrow;
+        panel->growWhenTallFromHeight(fromHeight);
+        EXPECT_EQ(Places(column), places) << width << "x" << height << " " << tallGrow << " from " << fromHeight;
     }
     Screen::Resize(1280, 720);
 }
@@ -907,27 +914,30 @@ TEST_F(UiLayout, ANodeTakesItsTallHeightOnATallCanvas)
     Screen::Resize(1280, 720);
 }
 
-/// On a tall canvas a growing node keeps to its tall limit in place of its own: a number sets it, 0 sets none;
-/// elsewhere, and where none is set, its own limit holds.
-TEST_F(UiLayout, ANodeKeepsToItsTallLimitOnATallCanvas)
+/// On a tall canvas a growing node stretched across its column keeps to its tall limits in place of its own, down and
+/// across: a number sets one, 0 sets none; elsewhere, and where none is set, its own limit holds.
+TEST_F(UiLayout, ANodeKeepsToItsTallLimitsOnATallCanvas)
 {
     const auto column = Make<ColumnLayout>(screen, {300, 600});
     const auto item = MakeGrowing(column->node(), 1);
-    item->maxSize({0, 100});
+    item->maxSize({100, 100});
     struct Case {
         int width, height;
-        float tallLimit, expected;
+        float tallLimit, across, down;
     };
-    for (const auto& [width, height, tallLimit, expected] : {
-             Case{1280, 720, 250, 100},
-             Case{1280, 720, 0, 100},
-             Case{720, 1280, 250, 250},
-             Case{720, 1280, 0, 600},
-             Case{720, 1280, -1, 100},
+    for (const auto& [width, height, tallLimit, expectedWidth, expectedHeight] : {
+             Case{1280, 720, 250, 100, 100},
+             Case{1280, 720, 0, 100, 100},
+             Case{720, 1280, 250, 250, 250},
+             Case{720, 1280, 0, 300, 600},
+             Case{720, 1280, -1, 100, 100},
          }) {
         Screen::Resize(width, height);
         item->maxHeightWhenTall(tallLimit);
-        EXPECT_EQ(Places(column).at(0)[3], expected) << width << "x" << height << " " << tallLimit;
+        item->maxWidthWhenTall(tallLimit);
+        const Box place = Places(column).at(0);
+        EXPECT_EQ(place[2], expectedWidth) << width << "x" << height << " " << tallLimit;
+        EXPECT_EQ(place[3], expectedHeight) << width << "x" << height << " " << tallLimit;
     }
     Screen::Resize(1280, 720);
 }
