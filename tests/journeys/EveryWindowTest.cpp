@@ -367,6 +367,26 @@ void ExpectNothingHiddenBesideRoom(std::string_view picture, std::string_view wi
         << cut.view << " out of sight, and leaves a band of " << cut.band.height << " units empty " << cut.band.where;
 }
 
+/// The windows, by the start of their pictures' names, whose tabs beside their page stand in a line above it on a tall
+/// screen, as on a narrow phone, where the packages kept the column of a wide screen at 720x1280, in a window of a wide
+/// screen's height in the middle of the tall one.
+constexpr std::string_view TabsAboveThePageWhenTall[] = {"EVENT_PACKAGE"};
+
+/// Fails where the tabs of a window of `TabsAboveThePageWhenTall` stand beside its page on a tall screen.
+void ExpectTabsAbove(std::string_view picture, std::string_view window, const Shape& shape)
+{
+    const auto named = [&](std::string_view each) { return picture.starts_with(each); };
+    if (shape.height <= shape.width || window.empty() || std::ranges::none_of(TabsAboveThePageWhenTall, named))
+        return;
+    const Handle<Node> instance = UIWindowManager::FindInstance(window);
+    const Handle<Node> bar = instance ? instance->FindDescendant("TabBar") : Handle<Node>{};
+    ASSERT_TRUE(bar) << picture << " has no tabs";
+    const Rect drawn = Canvas::ScreenRectOf(*bar);
+    EXPECT_GT(drawn.width, drawn.height) << picture << "'s tabs at " << shape.width << "x" << shape.height
+                                         << " stand in a column beside the page, " << drawn.width << " pixels wide and "
+                                         << drawn.height << " high";
+}
+
 /// Fails where a panel of `PanelsBesideAList` in the window of that picture leaves too large a band empty.
 void ExpectPanelsFilled(std::string_view picture, const Shape& shape)
 {
@@ -786,6 +806,8 @@ void ShootShapes(Driver& player, const std::string& name, const std::function<vo
             ExpectPanelsFilled(name, shape);
         if (look.bands && !window.empty())
             ExpectNothingHiddenBesideRoom(name, window, shape);
+        if (look.bands)
+            ExpectTabsAbove(name, window, shape);
         if (look.bands && shape.height > shape.width)
             ExpectDrawnLarge(name, shape);
         if (look.bands && shape.height > shape.width && usesHeight != std::end(UsesTallHeight)) {
