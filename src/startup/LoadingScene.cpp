@@ -28,10 +28,23 @@ void LoadingScene::PrecacheInfo::ResetCount()
 
 void LoadingScene::RequestSceneAsync(std::string sceneName, std::string bundleName)
 {
-    ObjectPoolManager::PushAllInstaces();
+    // Mended: the instances went back to their pools at the request, and the scene left showed an empty field for the
+    // frames that the loading scene took to come up over it.
+    if (const decltype(SceneManager::scenesReplacing)::Listener returning{Forever,
+                                                                          &LoadingScene::ReturnPooledInstances};
+        !SceneManager::scenesReplacing.Contains(returning))
+        SceneManager::scenesReplacing.Add(returning);
     s_targetSceneName = std::move(sceneName);
     s_targetBundleName = std::move(bundleName);
     EngineManager::RequestSceneAsync(s_loadingSceneName, s_loadingSceneBundle);
+}
+
+void LoadingScene::ReturnPooledInstances(std::string sceneName)
+{
+    if (sceneName != s_loadingSceneName)
+        return;
+    SceneManager::scenesReplacing.Remove({Forever, &LoadingScene::ReturnPooledInstances});
+    ObjectPoolManager::PushAllInstaces();
 }
 
 void LoadingScene::SetLoadingSceneName(std::string sceneName, std::string bundleName)
@@ -80,6 +93,7 @@ void LoadingScene::RestoreDefaults()
     s_targetSceneName.clear();
     s_targetBundleName.clear();
     s_isPreLoadingCompleted = false;
+    SceneManager::scenesReplacing.Remove({Forever, &LoadingScene::ReturnPooledInstances});
 }
 
 bool LoadingScene::isChangingScene()

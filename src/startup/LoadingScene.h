@@ -70,6 +70,8 @@ protected:
 
 private:
     Routine CoLoadingProcess();
+    /// Returns the pooled instances as the loading scene replaces the one left, which shows them until then.
+    static void ReturnPooledInstances(std::string sceneName);
     static Routine CoPreloadAsset(std::string path);
 
     static inline std::string s_loadingSceneName = GameConstants::SCENE_NAME_LOADING;

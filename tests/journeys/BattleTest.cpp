@@ -42,6 +42,7 @@
 #include "platform/ui/GroupOpacity.h"
 #include "server/game/StartingAccounts.h"
 #include "startup/EngineManager.h"
+#include "startup/LoadingScene.h"
 #include "state/AdventureDeck.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
@@ -351,6 +352,30 @@ INSTANTIATE_TEST_SUITE_P(Series, FirstMission, testing::Values(32, 27, 35));
 
 /// The default view frames the fight between the HUD's top row and the cards, in each shape of window, and the mark on
 /// which an aim is given up lies where no one stands.
+/// A won mission left by "Continue" keeps its heroes in sight behind the result until the loading cover comes up over
+/// them: for some frames before it the view showed an empty field.
+TEST_F(Battles, LeavingByContinueKeepsTheFightInSightUntilTheCoverComesUp)
+{
+    constexpr int MostFrames = 600;
+    EnterLobby();
+    StartMission();
+    WaitForBattle();
+    WaitForResult("mission-won-left-by-continue");
+    List<Handle<Node>> heroes;
+    for (const auto& hero : ActorManager::partyMembers())
+        heroes.Add(hero->node());
+    ASSERT_FALSE(heroes.IsEmpty());
+    player.Tap(ByMethod("UIPanelResult.OnClickContinue"));
+    int frame = 0;
+    for (; frame < MostFrames && !SceneManager::FindComponent<LoadingScene>(); ++frame) {
+        for (const auto& hero : heroes)
+            ASSERT_TRUE(hero && hero->activeInHierarchy())
+                << "a hero left the view " << frame << " frames after the tap, before the cover";
+        player.Step();
+    }
+    EXPECT_LT(frame, MostFrames) << "the loading cover never came";
+}
+
 TEST_F(Battles, TheFightIsFramedBetweenTheTopRowAndTheCards)
 {
     constexpr float FightReach = 6;

@@ -8,6 +8,7 @@ namespace orvex {
 
 Event<Handle<Scene>, LoadMode> SceneManager::sceneLoaded;
 Event<std::string> SceneManager::sceneUnloaded;
+Event<std::string> SceneManager::scenesReplacing;
 
 namespace {
 
@@ -73,8 +74,10 @@ void OpenScene(const std::string& name, const SceneManager::Builder& builder, Lo
 {
     // Built first, so that a scene that cannot be read leaves the old one standing.
     const List<Ref<Node>> trees = builder();
-    if (mode == LoadMode::Single)
+    if (mode == LoadMode::Single) {
+        SceneManager::scenesReplacing.Raise(name);
         CloseLoadedScenes();
+    }
 
     const Ref<Scene> scene = TheScenes().loaded.Add(MakeRef<Scene>(name));
     if (mode == LoadMode::Single)

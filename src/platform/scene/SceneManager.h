@@ -52,6 +52,8 @@ Ref<SceneOperation> Unload(std::string_view name);
 /// Raised after the scene's components were created and enabled, and before their `OnStart`.
 extern Event<Handle<Scene>, LoadMode> sceneLoaded;
 extern Event<std::string> sceneUnloaded;
+/// Raised with the name of a scene loaded singly as it replaces the scenes loaded before, which still stand.
+extern Event<std::string> scenesReplacing;
 
 /// Where new root nodes go: the scene last loaded singly, unless another is set. There always is one.
 Handle<Scene> activeScene();
