@@ -1,3 +1,4 @@
+#include "battle/actors/ActorManager.h"
 #include "battle/combat/aiming/SkillCastManager.h"
 #include "battle/stage/scenario/UIDialogScreen.h"
 #include "battle/stage/tutorial/SkillGuidance.h"
@@ -150,6 +151,27 @@ TEST_F(Tutorial, ADialogWaitsWhileASkillIsCastUnlessTheScriptSaysOtherwise)
     TutorialManager::Existing()->SkipCheckSkillCast = true;
     arena.world.Step();
     EXPECT_TRUE(UITutorialCanvas::isActiveCanvas());
+}
+
+/// A dialog given a reach waits for its enemies within it of the party's leader; the ones farther off, or fallen, do
+/// not count.
+TEST_F(Tutorial, ADialogGivenAReachWaitsForItsEnemiesNearTheLeader)
+{
+    TutorialManager::InitTutorial(STEP::FIRST_COMBAT);
+    ActorManager::SetPartyLeader(hero, true);
+    auto dialog = Dialog(UITutorialCanvas::ScreenDialogBox);
+    dialog->m_fEnemyReach = 12;
+    dialog->m_iEnemiesInReach = 2;
+    Run({dialog});
+    arena.AddMonster(Arena::Gloop, {0, 0, 4});
+    const auto farOne = arena.AddMonster(Arena::Gloop, {0, 0, 20});
+    const auto fallen = arena.AddMonster(Arena::Gloop, {2, 0, 4});
+    fallen->Die();
+    arena.world.Step();
+    EXPECT_FALSE(UITutorialCanvas::isActiveCanvas()) << "one stands 26 metres from the leader, one has fallen";
+    farOne->node()->position({0, 0, 5});
+    arena.world.Step();
+    EXPECT_TRUE(UITutorialCanvas::isActiveCanvas()) << "both stand within 12 metres";
 }
 
 /// The first battle's waits count the frames: begun after a stall inside a frame, neither the pause after a lost battle

@@ -79,24 +79,19 @@ TEST_F(Waves, ADelayStartsWhenTheLastEnemyFallsAndCanBeWaived)
     EXPECT_TRUE(IsReleased());
 }
 
-/// An enemy count given a reach counts the living enemies within it of the party's leader, and one given none counts
-/// them wherever they stand.
-TEST_F(Waves, AnEnemyCountWithAReachCountsOnlyThoseWithinItOfTheLeader)
+/// An enemy count counts every living enemy, wherever it stands and whatever its type value says: the value is not
+/// read, so a wave's gate whose data set one still opens.
+TEST_F(Waves, AnEnemyCountCountsEveryLivingEnemyWhateverItsTypeValue)
 {
-    // Metres from the leader.
-    constexpr int Reach = 12;
     ActorManager::SetPartyLeader(hero, true);
-    ASSERT_EQ(ActorManager::partyLeader(), hero);
-    Await({When(TYPE::ENEMY_COUNT, Reach, OPERATOR::GREATER, 1)});
-    EXPECT_FALSE(IsReleased()) << "the monster stands 14 metres off";
-    monster->node()->position({0, 0, 5});
-    EXPECT_TRUE(IsReleased()) << "the monster stands 11 metres off";
-
     arena.AddMonster(Arena::Gloop, {0, 0, 40});
-    Await({When(TYPE::ENEMY_COUNT, Reach, OPERATOR::GREATER, 2)});
-    EXPECT_FALSE(IsReleased()) << "the second monster stands beyond the reach";
-    Await({When(TYPE::ENEMY_COUNT, 0, OPERATOR::GREATER, 2)});
-    EXPECT_TRUE(IsReleased()) << "without a reach every monster counts";
+    arena.AddMonster(Arena::Gloop, {0, 0, 9})->Die();
+    for (const int typeValue : {0, 12, -3}) {
+        Await({When(TYPE::ENEMY_COUNT, typeValue, OPERATOR::GREATER, 2)});
+        EXPECT_TRUE(IsReleased()) << "type value " << typeValue;
+        Await({When(TYPE::ENEMY_COUNT, typeValue, OPERATOR::GREATER, 3)});
+        EXPECT_FALSE(IsReleased()) << "a fallen one counted, type value " << typeValue;
+    }
 }
 
 TEST_F(Waves, ATimerRunsOnlyOnceTheConditionsBeforeItHold)

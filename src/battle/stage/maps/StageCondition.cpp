@@ -84,15 +84,8 @@ bool StageCondition::CheckStep()
 
 bool StageCondition::CheckEnemyCount()
 {
-    // Mended: the first battle's line that asks for a bomb on the monsters at the back came as a wave arrived far up
-    // the road while the player led the party elsewhere, and spoke of monsters that no view showed. A reach in metres
-    // counts only those within it of the party's leader; none counts them all.
-    const Handle<ActorController> leader = m_iTypeValue > 0 ? ActorManager::partyLeader() : nullptr;
-    const auto counts = [&](Handle<ActorController> enemy) {
-        return enemy && !enemy->IsDead() &&
-               (!leader || Vector3::Distance(enemy->position(), leader->position()) <= float(m_iTypeValue));
-    };
-    return CheckValue(static_cast<float>(ActorManager::enemies().CountIf(counts)));
+    const auto isAlive = [](Handle<ActorController> enemy) { return enemy && !enemy->IsDead(); };
+    return CheckValue(static_cast<float>(ActorManager::enemies().CountIf(isAlive)));
 }
 
 bool StageCondition::CheckBossAppear()

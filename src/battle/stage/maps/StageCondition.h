@@ -27,7 +27,7 @@ struct StageCondition {
     bool CheckCondition(bool bIgnoreDelay);
 
     TYPE m_eType{};
-    /// A unit's id, a scene's or a step's index, the tutorial's parameter, or the reach of an enemy count in metres.
+    /// A unit's id, a scene's or a step's index, or the tutorial's parameter.
     int m_iTypeValue = 0;
     OPERATOR m_eOperator{};
     float m_fOpValue = 0;

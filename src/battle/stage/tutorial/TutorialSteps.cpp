@@ -17,7 +17,7 @@ namespace orvex {
 
 REFLECT(TutorialDialog, Beat)
 {
-    FIELDS(m_szImage, m_szName, m_szText, m_arAction);
+    FIELDS(m_szImage, m_szName, m_szText, m_arAction, m_fEnemyReach, m_iEnemiesInReach);
 }
 
 REFLECT(TutorialStep)
@@ -72,7 +72,20 @@ bool TutorialDialog::CheckConditions()
     // Mended: a line that came with a boss held its entrance under the speech box, over the boss's warning.
     if (StageContext::IsBossAppearing())
         return false;
-    return Beat::CheckConditions();
+    return Beat::CheckConditions() && HasItsEnemiesInReach();
+}
+
+bool TutorialDialog::HasItsEnemiesInReach() const
+{
+    // Mended: Pip's line that asks for a bomb on the monsters at the back came as a wave arrived far up the road while
+    // the player led the party elsewhere, and spoke of monsters that were all off the screen.
+    const Handle<ActorController> leader = ActorManager::partyLeader();
+    if (m_fEnemyReach <= 0 || !leader)
+        return true;
+    const auto inReach = [&](Handle<ActorController> enemy) {
+        return enemy && !enemy->IsDead() && Vector3::Distance(enemy->position(), leader->position()) <= m_fEnemyReach;
+    };
+    return ActorManager::enemies().CountIf(inReach) >= m_iEnemiesInReach;
 }
 
 void TutorialDialog::ActiveDialog()

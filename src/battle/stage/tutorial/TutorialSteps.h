@@ -34,6 +34,13 @@ public:
     std::string m_szName;
     std::string m_szText;
     List<ScenarioAction> m_arAction;
+    /// Where above 0, the dialog also waits for `m_iEnemiesInReach` living enemies at most this many metres from the
+    /// party's leader, so that a line about the monsters speaks of ones in sight.
+    float m_fEnemyReach = 0;
+    int m_iEnemiesInReach = 0;
+
+private:
+    bool HasItsEnemiesInReach() const;
 };
 
 /// A row of dialogs. An index outside it is ignored.
