@@ -98,7 +98,7 @@ bool IsCameraBusy()
 
 float PlayTime()
 {
-    return AdventureScene::playTime();
+    return AdventureScene::shownPlayTime();
 }
 
 float StrategyRemainTime()

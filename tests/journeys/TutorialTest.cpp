@@ -1599,18 +1599,24 @@ TEST_F(FirstBattle, EndsForAPlayerWhoIgnoresTheLessons)
 }
 
 /// A newcomer who leaves the line after Pip's aim unread, watching the fight, still meets the robot: the party fought
-/// on under the line and won, and the script passed over the robot's lesson to the end. The battle's clock stands
-/// still under the line, where it ran on as if the held fight were fought.
+/// on under the line and won, and the script passed over the robot's lesson to the end. The shown clock and the time
+/// fought against a limit stand still under the line, where they ran on as if the held fight were fought; the play
+/// time that the end request sends still counts all the game time since the start.
 TEST_F(FirstBattle, HoldsTheFightWhileTheLineAfterTheAimIsUnread)
 {
     constexpr float UnreadSeconds = 40;
+    constexpr float Slack = 0.1f;
     CastTheLessonsSkills("unread-");
     player.WaitUntil(
         "the line after the aim", [&] { return tutor.DialogText() == "STRING_TUTO_AIMED"; }, TutorialSeconds);
-    const float clock = AdventureScene::playTime();
+    const float shown = AdventureScene::shownPlayTime();
+    const float fought = AdventureScene::playTimeLimitMode();
+    const float played = AdventureScene::playTime();
     player.Wait(UnreadSeconds);
     EXPECT_EQ(tutor.DialogText(), "STRING_TUTO_AIMED") << "the line went away unread";
-    EXPECT_NEAR(AdventureScene::playTime(), clock, 0.1f) << "the clock ran on under the line that holds the fight";
+    EXPECT_NEAR(AdventureScene::shownPlayTime(), shown, Slack) << "the shown clock ran on under the held line";
+    EXPECT_NEAR(AdventureScene::playTimeLimitMode(), fought, Slack) << "the time limit was spent under the held line";
+    EXPECT_NEAR(AdventureScene::playTime(), played + UnreadSeconds, Slack) << "the play time left out the held line";
     EXPECT_FALSE(ActorManager::enemies().IsEmpty()) << "the fight went on under the unread line to its end";
     tutor.Read("STRING_TUTO_AIMED", "unread-aimed");
     tutor.Read("STRING_TUTO_ROBOT", "unread-robot");

@@ -77,7 +77,7 @@ bool AdventureScene::UpdateBattle()
         return true;
     default: break;
     }
-    // Mended: the clock and the time limit ran on under a lesson's line that holds the fighters still.
+    // Mended: the shown clock and the time limit ran on under a lesson's line that holds the fighters still.
     if (UITutorialCanvas::isHoldingTheFight())
         s_fHeldTimeSec += Time::deltaTime();
     else if (s_ePlayStatus == PLAY_STATUS::FIGHTING)

@@ -354,7 +354,12 @@ void AdventureScene::playStatus(PLAY_STATUS value)
 
 float AdventureScene::playTime()
 {
-    return s_fClearTime > 0 ? s_fClearTime : Time::time() - s_fPlayStartedTime - s_fHeldTimeSec;
+    return s_fClearTime > 0 ? s_fClearTime : Time::time() - s_fPlayStartedTime;
+}
+
+float AdventureScene::shownPlayTime()
+{
+    return playTime() - s_fHeldTimeSec;
 }
 
 void AdventureScene::SetLimitPlayTime(float fLimitTime, bool bTimeToWin)

@@ -135,8 +135,10 @@ public:
     bool IsSceneStarted() const { return m_bStartedScene; }
 
     // Clocks, in game time
-    /// It stands still once the battle is won or lost, and while a line holds the fight.
+    /// It stands still once the battle is won or lost. The end requests send it.
     static float playTime();
+    /// The clock that the HUD shows, which also stands still while a line holds the fight.
+    static float shownPlayTime();
     /// The time spent fighting, which alone counts against the limit.
     static float playTimeLimitMode() { return s_fPastTimeSec - s_fPlayStartedTime; }
     /// 0 for none.
@@ -380,7 +382,7 @@ private:
     static inline float s_fLimitTimeSec = 0;
     static inline bool s_bLimitTimeToWin = false;
     static inline float s_fPastTimeSec = 0;
-    /// Game time that went by while a line held the fighters still, which no clock of the fight counts.
+    /// Game time that went by while a line held the fighters still, which neither the shown clock nor the limit counts.
     static inline float s_fHeldTimeSec = 0;
     static inline float s_fStrategyStartTime = NoStrategy;
     static inline float s_fStrategyEndTime = 0;
