@@ -2412,7 +2412,7 @@ TEST_F(HudBattle, SkillsNamesStandClearOfABossesBar)
             List<Rect> bossBars;
             for (const auto& actor : ActorManager::actorsCopyEnumerator()) {
                 const auto floating = bars->FloatingOf(*actor);
-                if (floating && floating->highestPlace(float(height)) < float(height))
+                if (floating && floating->showsBossGauge())
                     if (const auto bar = floating->ShownBarOnScreen())
                         bossBars.Add(*bar);
             }

@@ -459,7 +459,7 @@ void UIActorFloating::NudgeBar(Vector2 pixels)
 
 float UIActorFloating::highestPlace(float windowHeight) const
 {
-    return m_gaugeBoss.isActive() ? TOP_LIMIT_RATE * windowHeight : Math::Infinity;
+    return showsBossGauge() ? TOP_LIMIT_RATE * windowHeight : Math::Infinity;
 }
 
 Rect UIActorFloating::BarOnScreen() const
@@ -1048,18 +1048,9 @@ UIActorFloating::TextsPlace UIActorFloating::PlaceTextsAfresh(const List<HungTex
         if (covers || cramped || area.yMin() < floor.yMax()) {
             const int hanging = Math::Min(count, HungTextsAtMost);
             const float hang = Math::Min(0.0f, floor.yMin() - (TopOf(texts, hanging) + shift.y));
-            const List<HungText> moved = Moved(texts, hanging, shift);
-            if (const auto hung = HangClear(moved, hang, floor.yMin(), HungFoot(), names, fixed, placed, floors))
-                return {shift + Vector2(0, hung->dy), hung->kept};
-            // Where nothing within its reach is clear, it stands at the nearest place clear of the words, over the bars
-            // and the numbers that the canvas sets it beside, rather than far down the window.
-            if (const auto hung = HangClear(moved, hang, floor.yMin(), HungFoot(), names, {}, {}, floors))
-                return {shift + Vector2(0, hung->dy), hung->kept};
-            // A boss's stays within its reach under the words too, which are drawn over it.
-            if (const auto hung = HungFoot() > -Math::Infinity
-                                      ? HangClear(moved, hang, floor.yMin(), HungFoot(), {}, {}, {}, floors)
-                                      : std::nullopt)
-                return {shift + Vector2(0, hung->dy), hung->kept};
+            if (const auto hung =
+                    HangNearItsBar(Moved(texts, hanging, shift), hang, floor, names, fixed, placed, floors))
+                return {shift + hung->shift, hung->kept};
             // With no room below, a stack that rose over the neighbours' texts stays under the top row above its bar,
             // its oldest leaving where it cannot hold them all, and the canvas sets its texts beside those it meets.
             if (roomAbove)
@@ -1081,6 +1072,30 @@ UIActorFloating::TextsPlace UIActorFloating::PlaceTextsAfresh(const List<HungTex
         shift.y += down;
     }
     return {shift, count};
+}
+
+std::optional<UIActorFloating::TextsPlace>
+UIActorFloating::HangNearItsBar(const List<HungText>& moved, float hang, const Rect& floor, const List<Rect>& names,
+                                const List<Rect>& fixed, const List<Rect>& placed, const List<Rect>& floors) const
+{
+    struct Met {
+        const List<Rect>& names;
+        const List<Rect>& fixed;
+        const List<Rect>& placed;
+    };
+    const List<Rect> nothing;
+    // Clear of all within its reach; else at the nearest place clear of the words, over the bars and the numbers that
+    // the canvas sets it beside, rather than far down the window; else, a boss's, within its reach under the words
+    // too, which are drawn over it.
+    List<Met> tries = {{names, fixed, placed}, {names, nothing, nothing}};
+    if (showsBossGauge())
+        tries.Add({nothing, nothing, nothing});
+    const float foot = HungFoot();
+    for (const Met& met : tries) {
+        if (const auto hung = HangClear(moved, hang, floor.yMin(), foot, met.names, met.fixed, met.placed, floors))
+            return TextsPlace{Vector2(0, hung->dy), hung->kept};
+    }
+    return std::nullopt;
 }
 
 // Mended: a boss's numbers, hung under its gauge among the fighters, sought their place anew each frame, as high or as
@@ -1164,7 +1179,7 @@ void UIActorFloating::ForgetHeldPlaces()
 // room down to the foot of the window.
 float UIActorFloating::HungFoot() const
 {
-    if (!m_gaugeBoss.isActive())
+    if (!showsBossGauge())
         return -Math::Infinity;
     return Canvas::ScreenRectOf(*node()).yMin() -
            HungReachSteps * UIFloatingSCT::STACK_OFFSET.y * m_tranSCT->worldScale().y;

@@ -105,6 +105,8 @@ public:
     /// Forgets where the bar, its stack and each of its texts were moved to stand clear, so that each seeks its place
     /// afresh.
     void ForgetHeldPlaces();
+    /// It shows a boss's gauge, rather than a fighter's bar.
+    bool showsBossGauge() const { return m_gaugeBoss.isActive(); }
     /// The highest that the bar may stand on a screen `windowHeight` tall: a boss's below `TOP_LIMIT_RATE` of it.
     float highestPlace(float windowHeight) const;
     /// Where the mark of a dodge stands on the screen; nothing while it does not show.
@@ -164,6 +166,11 @@ private:
     TextsPlace HoldTexts(const List<HungText>& texts, const TextsPlace& fresh, const Rect& floor, Vector2 window,
                          const List<Rect>& names, const List<Rect>& ceilings, const List<Rect>& floors,
                          const List<Rect>& fixed, const List<Rect>& placed) const;
+    /// How far from where they were `moved`, `hang` below their bar (`floor`), and how many of them, the newest first,
+    /// the stack's texts hang clear near the bar; nothing where no place within reach holds the newest.
+    std::optional<TextsPlace> HangNearItsBar(const List<HungText>& moved, float hang, const Rect& floor,
+                                             const List<Rect>& names, const List<Rect>& fixed, const List<Rect>& placed,
+                                             const List<Rect>& floors) const;
     /// The lowest that the letters of the stack reach on the screen while it hangs below its bar.
     float HungFoot() const;
     /// Moves the stack's texts `shift` from where they stand at their place, `letters` being where they draw their

@@ -165,7 +165,7 @@ void UIFloatingCanvas::SpreadNames(const List<Handle<UIActorFloating>>& shown, V
         bubbles.Add(floating->usedBubble());
         if (const auto miss = floating->MissOnScreen())
             kept.Add(*miss);
-        if (floating->highestPlace(window.y) >= window.y)
+        if (!floating->showsBossGauge())
             continue;
         if (const auto bar = floating->ShownBarOnScreen())
             kept.Add(*bar);
