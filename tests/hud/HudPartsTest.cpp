@@ -1,10 +1,12 @@
 #include "hud/UIAdventureHUD.h"
 #include "hud/UIBtnDmgMeter.h"
+#include "hud/floating/UIFloatingSCT.h"
 #include "hud/floating/UISpeechBubble.h"
 #include "hud/tooltips/UISkillTooltipEx.h"
 #include "platform/scene/Destruction.h"
 #include "support/Content.h"
 #include "support/GameContent.h"
+#include "support/Workshop.h"
 #include "tables/Vorn5DataManager.h"
 #include "tables/records/skills/SkillData.h"
 #include "tables/records/skills/SkillEffectData.h"
@@ -20,6 +22,36 @@ TEST(DamageMeterButton, ShortensLargeTotals)
                                                    {1500, "1.5K"}, {1234567, "1.23M"}, {2000000, "2M"}};
     for (const auto& [value, text] : cases)
         EXPECT_EQ(UIBtnDmgMeter::ValueToString(value), text) << value;
+}
+
+/// A number reaches as high as its clip pops it and as far as the clip moves it from its first key to its last, in the
+/// state that plays: a clip that starts above its place, or a state of a layer above with keys of its own, made it
+/// reach as high as the highest key of any state.
+TEST_F(HudParts, ANumbersReachIsHowFarItsPlayingClipMovesIt)
+{
+    const Workshop workshop(world);
+    for (const char* path : {"theme/Text.xml", "pictures/Theme.yaml"})
+        workshop.Borrow(std::string("content/") + path);
+    workshop.Write("content/Number.xml", R"(<Content><Template name="Number">
+      <Node component="UIFloatingSCT" size="0" unbound="m_textDesc m_textSCTOption OnAnimationEnd OnDamageTutorial">
+        <Node name="Motion" component="Animator" size="0">
+          <controller>
+            <states name="Pop">
+              <clip length="1">
+                <tracks property="Scale" keys="0 0.4 0.4 0.4, 0.1 1.5 1.5 1.5, 0.22 1 1 1"/>
+                <tracks property="At" keys="0 0 10, 0.22 0 18, 1 0 46"/>
+              </clip>
+            </states>
+            <states name="Flash" layer="1"><clip length="1"><tracks property="At" keys="0 0 200"/></clip></states>
+          </controller>
+          <Label name="Value" size="160 30" bind="m_textSCT"/>
+        </Node>
+      </Node></Template></Content>)");
+    const Handle<UIFloatingSCT> number =
+        Instantiate(workshop.Open()->Load<Template>("Number.prefab"))->GetComponent<UIFloatingSCT>();
+    world.Step();
+    // 30 high at its pop's 1.5, then 36 up from where it starts.
+    EXPECT_FLOAT_EQ(number->ReachOnScreen(), 30 * 1.5f + 36);
 }
 
 TEST_F(HudParts, AHudThatNeverSawItsBattleLeavesTheSavedCameraAlone)

@@ -1,5 +1,7 @@
 #include "hud/floating/UIFloatingSCT.h"
 
+#include <algorithm>
+
 #include "assets/ObjectPoolManager.h"
 #include "foundation/ExtensionMethods.h"
 #include "hud/floating/UIActorFloating.h"
@@ -44,18 +46,20 @@ void UIFloatingSCT::MeasureClip()
     const Handle<Animator> motion = node()->GetComponentInChildren<Animator>(true);
     if (!motion || !motion->controller())
         return;
-    for (const ClipState& state : motion->controller()->states) {
-        if (!state.clip)
+    // The first state of the base layer is the one that plays as the number shows.
+    const auto& states = motion->controller()->states;
+    const auto plays = std::ranges::find_if(states, [](const ClipState& state) { return state.layer == 0; });
+    if (plays == states.end() || !plays->clip)
+        return;
+    for (const ClipTrack& track : plays->clip->tracks) {
+        if (!track.path.empty() || track.keys.IsEmpty())
             continue;
-        for (const ClipTrack& track : state.clip->tracks) {
-            if (!track.path.empty())
-                continue;
-            for (const ClipKey& key : track.keys) {
-                if (track.property == ClipProperty::Scale)
-                    m_fPopScale = Math::Max(m_fPopScale, key.y);
-                else if (track.property == ClipProperty::At)
-                    m_fClipRise = Math::Max(m_fClipRise, key.y);
-            }
+        if (track.property == ClipProperty::Scale) {
+            for (const ClipKey& key : track.keys)
+                m_fPopScale = Math::Max(m_fPopScale, key.y);
+        } else if (track.property == ClipProperty::At) {
+            // How far the clip moves the number, wherever it starts.
+            m_fClipRise = track.keys.Last().y - track.keys.First().y;
         }
     }
 }
