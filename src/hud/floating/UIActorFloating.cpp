@@ -595,6 +595,7 @@ constexpr float SettleSteps = 0.25f;
 /// How many texts a stack hung below its bar holds at most, the newest: older ones leave as the newer push them up to
 /// the bar. A boss's stack under its gauge in a free fight, a number every few frames, ran 400 pixels down over the
 /// fighters.
+// Mended: with no cap, a boss's hung stack ran 400 pixels down the window over the fight.
 constexpr int HungTextsAtMost = 4;
 /// How far below its bar a boss's hung stack's letters reach at most, in steps of the stack, past what stands under the
 /// bar, its own skill's name hung below it under the gauge included: rather than leap far down to a clear place, it
