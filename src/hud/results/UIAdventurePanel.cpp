@@ -410,7 +410,7 @@ const List<float>& UIAdventurePanel::ClearRises(FollowCamera& follow, const List
     }
     follow.cameraDistance(standing);
     // One for each turn of the rig that the look tries, the oldest forgotten first.
-    if (m_lstVictorFollowRises.Count() > VictorKeptTurnSights)
+    if (m_lstVictorFollowRises.Count() >= VictorKeptTurnSights)
         m_lstVictorFollowRises.RemoveAt(0);
     m_lstVictorFollowRises.Add({});
     return m_lstVictorFollowRises.Last().Keep(std::move(places), std::move(rises));
