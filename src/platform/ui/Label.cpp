@@ -188,6 +188,29 @@ float Label::preferredWidth() const
     return std::ceil(Fitted(m_unbounded, {Math::Infinity, Math::Infinity}).width);
 }
 
+float Label::longestWordWidth() const
+{
+    const TextBlock& line = Fitted(m_unbounded, {Math::Infinity, Math::Infinity});
+    const std::string& text = plainText();
+    const auto isBlank = [&](const TextBlock::Glyph& glyph) {
+        return glyph.cluster < text.size() && (text[glyph.cluster] == ' ' || text[glyph.cluster] == '\n');
+    };
+    float longest = 0;
+    float start = 0;
+    bool inWord = false;
+    for (const TextBlock::Glyph& glyph : line.glyphs) {
+        if (isBlank(glyph)) {
+            inWord = false;
+            continue;
+        }
+        if (!inWord)
+            start = glyph.x;
+        inWord = true;
+        longest = Math::Max(longest, glyph.x + glyph.advance - start);
+    }
+    return std::ceil(longest);
+}
+
 float Label::preferredHeight() const
 {
     return PreferredHeightAt(node()->size().x > 0 ? node()->size().x : Math::Infinity);

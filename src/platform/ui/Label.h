@@ -58,6 +58,8 @@ public:
 
     /// Without wrapping.
     float preferredWidth() const override;
+    /// The width of its widest word at its own size: the least width in which it wraps without breaking a word.
+    float longestWordWidth() const;
     /// At the rectangle's width.
     float preferredHeight() const;
     float PreferredHeightAt(float width) const override;

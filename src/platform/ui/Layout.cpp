@@ -266,13 +266,25 @@ void LineLayout::Measure(LayoutBox& box, int axis) const
     const float spacing = m_padding.Along(axis) + (axis == along ? Gaps(box.flow.size(), m_gap) : 0);
     box.minimum[axis] = minimum + spacing;
     box.preferred[axis] = preferred + weights * lengthPerWeight + spacing;
+    if (axis == 0)
+        box.wholeWordsWidth = WholeWordsWidth(box, along) + spacing;
     if (StacksWhenShort() && m_axis == 0 && axis == 0 && along == 0) {
-        box.besideMinimum = m_stackBeforeWrapping ? box.preferred.x : box.minimum.x;
+        // A wrapping text needs its longest word's width beside the others, where a row that counted it as needing
+        // none squeezed the guide's final reward to a letter a line.
+        box.besideMinimum = m_stackBeforeWrapping ? box.preferred.x : box.wholeWordsWidth;
         float widest = 0;
         for (const LayoutBox& child : box.flow)
             widest = Math::Max(widest, child.minimum.x);
         box.minimum.x = widest + m_padding.Along(0);
     }
+}
+
+float LineLayout::WholeWordsWidth(const LayoutBox& box, int along)
+{
+    float width = 0;
+    for (const LayoutBox& child : box.flow)
+        width = along == 0 ? width + child.wholeWordsWidth : Math::Max(width, child.wholeWordsWidth);
+    return width;
 }
 
 void LineLayout::Arrange(LayoutBox& box, int axis) const

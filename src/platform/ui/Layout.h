@@ -129,6 +129,8 @@ private:
     int Along(const LayoutBox& box) const;
     bool Stacks(const LayoutBox& box) const { return Along(box) != m_axis; }
     bool StacksWhenShort() const { return m_stackWhenShort || m_stackBeforeWrapping; }
+    /// The least width that keeps the words of its children whole, side by side along x or one under another.
+    static float WholeWordsWidth(const LayoutBox& box, int along);
     void ArrangeAlong(LayoutBox& box, int along) const;
     void ArrangeAcross(LayoutBox& box, int axis) const;
 

@@ -242,6 +242,8 @@ void LayoutBox::Measure(int axis)
             minimum[axis] = Math::Min(minimum[axis], m_item->minSize()[axis]);
     } else
         MeasureContent(axis);
+    if (axis == 0)
+        MeasureWholeWords();
 
     if (m_aspectFitter && axis == 1 && m_aspectFitter->aspectMode() == AspectMode::HeightFromWidth)
         minimum.y = preferred.y = size.x / m_aspectFitter->aspect();
@@ -251,6 +253,24 @@ void LayoutBox::Measure(int axis)
     }
     minimum[axis] = Limited(axis, minimum[axis]);
     preferred[axis] = Limited(axis, preferred[axis]);
+}
+
+void LayoutBox::MeasureWholeWords()
+{
+    if (HasOwnSize(0))
+        wholeWordsWidth = minimum.x;
+    else if (m_isLabel && static_cast<const Label*>(m_graphic)->wrap())
+        wholeWordsWidth = static_cast<const Label*>(m_graphic)->longestWordWidth();
+    else if (wholeWordsWidth < 0) {
+        // A node whose layout does not say holds each child's words within its least width, or the widest child's.
+        const float padding = m_layout ? m_layout->padding().Along(0) : 0;
+        wholeWordsWidth = minimum.x;
+        for (const auto* children : {&flow, &anchored}) {
+            for (const LayoutBox& child : *children)
+                wholeWordsWidth = Math::Max(wholeWordsWidth, child.wholeWordsWidth + padding);
+        }
+    }
+    wholeWordsWidth = Math::Max(Limited(0, wholeWordsWidth), minimum.x);
 }
 
 void LayoutBox::MeasureContent(int axis)

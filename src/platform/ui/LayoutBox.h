@@ -54,6 +54,8 @@ struct LayoutBox {
     /// For a row that stacks when short: the width that its children need side by side, and whether the width that
     /// it was given is less, so that it stacks in this pass.
     float besideMinimum = 0;
+    /// The least width that keeps each of its texts' words whole on a line: what a wrapping text needs at least.
+    float wholeWordsWidth = -1;
     bool isShort = false;
 
 private:
@@ -65,6 +67,8 @@ private:
     bool TakesTallHeight(int axis) const;
     void Measure(int axis);
     void MeasureContent(int axis);
+    /// Sets `wholeWordsWidth` once its least width is measured, where its layout has not.
+    void MeasureWholeWords();
     void SizeByAnchors(int axis, Vector2 parentSize);
     /// Whether what it arranges stands side by side along the axis: its children, or those of the one child that it
     /// holds in its flow, and so on down, where two or more follow one another.

@@ -1251,5 +1251,34 @@ TEST_F(UiButtonBar, PagesComeToRestWhole)
     Screen::Resize(1280, 720);
 }
 
+TEST_F(UiLayout, ARowThatStacksWhenShortGivesAWrappingTextItsLongestWord)
+{
+    // A picture beside a column whose text wraps, the row too narrow for both beside the text's longest word.
+    const auto outer = Make<ColumnLayout>(screen, {0, 0});
+    const auto row = Make<RowLayout>(outer->node());
+    row->stacksWhenShort(true);
+    row->gap(8);
+    Make<Image>(row->node(), {200, 40});
+    const auto column = Make<ColumnLayout>(row->node());
+    const auto label = MakeLabel(column->node(), "Final reward");
+    const float word = label->longestWordWidth();
+    ASSERT_GT(word, 20);
+    ASSERT_LT(word, label->preferredWidth());
+    const auto placesAt = [&](float width) {
+        outer->node()->sizeDelta({width, 0});
+        return Places(row);
+    };
+    // Room for the longest word beside the picture: side by side, the text wrapped.
+    const std::vector<Box> beside = placesAt(200 + 8 + word + 1);
+    ASSERT_EQ(beside.size(), 2u);
+    EXPECT_EQ(beside[1][1], 0);
+    EXPECT_GE(beside[1][2], word);
+    // Less: one under the other, each across the width, where the text was squeezed a letter a line beside it.
+    const std::vector<Box> stacked = placesAt(200 + 8 + word - 10);
+    ASSERT_EQ(stacked.size(), 2u);
+    EXPECT_GE(stacked[1][1], 40);
+    EXPECT_GE(stacked[1][2], word);
+}
+
 } // namespace
 } // namespace orvex
