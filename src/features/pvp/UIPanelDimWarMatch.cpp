@@ -276,9 +276,6 @@ void UIPanelDimWarMatch::UpdateRefreshEnemyTime()
         return;
     m_iLastRefreshRemainTime = remain;
     m_txtRefreshRemainTime->text(StringData::FormatTimeCount(remain, StringData::TIME_FORMAT::HH_MM_SS));
-    // The clock and its mark show while the free refresh is still to come: at zero, as before the first list arrives
-    // or once the free refresh is due, it read "00:00:00", a timer with nothing to count.
-    m_txtRefreshRemainTime->node()->parent()->SetActive(remain > 0);
 }
 
 // ---- The day's rewards ----

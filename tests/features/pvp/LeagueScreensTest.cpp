@@ -347,13 +347,13 @@ TEST_F(LeagueScreens, ARefreshWaitsForThreeBattlesAndIsFreeOnceItsTimeHasCome)
     EXPECT_TRUE(player.Sees(ByText("Find new opponents for 15 Crystals? (refresh 2)")));
 }
 
-/// The clock to the free refresh counts down the whole seconds left, and stands hidden where none are left: before the
-/// first list, at the moment the refresh falls due and after, where it read "00:00:00".
-TEST_F(LeagueScreens, TheRefreshClockShowsOnlyWhileTheFreeRefreshIsToCome)
+/// The clock to the free refresh counts down the whole seconds left and reads "00:00:00" where none are left: before
+/// the first list, at the moment the refresh falls due and after it, when the time left would be negative.
+TEST_F(LeagueScreens, TheRefreshClockCountsDownToTheFreeRefreshAndStandsAtZeroOnceItIsDue)
 {
     Open<UIPanelDimWarMatch>("DIM_WAR_MATCH");
     player.Step();
-    EXPECT_EQ(Text("UIPanelDimWarMatch", "m_txtRefreshRemainTime"), "(hidden)") << "before the first list";
+    EXPECT_EQ(Text("UIPanelDimWarMatch", "m_txtRefreshRemainTime"), "00:00:00") << "before the first list";
     // The free refresh falls due 600 s after the last, 540 s after noon.
     Stand(130, 3, 0);
     OpenMatch(EDimWarEnemyState::DES_BATTLE_WAIT, EDimWarEnemyState::DES_BATTLE_WAIT);
@@ -361,8 +361,8 @@ TEST_F(LeagueScreens, TheRefreshClockShowsOnlyWhileTheFreeRefreshIsToCome)
         int now;
         std::string shown;
     };
-    for (const Case& moment : {Case{Noon, "00:09:00"}, Case{Noon + 539, "00:00:01"}, Case{Noon + 540, "(hidden)"},
-                               Case{Noon + 3600, "(hidden)"}}) {
+    for (const Case& moment : {Case{Noon, "00:09:00"}, Case{Noon + 539, "00:00:01"}, Case{Noon + 540, "00:00:00"},
+                               Case{Noon + 3600, "00:00:00"}}) {
         OrvexRPGNetwork::SetServerTime(moment.now);
         player.Step();
         EXPECT_EQ(Text("UIPanelDimWarMatch", "m_txtRefreshRemainTime"), moment.shown) << moment.now - Noon;
