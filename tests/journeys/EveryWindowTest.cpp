@@ -158,10 +158,6 @@ constexpr KnownFault KnownFaults[] = {
      "the quest notice is a banner over the screen for its few seconds"},
     {"HeroInventory", "/HeroTile", "lies over LobbyScene/Lobby/Root_Notice/QuestNotice", "-small",
      "the quest notice is a banner over the screen for its few seconds"},
-    // A narrow phone's raid team stands its standing and its revive under the list, which leaves the list a view
-    // shorter than a hero's card at its own size; a smaller card would draw its level below the smallest text.
-    {"Team", "/Viewport/Content/HeroTile", "is taller than the view that scrolls it", "-narrow",
-     "the raid's side column leaves the hero list a view shorter than a card"},
 };
 
 /// The windows, by their pictures' names, that use the height of a tall screen (a tall phone's and a narrow one's) as

@@ -41,11 +41,12 @@ bool LayoutBox::TookWidthFromAnotherHeight() const
     if (m_aspectFitter && m_aspectFitter->aspectMode() == AspectMode::WidthFromHeight &&
         Math::Abs(size.y - m_widthFromHeight) > Unchanged)
         return true;
-    // A grid's cells grow no taller than its view as it stood; a view that this pass resized has them grown anew.
-    if (const auto* grid = dynamic_cast<const GridLayout*>(m_layout);
-        grid && grid->GrowsCells() && node->parent() &&
+    // A grid's cells grow no taller than its view as it stood; a view that this pass resized has them grown anew. The
+    // class is asked of a view's content alone, through the cache: this runs for every box of every pass.
+    if (m_isViewContent && m_layout && node->parent() &&
         Math::Abs(node->parent()->size().y - m_viewSizeBefore.y) > Unchanged)
-        return true;
+        if (const auto* grid = CastComponent<GridLayout>(*m_layout); grid && grid->GrowsCells())
+            return true;
     for (const auto* children : {&flow, &anchored}) {
         for (const LayoutBox& child : *children) {
             if (child.TookWidthFromAnotherHeight())
@@ -95,6 +96,7 @@ LayoutBox::LayoutBox(Node& source, Vector2 canvasSize) : node(&source), m_canvas
             for (LayoutBox& content : child.anchored) {
                 content.m_fillParentAxis = m_fillViewAxis;
                 content.m_viewSizeBefore = child.node->size();
+                content.m_isViewContent = true;
             }
         }
         if (!isModel || child.m_item) {

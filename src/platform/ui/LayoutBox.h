@@ -101,6 +101,7 @@ private:
     /// For the content of such a view, the axis on which it is at least as long as the view; else -1.
     int m_fillParentAxis = -1;
     Vector2 m_viewSizeBefore;
+    bool m_isViewContent = false;
     bool m_isSizedByLayout[2] = {};
     /// Found once for the whole tree, whose boxes all stand on that canvas.
     Vector2 m_canvasSize;

@@ -853,6 +853,33 @@ TEST_F(UiLayout, AGridsCellsGrowOnAWideCanvasInTheColumnsThatFillItsHeight)
                                    });
 }
 
+/// A grid whose cells grow with the canvas, in the view that scrolls it, grows them no taller than that view, and to
+/// the view's new height in the pass that resizes the view; in a view shorter than a card the cards keep their size. A
+/// short view under a tall header grew a few cards to the canvas's share, below the view, cut off.
+TEST_F(UiLayout, AGridsGrownCellsStandNoTallerThanTheViewThatScrollsThem)
+{
+    const auto column = Make<ColumnLayout>(screen, {400, 720});
+    const auto header = MakeGrowing(column->node(), 0);
+    const auto view = MakeView(column->node(), {400, 0});
+    view->node()->AddComponent<LayoutItem>()->grow(1);
+    const auto grid = view->content()->AddComponent<GridLayout>();
+    grid->cellSize({100, 100});
+    grid->growCellsWhenWide(3);
+    // The canvas of a 1280x720 window is 720 units tall: 400 are left, where a card grows to 300 units.
+    grid->leaveWhenWide(320);
+    ShowCards(grid, 1);
+    struct Case {
+        float headerHeight, cardHeight;
+    };
+    for (const auto& [headerHeight, cardHeight] :
+         {Case{320, 300}, Case{520, 200}, Case{570, 150}, Case{400, 300}, Case{670, 100}, Case{320, 300}}) {
+        header->minSize({0, headerHeight});
+        const std::vector<Box> places = Places(grid);
+        ASSERT_EQ(places.size(), 1u);
+        EXPECT_EQ(places[0][3], cardHeight) << "under a header " << headerHeight << " tall";
+    }
+}
+
 /// A child that grows on a wide canvas and not on a tall one takes what it holds there, and a centred column then
 /// stands its children together in its middle; on a tall canvas lower than the height from which its tall grow holds,
 /// it grows as on a wide one.
