@@ -1545,9 +1545,8 @@ std::string ThePartyHiddenByTheScenery()
 /// hero 25 pixels from the window's edge, and at 2160x1080 the nearest hero stood 8 pixels from it.
 void ExpectThePartyGivenRoomOnAWideWindow(int width, int height)
 {
-    constexpr int ResultAtTheRightFrom = 1600;
     constexpr int CanvasHeight = 720;
-    if (width * CanvasHeight < ResultAtTheRightFrom * height)
+    if (float(width) * CanvasHeight < FollowCamera::ResultAtTheRightFrom * float(height))
         return;
     const auto camera = HudContext::BattleCamera();
     ASSERT_TRUE(camera);

@@ -1,3 +1,4 @@
+#include "battle/stage/cameras/FollowCamera.h"
 #include "foundation/StringData.h"
 #include "foundation/VornDefines.h"
 #include "hud/results/UIAdventurePanel.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Layout.h"
 #include "protocol/mission/HellMission.h"
 #include "protocol/mission/Mission.h"
 #include "protocol/social/SocialRecords.h"
@@ -116,6 +118,18 @@ TEST_F(ResultPanel, ThePointerToContinueStandsBesideIt)
             EXPECT_TRUE(screen.Contains(area.min()) && screen.Contains(area.max())) << "runs off the window";
     };
     player.ScreenshotShapes("hud/result", {{432, 768}, {1280, 720}}, besideIt);
+}
+
+/// The victors' look keeps the party off an ultrawide window's edges from the canvas width at which the result stands
+/// at the window's right: a template that moved the result there from another width alone left the party squeezed
+/// at the left edge, or kept from the edges where the result stood in the middle.
+TEST_F(ResultPanel, StandsAtTheRightFromTheWidthAtWhichTheVictorsLookGivesThePartyItsSides)
+{
+    const auto room = panel->node()->FindDescendant("Room");
+    ASSERT_TRUE(room);
+    const auto column = room->GetComponent<ColumnLayout>();
+    ASSERT_TRUE(column);
+    EXPECT_EQ(column->alignEndFrom(), FollowCamera::ResultAtTheRightFrom);
 }
 
 /// A lost mission's advice and its buttons stand within the panel and the window in every shape, a narrow phone's

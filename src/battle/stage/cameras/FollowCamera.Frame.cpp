@@ -65,9 +65,8 @@ constexpr float HeadRoom = 0.4f;
 constexpr float CloseUpMarginPixels = 8;
 /// On a window at least this many times as wide as tall, the figures framed beside a cover keep a share of its width
 /// from its left and right edges, which so wide a window holds far out at the side of the player's sight: from where a
-/// battle's result stands at the window's right, a canvas 1600 units wide and 720 tall (`alignEndFrom` in
-/// content/battle/Results.xml).
-constexpr float UltrawideAspect = 1600.0f / 720.0f;
+/// battle's result stands at the window's right.
+constexpr float UltrawideAspect = FollowCamera::ResultAtTheRightFrom / 720.0f;
 constexpr float UltrawideSideShare = 0.05f;
 /// How high above the ground a view that moves across keeps its camera, in metres: above the heroes' heads.
 constexpr float LeastEyeHeight = 2.5f;

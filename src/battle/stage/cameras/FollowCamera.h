@@ -139,6 +139,10 @@ public:
         Vector2 shift;
         float scale = 1;
     };
+    /// The canvas width, in units of a canvas 720 tall, from which a battle's result stands at the window's right and
+    /// the party framed beside it keeps a share of the window's width from its edges: the result column's
+    /// `alignEndFrom`, which a test holds to this.
+    static constexpr float ResultAtTheRightFrom = 1600;
     static FigureFit FitFigureBeside(Rect figure, Rect window, std::optional<Rect> cover, const List<Rect>& floors,
                                      const List<Rect>& ceilings, float margin);
     /// Frames the figures of `hero` and `others` for `camera` in the band that `cover` leaves free between the HUD's
