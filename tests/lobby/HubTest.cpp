@@ -550,13 +550,13 @@ TEST_F(HubPlayer, TheGuideOpenedOverTheNextStageLeavesTheHubsBarBehindIt)
 
 /// The guide's final reward stands its words above its button in the narrow column beside the steps, whether it shows
 /// rewards or none, where a final reward without rewards stood its button beside its words and left "Final reward" a
-/// letter a line; the words keep whole in French too.
+/// letter a line; the words keep whole in French and Indonesian too.
 TEST_F(HubPlayer, TheGuidesFinalRewardKeepsItsWordsWhole)
 {
     StartPastTheBoards();
     player.Tap(ByMethod("UILobbyScene.OnClickGuideQuest"));
     player.WaitFor(ByWindow(WindowNames::GUIDE_QUEST_WINDOW_NAME));
-    for (const LANGUAGE language : {LANGUAGE::ENGLISH, LANGUAGE::FRENCH}) {
+    for (const LANGUAGE language : {LANGUAGE::ENGLISH, LANGUAGE::FRENCH, LANGUAGE::INDONESIAN}) {
         StringData::currentLanguage(language);
         for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{2560, 1080}}) {
             SCOPED_TRACE(Format("{0}x{1} in {2}", width, height, int(language)));
