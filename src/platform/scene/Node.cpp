@@ -260,8 +260,9 @@ void Node::SetSiblingIndex(int index)
     else
         std::rotate(to, from, from + 1);
 
+    // The order of children moves nothing but what a layout places in a row, a column or a grid, and a layout lays
+    // itself out again when told: a reorder elsewhere, as of a canvas's floating bars, costs no layout pass.
     TreeChanged();
-    InvalidateLayout();
     if (m_parent)
         m_parent->NotifyComponents(&Component::OnChildrenChanged);
 }

@@ -60,6 +60,8 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnFieldsChanged() override { Invalidate(*this); }
+    /// Children that come, go or change places follow each other anew.
+    void OnChildrenChanged() override { Invalidate(*this); }
 
     Padding m_padding;
 };

@@ -386,6 +386,30 @@ TEST_F(UiLayout, NothingIsLaidOutOrShapedWhileNothingChanges)
     EXPECT_EQ(std::pair(Layout::passCount(), ShapedText::shapeCount()), before);
 }
 
+/// Children that change places move only where a layout places them in turn: a reorder among anchored children, as
+/// of a canvas's floating bars drawn nearest last, lays nothing out, and one in a row lays the row out afresh.
+TEST_F(UiLayout, AReorderLaysOutOnlyTheChildrenThatALayoutPlacesInTurn)
+{
+    const auto row = Make<RowLayout>(screen);
+    const auto first = MakeLabel(row->node(), "First");
+    const auto second = MakeLabel(row->node(), "Second");
+    const auto loose = Node::Create("Loose", screen);
+    const auto nearer = Make<Image>(loose, {40, 40});
+    Make<Image>(loose, {40, 40}, {10, 0});
+    world.Step();
+    const auto passesOver = [&](const Handle<Node>& moved) {
+        const uint64_t passes = Layout::passCount();
+        moved->SetAsLastSibling();
+        world.Step();
+        return Layout::passCount() - passes;
+    };
+
+    EXPECT_EQ(passesOver(nearer->node()), 0u);
+    EXPECT_EQ(loose->childAt(1).GetComponent<Image>(), nearer) << "drawn last";
+    EXPECT_GT(passesOver(first->node()), 0u);
+    EXPECT_GT(first->node()->rect().xMin(), second->node()->rect().xMin()) << "after the second";
+}
+
 /// A change inside a tree laid out alone, as a text that appears over a fighter, lays out that tree by itself and
 /// leaves the canvas around it as it was; a change to the tree's own node, or a root given up with a change pending,
 /// lays the canvas out again.
