@@ -175,3 +175,6 @@ Handle<T> Instantiate(Handle<T> source, Handle<Node> parent = nullptr)
 }
 
 } // namespace orvex
+
+// The definition of `IsOfClass`, which the lookups of Node use, for every class of component.
+#include "platform/scene/ComponentCast.h" // IWYU pragma: export

@@ -65,8 +65,8 @@ private:
 };
 
 /// Whether the component is of class `T` or derives from it, as `dynamic_cast` says, asked once for each class of
-/// component. A layout pass and the canvas lookups ask this of every component that they pass, many times a frame,
-/// where a cast would walk the bases of the component's class and compare their names.
+/// component. A layout pass, the canvas lookups and a node's `GetComponent` ask this of every component that they pass,
+/// many times a frame, where a cast would walk the bases of the component's class and compare their names.
 template <class T>
 bool IsOfClass(const Component& component)
 {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace orvex {
@@ -15,6 +16,10 @@ class Component;
 class Scene;
 class Value;
 struct TypeInfo;
+
+/// Whether the component is of class `T` or derives from it; see ComponentCast.h.
+template <class T>
+bool IsOfClass(const Component& component);
 
 /// One object of a scene: a name, a place in the tree, a pose, for UI a rectangle, and its components.
 ///
@@ -272,12 +277,23 @@ private:
     bool Visit(Reach reach, Visitor visitor, void* result) const;
     bool CallOn(Reach reach, std::string_view method, const Value& argument);
 
+    /// `dynamic_cast<T*>(&component)`: a class of component through the answer kept for each class, as lookups ask it
+    /// of every component that they pass, many times a frame; an interface by the cast itself.
+    template <class T>
+    static T* Match(Component& component)
+    {
+        if constexpr (std::is_base_of_v<Component, T> && requires(Component* base) { static_cast<T*>(base); })
+            return IsOfClass<T>(component) ? static_cast<T*>(&component) : nullptr;
+        else
+            return dynamic_cast<T*>(&component);
+    }
+
     template <class T>
     Handle<T> First(Reach reach) const
     {
         T* found = nullptr;
         const auto take = [](Component& component, void* result) {
-            return (*static_cast<T**>(result) = dynamic_cast<T*>(&component)) != nullptr;
+            return (*static_cast<T**>(result) = Match<T>(component)) != nullptr;
         };
         Visit(reach, take, &found);
         return found;
@@ -288,7 +304,7 @@ private:
     {
         List<Handle<T>> found;
         const auto collect = [](Component& component, void* result) {
-            if (T* match = dynamic_cast<T*>(&component))
+            if (T* match = Match<T>(component))
                 static_cast<List<Handle<T>>*>(result)->Add(match);
             return false;
         };
