@@ -990,6 +990,49 @@ TEST_F(FollowCameras, EasesBackFromACloseUpWithTheFightInSight)
     Screen::Resize(int(before.x), int(before.y));
 }
 
+/// A close-up whose hero has another beside it draws back as that one walks out, and holds what it decided while the
+/// other sways at the edge, a step in and a step out: drawn back by the least fit beyond its own distance, it showed
+/// and hid the scenery from one frame to the next.
+TEST_F(FollowCameras, ACloseUpAtTheEdgeOfDrawingBackHoldsWhatItDecided)
+{
+    // Metres to the hero's side.
+    constexpr float Step = 0.05f;
+    constexpr float Farthest = 4;
+    constexpr int SwayFrames = 20;
+    constexpr float HeldSeconds = 30;
+    const Vector2 before = Screen::size();
+    Screen::Resize(1280, 720);
+    const Handle<ActorController> pip = arena.AddHero(Arena::Pip, hero->position() + Vector3::right * 0.5f);
+    arena.world.RunSeconds(3);
+    const Handle<FollowCamera> closeUp = FollowCamera::FocusOn(hero, 3, 0.5f, HeldSeconds, 0.5f);
+    ASSERT_TRUE(closeUp);
+    arena.world.RunSeconds(1);
+    const Vector3 side = Vector3::ProjectOnPlane(camera->Camera()->node()->right(), Vector3::up).normalized();
+    const auto standAt = [&](float aside) {
+        pip->node()->position(hero->position() + side * aside);
+        arena.world.Step();
+        return closeUp->isCloseUpDrawnBack();
+    };
+    ASSERT_FALSE(standAt(0)) << "drawn back for a hero at its side";
+    float edge = 0;
+    for (float aside = Step; aside < Farthest && edge == 0; aside += Step) {
+        if (standAt(aside))
+            edge = aside;
+    }
+    ASSERT_GT(edge, 0) << "never drawn back";
+    int flips = 0;
+    bool was = true;
+    for (int frame = 0; frame < SwayFrames; ++frame) {
+        const bool now = standAt(frame % 2 == 0 ? edge - Step : edge);
+        flips += int(now != was);
+        was = now;
+    }
+    EXPECT_EQ(flips, 0) << "the close-up drew back and came in again as the hero swayed at " << edge << " m";
+    EXPECT_FALSE(standAt(0)) << "still drawn back once the hero came back to its side";
+    closeUp->freezeAction(false);
+    Screen::Resize(int(before.x), int(before.y));
+}
+
 /// A close-up in a battle between two teams of heroes holds the whole of both inside the window, the other team's
 /// heroes that the fight's view leaves out included, at every shape of window: its distance eased at its own pace and
 /// stood short of the framing that keeps both teams when the close-up came to hold, with the other team's outer heroes

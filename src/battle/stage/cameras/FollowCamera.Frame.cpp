@@ -63,6 +63,9 @@ constexpr int FramingSteps = 8;
 constexpr float HeadRoom = 0.4f;
 /// Between a close-up's hero and the HUD's pieces or the window's edges.
 constexpr float CloseUpMarginPixels = 8;
+/// How far behind its own distance, in metres, a close-up stands before it counts as drawn back for its party and
+/// shows the scenery; it counts so until it is back at its own distance.
+constexpr float CloseUpDrawnBackMargin = 0.25f;
 /// On a window at least this many times as wide as tall, the figures framed beside a cover keep a share of its width
 /// from its left and right edges, which so wide a window holds far out at the side of the player's sight: from where a
 /// battle's result stands at the window's right.
@@ -484,7 +487,10 @@ void FollowCamera::AimAtAction(Goal& goal)
     } else {
         const float ownDistance = goal.distance;
         goal.point = FrameCloseUp(goal.point + m_vZoomOffset, lean, goal);
-        m_bCloseUpDrawnBack = goal.distance > ownDistance;
+        // Mended: a fit at the edge of the close-up's own distance, as heroes swayed, showed and hid the scenery from
+        // frame to frame; between its own distance and the margin behind it, the close-up keeps what it was.
+        const float drawnBack = goal.distance - ownDistance;
+        m_bCloseUpDrawnBack = m_bCloseUpDrawnBack ? drawnBack > 0 : drawnBack > CloseUpDrawnBackMargin;
     }
     goal.isFramed = !m_lstCloseUpBodies.IsEmpty() && !goal.isTracking;
     // Mended: the battle's first view, from behind the leader, held its distance for seconds while the heroes who
