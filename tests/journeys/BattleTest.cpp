@@ -70,6 +70,7 @@ constexpr int FirstStage = 601010000;
 constexpr int OrchardStage = 601020000;
 constexpr int HedgeStage = 601030000;
 constexpr int PondStage = 601040000;
+constexpr int JuniperHero = 103540000;
 constexpr int StandingStone = 602060000;
 constexpr int FirstRobotStage = 660010001;
 constexpr int WednesdayDungeon = 610000301;
@@ -1941,7 +1942,9 @@ TEST_F(Battles, TheDungeonsTheTowersAndTheRobotMissionsWinsKeepThePartyBesideThe
 /// A win after a live resize shows every hero clear of the others, at the shape the window was resized to and at each
 /// after it, with their bars clear: after a weekday dungeon resized mid-fight from 800x600 to 2560x1080 a hero stood
 /// behind the leader, as the follow camera's turn was judged from views that the framing at the new shape did not
-/// stand it in; and so after an event dungeon whose window was resized to 1920x1080 while it loaded. The party takes a
+/// stand it in; and so after an event dungeon whose window was resized to 1920x1080 while it loaded, and on the rail
+/// after the second mission resized mid-fight from 1024x768 to 720x1280 and on to 1920x1080, where the fifth hero stood
+/// behind the one beside the leader, as the rail's camera framed the party with no eye for it. The party takes a
 /// share of the window's height at each shape: at 2160x1080, where the result stood at the right, the party stood in
 /// the room at its left as wide as that room and three tenths of the window tall, where at 16:9 it stands two fifths;
 /// at 800x600, where the result stood partly over the cards, a quarter of it, its bars against the window's top edge.
@@ -1989,6 +1992,25 @@ TEST_F(Battles, AWinAfterALiveResizeShowsEveryHeroClearOfTheOthers)
     player.ScreenshotShapes("battle/event-dungeon-won-after-a-resize", {{1920, 1080, "1920x1080-from-loading"}},
                             everyHeroClear, 0);
     player.ScreenshotShapes("battle/event-dungeon-won-after-a-resize", shapes, everyHeroClear, 2);
+    BackToLobby();
+
+    // The party that the mission's win left a hero behind another of: Juniper in the first slot for Tavi.
+    const auto juniper = UserManager::GetCharacterID(JuniperHero);
+    ASSERT_TRUE(juniper);
+    AdventureDeck::GetDeck()->SetCharacter(0, juniper->UID());
+    Screen::Resize(1024, 768);
+    StartMission(OrchardStage);
+    WaitForBattle();
+    const float orchardStarted = Time::time();
+    PlayOnAutoUntil(player, "the fight under way", [&] { return Time::time() - orchardStarted > MidFight; });
+    Screen::Resize(720, 1280);
+    PlayOnAutoUntil(player, "the fight further on", [&] { return Time::time() - orchardStarted > 2 * MidFight; });
+    Screen::Resize(1920, 1080);
+    PlayOnAutoUntil(player, "the result", &IsBattleResultShown);
+    player.Wait(3);
+    player.ScreenshotShapes("battle/orchard-won-after-two-resizes", {{1920, 1080, "1920x1080-from-720x1280-mid-fight"}},
+                            everyHeroClear, 0);
+    player.ScreenshotShapes("battle/orchard-won-after-two-resizes", shapes, everyHeroClear, 2);
     BackToLobby();
 }
 

@@ -70,6 +70,9 @@ constexpr float VictorWidestView = 120;
 constexpr float VictorMostRailDrawBack = 24;
 constexpr float VictorRailDrawBackStep = 1;
 constexpr float VictorMostRailRise = 0.5f;
+/// How much higher than its framing stands it the rail's camera may rise to look down past a hero that stands hidden
+/// behind another, in metres.
+constexpr float VictorMostRailLift = 6;
 /// Before the leader, in metres, what stands nearer the camera is not drawn in the look at the winners; and past the
 /// scenery that it cuts away so.
 constexpr float VictorClearance = 0.5f;
@@ -248,33 +251,50 @@ float UsualVictorDistance(const FollowCamera& follow, const List<float>& rises, 
     return Math::Min(nearest + float(level) * VictorRailDrawBackStep, Math::Max(nearest, follow.originalDistance()));
 }
 
-/// A turn of the follow camera's rig, in degrees, and how hidden behind one another the framing there shows the party.
-struct TurnSeen {
-    float degrees = 0;
+/// How the framing stands the camera at a try of some change to its view, and how hidden behind one another it shows
+/// the party there.
+struct TrySeen {
+    float value = 0;
     float hidden = 0;
 };
 
-/// Where one of the party stands hidden at no turn, the least turn either way that shows every hero clear of the bodies
-/// before it, or else the turn that shows them the clearest, as `hiddenAt` frames and judges each; left framed there.
-TurnSeen ClearestTurn(const std::function<float(float)>& hiddenAt)
+/// Where one of the party stands hidden at the first of `tries`, the first of the others that shows every hero clear
+/// of the bodies before it, or else the one that shows them the clearest, as `hiddenAt` frames and judges each; left
+/// framed there.
+TrySeen ClearestTry(const List<float>& tries, const std::function<float(float)>& hiddenAt)
 {
-    TurnSeen clearest{0, hiddenAt(0)};
-    float tried = 0;
+    TrySeen clearest{tries[0], hiddenAt(tries[0])};
+    float tried = tries[0];
     if (clearest.hidden <= VictorHiddenShare)
         return clearest;
-    for (float step = VictorTurnStep; step <= VictorWidestTurn && clearest.hidden > VictorClearShare;
-         step += VictorTurnStep) {
-        for (const float degrees : {step, -step}) {
-            tried = degrees;
-            if (const float hidden = hiddenAt(degrees); hidden < clearest.hidden)
-                clearest = {degrees, hidden};
-            if (clearest.hidden <= VictorClearShare)
-                break;
-        }
+    for (int each = 1; each < tries.Count() && clearest.hidden > VictorClearShare; ++each) {
+        tried = tries[each];
+        if (const float hidden = hiddenAt(tried); hidden < clearest.hidden)
+            clearest = {tried, hidden};
     }
-    if (tried != clearest.degrees)
-        hiddenAt(clearest.degrees);
+    if (tried != clearest.value)
+        hiddenAt(clearest.value);
     return clearest;
+}
+
+/// The turns of the follow camera's rig that the look tries, in degrees: none, then ever wider either way.
+List<float> VictorTurns()
+{
+    List<float> turns{0};
+    for (float step = VictorTurnStep; step <= VictorWidestTurn; step += VictorTurnStep) {
+        turns.Add(step);
+        turns.Add(-step);
+    }
+    return turns;
+}
+
+/// The rises of the rail's camera over its framing that the look tries, in metres: none, then ever higher.
+List<float> VictorRailLifts()
+{
+    List<float> lifts;
+    for (float lift = 0; lift <= VictorMostRailLift; lift += VictorRailDrawBackStep)
+        lifts.Add(lift);
+    return lifts;
 }
 
 } // namespace
@@ -439,9 +459,9 @@ void UIAdventurePanel::TurnUntilEveryHeroIsSeen(FollowCamera& follow, const Vict
             (hidden <= kept->hidden + VictorHiddenSway && IsFramedAsWhenTurned(follow, *kept)))
             return;
     }
-    const TurnSeen found = ClearestTurn(hiddenAt);
-    m_victorTurn.Keep(
-        places, {found.degrees, found.hidden, follow.cameraDistance(), m_camVictor->fieldOfView(), Screen::size()});
+    const TrySeen found = ClearestTry(VictorTurns(), hiddenAt);
+    m_victorTurn.Keep(places,
+                      {found.value, found.hidden, follow.cameraDistance(), m_camVictor->fieldOfView(), Screen::size()});
 }
 
 bool UIAdventurePanel::IsFramedAsWhenTurned(const FollowCamera& follow, const KeptTurn& kept) const
@@ -1067,11 +1087,27 @@ void UIAdventurePanel::FrameTheVictorsOnTheRail(const VictorsFrame& frame)
     // the scenery and the heroes near the window's edges; it stands back along its look as far as the party needs and
     // the scenery, risen over what stands behind, lets it see them all, and only beyond that widens its view.
     const List<float>& rises = ClearDrawBack(*m_railVictor, frame.party);
-    const auto standBack = [&](float metres) { m_railVictor->drawBack(metres, RiseAlong(rises, metres)); };
     const float farthest = float(Math::Max(rises.Count() - 1, 0)) * VictorRailDrawBackStep;
-    if (!FollowCamera::FrameTheFigure(*m_camVictor, *frame.party[0], frame.others, frame.result, standBack, 0, farthest,
-                                      frame.over))
-        WidenTheViewOverTheVictors(frame);
+    const auto hiddenAt = [&](float lift) {
+        const auto standBack = [&](float metres) { m_railVictor->drawBack(metres, RiseAlong(rises, metres) + lift); };
+        m_camVictor->fieldOfView(m_fVictorFieldOfView);
+        if (!FollowCamera::FrameTheFigure(*m_camVictor, *frame.party[0], frame.others, frame.result, standBack, 0,
+                                          farthest, frame.over))
+            WidenTheViewOverTheVictors(frame);
+        return frame.others.IsEmpty() ? 0.0f : HowHiddenThePartyStands(*m_camVictor, frame.party);
+    };
+    // Mended: the rail's camera framed the party with no eye for a hero that stood behind another, and at the second
+    // mission's win after live resizes mid-fight from 1024x768 to 720x1280 and 1920x1080 the fifth hero stood behind
+    // the leader's neighbour; it rises, looking down at the party, as little as shows every hero. The lift found holds
+    // while the party stands as it stood and shows no more hidden than the look lets pass.
+    List<Vector3> places = FeetOf(frame.party);
+    places.Add(m_railVictor->PositionAt(m_railVictor->fraction()));
+    if (const KeptLift* kept = m_victorRailLift.For(places, VictorSway); kept && Screen::size() == kept->window) {
+        if (hiddenAt(kept->lift) <= Math::Max(VictorHiddenShare, kept->hidden + VictorHiddenSway))
+            return;
+    }
+    const TrySeen found = ClearestTry(VictorRailLifts(), hiddenAt);
+    m_victorRailLift.Keep(std::move(places), {found.value, found.hidden, Screen::size()});
 }
 
 void UIAdventurePanel::WidenTheViewOverTheVictors(const VictorsFrame& frame)
@@ -1093,6 +1129,7 @@ void UIAdventurePanel::TakeTheVictorCamera(Handle<orvex::Camera> camera)
     m_lstVictorFollowRises.Clear();
     m_victorHidden.Forget();
     m_victorTurn.Forget();
+    m_victorRailLift.Forget();
     m_objVictorRig = nullptr;
     if (camera) {
         m_fVictorFieldOfView = camera->fieldOfView();

@@ -228,6 +228,14 @@ private:
         Vector2 window;
     };
     KeptSight<KeptTurn> m_victorTurn;
+    /// How much higher than its framing stands it the rail's camera rises, in metres, how hidden the party stood there
+    /// when it was found, and the window's size then.
+    struct KeptLift {
+        float lift = 0;
+        float hidden = 0;
+        Vector2 window;
+    };
+    KeptSight<KeptLift> m_victorRailLift;
     /// Whether the framing stands the follow camera now where it stood it when `kept` was found.
     bool IsFramedAsWhenTurned(const FollowCamera& follow, const KeptTurn& kept) const;
     Handle<Node> m_objVictorRig;
