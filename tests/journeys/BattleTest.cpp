@@ -2144,6 +2144,38 @@ INSTANTIATE_TEST_SUITE_P(Camera, WordOnTheStars, testing::Values(true, false), [
     return info.param ? std::string("OnTheRail") : std::string("OnTheFollowCamera");
 });
 
+/// A newcomer's first win, resized under the word on the stars to a narrow phone and back to 16:9, stands the result
+/// and the party as the shape alone has them, each with room of its own: the result was seen in the middle of the field
+/// with the party squeezed at the window's left edge after such a round.
+TEST_F(Battles, AFirstWinResizedUnderTheWordOnTheStarsFramesThePartyAsItsShape)
+{
+    constexpr float Pixels = 2;
+    const PartyShare shares[] = {{1280, 720, 0.18f}, {432, 768, 0.13f}};
+    std::map<std::pair<int, int>, Rect> seenAt;
+    const auto partyInPlace = [&](int width, int height) {
+        EXPECT_EQ(TutorialLobby::s_eTutorialKind, TUTORIAL_KIND::CLEAR_GRADE) << "the word on the stars is not spoken";
+        ASSERT_TRUE(ResultPanel()->isClear());
+        ExpectThePartysBarsClear(width, height);
+        const std::optional<Rect> party = PartyOnScreen();
+        ASSERT_TRUE(party);
+        ExpectThePartyAsTall(shares, *party, width, height);
+        ExpectTheResultBelowTheTopRow(width, height);
+        const auto [first, isFirst] = seenAt.try_emplace({width, height}, *party);
+        EXPECT_TRUE(isFirst || (Vector2::Distance(first->second.min(), party->min()) <= Pixels &&
+                                Vector2::Distance(first->second.max(), party->max()) <= Pixels))
+            << "at " << width << "x" << height << " the party stands from " << party->min().ToString() << " to "
+            << party->max().ToString() << ", where it stood from " << first->second.min().ToString() << " to "
+            << first->second.max().ToString();
+    };
+    StartAsNewcomerIn(FirstStage, 1280, 720, int64_t(TUTORIAL_KIND::CLEAR_GRADE));
+    TapTheStoryToTheResult();
+    player.WaitUntil("the word on the stars",
+                     [] { return TutorialLobby::s_eTutorialKind == TUTORIAL_KIND::CLEAR_GRADE; });
+    player.Wait(3);
+    player.ScreenshotShapes("battle/first-win-stars", {{1280, 720}, {432, 768}, {1280, 720, "1280x720-from-432x768"}},
+                            partyInPlace, 2);
+}
+
 /// The look at the winners at the second mission's end, on the rail, sees the party with nothing of the scenery
 /// between, as the ride begins and once it is over, at every shape and after each live resize: it came from the
 /// leader's front, and at the road's end looked at the party through the tall crystal beyond the last clearing.
