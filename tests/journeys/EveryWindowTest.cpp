@@ -1658,13 +1658,7 @@ TEST_F(Journey, EveryWindowOfAGuildRaid)
             OpenRaid(founded.raids[0], turn.now, 2, 400'000);
         });
     });
-    OpenTile(ByMethod("UILobbyScene.OnClickGuildRaid"));
-    player.TapFirstOnceSettled(ByMethod("UIPanelGuildRaid.OnClickRaidSlot"));
-    player.Tap(ByMethod("UIPanelGuildRaidReady.OnClickRaidReady"));
-    player.WaitFor(ByMethod("UIPanelTeamSet.OnClickStartGuildRaid"));
-    ASSERT_NO_FATAL_FAILURE(PickFirstHeroes(player, AdventureDeck::SIZE));
-    player.Tap(ByMethod("UIPanelTeamSet.OnClickStartGuildRaid"));
-    WaitForScene(GameConstants::SCENE_NAME_RAID);
+    ASSERT_NO_FATAL_FAILURE(EnterGuildRaid());
     player.WaitUntil("the boss's drop", [] { return RaidScene::playStatus() == PLAY_STATUS::APPEAR; });
     player.Wait(0.5f);
     ShootShapes(player, "RAID_APPEAR", settle);

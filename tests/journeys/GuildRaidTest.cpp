@@ -199,13 +199,7 @@ protected:
         WaitForLobby();
         AnswerGreetings();
         Screen::Resize(1280, 720);
-        OpenTile(ByMethod("UILobbyScene.OnClickGuildRaid"));
-        player.TapFirstOnceSettled(ByMethod("UIPanelGuildRaid.OnClickRaidSlot"));
-        player.Tap(ByMethod("UIPanelGuildRaidReady.OnClickRaidReady"));
-        player.WaitFor(ByMethod("UIPanelTeamSet.OnClickStartGuildRaid"));
-        ASSERT_NO_FATAL_FAILURE(PickFirstHeroes(player, AdventureDeck::SIZE));
-        player.Tap(ByMethod("UIPanelTeamSet.OnClickStartGuildRaid"));
-        WaitForScene(GameConstants::SCENE_NAME_RAID);
+        ASSERT_NO_FATAL_FAILURE(EnterGuildRaid());
         WaitForStatus(player, PLAY_STATUS::FIGHTING);
         if (!SceneObject::IsAutoPlay())
             player.Tap(ByMethod("UIControlHUD.OnClickAutoPlay"));

@@ -37,6 +37,7 @@
 #include "tables/Vorn5DataManager.h"
 #include "tests/support/Content.h"
 #include "tests/support/GameContent.h"
+#include "tests/support/League.h"
 #include "tests/support/PlayerState.h"
 #include "ui/GlobalTopUI.h"
 #include "ui/UIFocusWindow.h"
@@ -286,6 +287,17 @@ void Journey::ChooseFirstHellStage()
     player.Wait(0.5f);
     player.Tap(map->GetComponentsInChildren<UIPanelMissionStageItem>()[0]);
     player.Wait(0.5f);
+}
+
+void Journey::EnterGuildRaid()
+{
+    OpenTile(ByMethod("UILobbyScene.OnClickGuildRaid"));
+    player.TapFirstOnceSettled(ByMethod("UIPanelGuildRaid.OnClickRaidSlot"));
+    player.Tap(ByMethod("UIPanelGuildRaidReady.OnClickRaidReady"));
+    player.WaitFor(ByMethod("UIPanelTeamSet.OnClickStartGuildRaid"));
+    ASSERT_NO_FATAL_FAILURE(PickFirstHeroes(player, AdventureDeck::SIZE));
+    player.Tap(ByMethod("UIPanelTeamSet.OnClickStartGuildRaid"));
+    WaitForScene(GameConstants::SCENE_NAME_RAID);
 }
 
 void Journey::StartGuildRaidOnAuto()

@@ -139,6 +139,9 @@ protected:
     /// From the hub: the adventure's hell map, with the first stage of its first area chosen and its start button
     /// shown.
     void ChooseFirstHellStage();
+    /// From the hub: the guild raid's first slot readied, the first heroes picked and the fight started, until the
+    /// raid's scene is loaded.
+    void EnterGuildRaid();
     /// From the guild raid's team screen: starts the fight against the guild's boss, and puts it on Auto once it is on.
     void StartGuildRaidOnAuto();
     /// From the team screen: starts the mission and plays on for `seconds` of the battle, then takes its picture.
