@@ -1,5 +1,6 @@
 #include "battle/actors/ActorManager.h"
 #include "battle/combat/SkillObject.h"
+#include "battle/combat/aiming/Drawers.h"
 #include "battle/combat/aiming/SkillCastManager.h"
 #include "battle/stage/cameras/FollowCamera.h"
 #include "battle/stage/cameras/HellModeCamera.h"
@@ -917,6 +918,21 @@ TEST_F(Battles, AnAreaSkillDraggedFromItsCardIsAimedUnderTheFinger)
     const Vector2 from = Canvas::ScreenRectOf(*button).center();
     const Vector3 at = camera->WorldToScreenPoint(enemy->position());
     const Vector2 to{at.x, at.y};
+    // The back key, pressed while the finger still leads the aim, pauses the fight and gives the aim up: nothing of it
+    // stays drawn after the release, where it waited on at the window's corner, and the skill is not cast.
+    player.DragBetween(from, to, 10 * World::FrameSeconds, [&] {
+        player.Step(3);
+        ASSERT_TRUE(IsAiming());
+        player.Back();
+    });
+    player.Step(3);
+    EXPECT_FALSE(IsAiming()) << "the aim outlived the back key";
+    EXPECT_FALSE(caster->GetComponentInChildren<DrawerBase>()) << "the aim's circle is still drawn";
+    EXPECT_EQ(caster->GetReservedSkill(), 0) << "the given-up aim cast its skill";
+    ASSERT_TRUE(EngineManager::isGamePaused());
+    player.Tap(ByMethod("UIPanelPause.OnClickClose"));
+    ASSERT_FALSE(EngineManager::isGamePaused());
+
     player.DragBetween(from, to, 10 * World::FrameSeconds, [&] {
         player.Step(3);
         ASSERT_TRUE(IsAiming());

@@ -1,6 +1,7 @@
 #include "battle/actors/ActorManager.h"
 #include "battle/actors/ActorObject.h"
 #include "battle/combat/SkillObject.h"
+#include "battle/combat/aiming/Drawers.h"
 #include "battle/combat/aiming/SkillCastManager.h"
 #include "battle/stage/StageContext.h"
 #include "battle/stage/cameras/FollowCamera.h"
@@ -570,6 +571,22 @@ protected:
             "the skill's lesson", [&] { return tutor.DialogText() == "STRING_TUTO_SKILL"; }, TutorialSeconds);
     }
 
+    /// Up to the skill's lesson, then Tavi's skill pressed on its card and dragged aside of the party in one stroke,
+    /// with `whileHeld` before the finger lets go. Gives Tavi.
+    Handle<ActorController> DragTavisSkillAside(const std::function<void()>& whileHeld)
+    {
+        ReachTheSkillLesson();
+        player.Wait(0.5f);
+        const auto hero = ActorManager::GetPartyMember(Tavi);
+        const auto button = tutor.SkillButton(Tavi, 1);
+        if (!hero || !button)
+            return nullptr;
+        const Vector2 from = Canvas::ScreenRectOf(*button).center();
+        const Vector2 to = Tutor::OnScreen(hero->position() + AsideOfTheParty);
+        player.DragBetween(from, to, 10 * World::FrameSeconds, whileHeld);
+        return hero;
+    }
+
     Tutor tutor{player};
 };
 
@@ -1118,16 +1135,9 @@ TEST_F(FirstBattle, ATapOnTheWalkLessonsBoxClosesItAndLeadsNoOne)
 /// once, as it does while time runs, before the finger lets go.
 TEST_F(FirstBattle, ASkillPressedAndDraggedWhileTheLessonHoldsTimeStillShowsItsAim)
 {
-    ReachTheSkillLesson();
-    player.Wait(0.5f);
-    const auto hero = ActorManager::GetPartyMember(Tavi);
-    ASSERT_TRUE(hero);
-    const auto button = tutor.SkillButton(Tavi, 1);
-    ASSERT_TRUE(button);
-    const Vector2 from = Canvas::ScreenRectOf(*button).center();
-    const Vector2 to = Tutor::OnScreen(hero->position() + AsideOfTheParty);
     const auto aim = SkillCastManager::Instance();
-    player.DragBetween(from, to, 10 * World::FrameSeconds, [&] {
+    const auto dragged = DragTavisSkillAside([&] {
+        const auto hero = ActorManager::GetPartyMember(Tavi);
         player.Step(3);
         EXPECT_TRUE(aim->IsStartCast()) << "the press began the aim";
         EXPECT_TRUE(aim->IsShowCastIndicator()) << "the aim is drawn while the finger drags";
@@ -1138,8 +1148,29 @@ TEST_F(FirstBattle, ASkillPressedAndDraggedWhileTheLessonHoldsTimeStillShowsItsA
             << "the ring is under the finger";
         player.Screenshot("tutorial/aim-held");
     });
+    ASSERT_TRUE(dragged);
     player.Step(30);
     EXPECT_FALSE(aim->IsStartCast());
+}
+
+/// A skill dragged from its card in the skill lesson and given up by the back key while the finger still holds it
+/// leaves no aim drawn once the finger lets go, and casts nothing: the aim stayed drawn at the window's corner until
+/// the next drag.
+TEST_F(FirstBattle, TheBackKeyDuringADraggedAimTakesTheAimOffTheField)
+{
+    const auto aim = SkillCastManager::Instance();
+    const auto hero = DragTavisSkillAside([&] {
+        player.Step(3);
+        ASSERT_TRUE(aim->IsStartCast()) << "the press began the aim";
+        player.Back();
+        player.Step(2);
+    });
+    ASSERT_TRUE(hero);
+    player.Step(3);
+    player.Screenshot("tutorial/aim-given-up-by-the-back-key");
+    EXPECT_FALSE(aim->IsStartCast()) << "the aim outlived the back key and the release";
+    EXPECT_FALSE(hero->GetComponentInChildren<DrawerBase>()) << "the aim's circle is still drawn";
+    EXPECT_EQ(hero->GetReservedSkill(), 0) << "the given-up aim cast its skill";
 }
 
 /// A live resize while a lesson holds the game still is followed at once: three frames after it the view frames the

@@ -213,6 +213,11 @@ void SkillCastManager::OnLateUpdate()
     // Mends the robot's entrance standing still behind the aim of a hero who has left the field for it.
     if (IsStartCast() && BattleContext::IsRobotSummoned())
         CancelCast();
+    // Mended: the back key pressed while a finger led the aim gave the skill up only in part: the lesson's line or the
+    // pause that the key brought took the finger's release, and the aim stayed drawn, at the window's corner, until
+    // the next drag. The key gives the aim up, whatever else it does.
+    if (IsStartCast() && Input::KeyPressed(Key::Escape))
+        CancelCast();
     UpdateLookAt();
     UpdateHighlight(false);
 }
