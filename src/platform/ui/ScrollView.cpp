@@ -291,17 +291,33 @@ void ScrollView::OnDrag(const PointerEvent& event)
 
 void ScrollView::OnEndDrag(const PointerEvent&)
 {
+    if (const float page = PageLength(); m_dragging && page > 0)
+        m_pageToRestOn = PageAfterDrag(page);
+    m_dragging = false;
+}
+
+std::optional<int> ScrollView::PageAfterDrag(float page) const
+{
+    const int last = m_content->GetComponent<GridLayout>()->pagesInUse() - 1;
+    const float hidden = HiddenBefore(0);
+    // Mended: a throw kept its speed and came to rest on the page nearest where it slowed, so that a quick flick of
+    // the hub's row carried from its first page past the middle one to its last, and a shorter one sprang back. A
+    // throw turns to the next page in its direction from where the finger let go, and no further than one page from
+    // where the drag began, as a swipe of the banners turns one banner.
+    if (m_inertia && Math::Abs(m_velocity.x) >= PageSpeed) {
+        const bool towardsEnd = m_velocity.x < 0;
+        const float at = hidden / page;
+        const int next =
+            towardsEnd ? Math::FloorToInt(at + RowSlack / page) + 1 : Math::CeilToInt(at - RowSlack / page) - 1;
+        return Math::Clamp(Math::Clamp(next, m_pageAtDragStart - 1, m_pageAtDragStart + 1), 0, last);
+    }
     // A slow drag past a fifth of a page turns to the next page in its direction, where the view sprang back to the
     // page that it had left unless the drag had carried it across half of one: a drag by the mouse, which stops
     // before the button lifts, seemed to move nothing.
-    const float page = PageLength();
-    if (m_dragging && page > 0 && Math::Abs(m_velocity.x) < PageSpeed) {
-        const float moved = HiddenBefore(0) - static_cast<float>(m_pageAtDragStart) * page;
-        const int pages = m_content->GetComponent<GridLayout>()->pagesInUse();
-        if (Math::Abs(moved) > page * PageTurnShare)
-            m_pageToRestOn = Math::Clamp(m_pageAtDragStart + (moved > 0 ? 1 : -1), 0, pages - 1);
-    }
-    m_dragging = false;
+    const float moved = hidden - static_cast<float>(m_pageAtDragStart) * page;
+    if (Math::Abs(moved) > page * PageTurnShare)
+        return Math::Clamp(m_pageAtDragStart + (moved > 0 ? 1 : -1), 0, last);
+    return std::nullopt;
 }
 
 bool ScrollView::Hides(int axis) const

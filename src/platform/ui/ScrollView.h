@@ -117,6 +117,8 @@ private:
     /// The width of the pages, each as wide as the view, that the content's grid stands in side by side; 0 where it
     /// stands in none. Pages come to rest whole.
     float PageLength() const;
+    /// The page that the view turns to as a drag of content in pages ends: none to ease back to the nearest.
+    std::optional<int> PageAfterDrag(float page) const;
     /// How far the view's start stands past the content's start with the page that holds this rect in view.
     float PageStartOf(const Rect& rect, float page) const;
     void MoveContent(Vector2 shift);

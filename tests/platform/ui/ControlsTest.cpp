@@ -70,6 +70,21 @@ protected:
         return Instantiate(workshop.Open()->Load<Template>("Test.prefab"), screen);
     }
 
+    /// The hub's row of 21 contents, in pages, each entry `entry`, in a node of `size` or else filling the screen, as
+    /// it stands after a frame.
+    Handle<ScrollView> BuildRowInPages(const std::string& entry, const std::string& size = "")
+    {
+        std::string cells;
+        for (int cell = 0; cell < 21; ++cell)
+            cells += entry;
+        const Handle<Node> root = Build((size.empty() ? "<Node anchor='fill'>" : "<Node size='" + size + "'>") + R"(
+              <ScrollView flow='Grid' rows='1' rowInPages='true' cellSize='132 156' startAxis='Horizontal'
+                          horizontal='true' gap='10' padding='36 12 36 28' anchor='fill'>)" +
+                                        cells + "</ScrollView></Node>");
+        world.Step();
+        return root->GetComponentInChildren<ScrollView>();
+    }
+
     /// A line of tabs, one of each name, in a column `width` wide, as it stands after a frame.
     struct TabLine {
         Handle<Node> root;
@@ -450,17 +465,7 @@ TEST_F(UiControls, ARowInPagesStaysWhereItsBarIsHeld)
 TEST_F(UiControls, ATapOnARowInPagesThatStillEasesOntoAPageClicksTheEntryItLandedOn)
 {
     using Action = PointerInput::Action;
-    std::string cells;
-    for (int cell = 0; cell < 21; ++cell)
-        cells += "<Node component='Image Button'/>";
-    const Handle<Node> root = Build(R"(
-        <Node anchor='fill'>
-          <ScrollView flow='Grid' rows='1' rowInPages='true' cellSize='132 156' startAxis='Horizontal'
-                      horizontal='true' gap='10' padding='36 12 36 28' anchor='fill'>)" +
-                                    cells + R"(</ScrollView>
-        </Node>)");
-    world.Step();
-    const auto view = root->GetComponentInChildren<ScrollView>();
+    const auto view = BuildRowInPages("<Node component='Image Button'/>");
     const Handle<Node> content = view->content();
     for (int i = 0; i < content->childCount(); ++i) {
         const Handle<Node> cell = &content->childAt(i);
@@ -495,6 +500,46 @@ TEST_F(UiControls, ATapOnARowInPagesThatStillEasesOntoAPageClicksTheEntryItLande
             world.Step();
         const float rest = (start - content->anchoredPosition().x) / page;
         EXPECT_NEAR(rest, std::round(rest), 0.01f) << "the row let go between pages";
+    }
+}
+
+/// A drag of a row in pages ends on the next page in its direction, or on its own: a throw, whatever its speed and
+/// however short, turns one page at most, where a quick one carried from the first page past the middle one to the
+/// last and a shorter one sprang back; a slow drag turns past a fifth of a page. No throw leaves the row's ends.
+TEST_F(UiControls, AThrowOfARowInPagesTurnsOnePageAtMost)
+{
+    const auto view = BuildRowInPages("<Node/>", "1280 1024");
+    const Handle<Node> content = view->content();
+    const auto grid = content->GetComponent<GridLayout>();
+    ASSERT_EQ(grid->pagesInUse(), 3);
+    constexpr int perPage = 8;
+    ASSERT_EQ(grid->PageOf(perPage - 1), 0);
+    ASSERT_EQ(grid->PageOf(perPage), 1);
+    const float page = grid->pageWidth();
+    const Vector2 at = Canvas::ScreenRectOf(*view->viewport()).center();
+
+    const struct {
+        const char* drag;
+        int from;
+        float pixels, seconds;
+        int to;
+    } cases[] = {
+        {"a quick flick forward", 0, -640, 0.4f, 1},          {"a flick forward", 0, -400, 0.4f, 1},
+        {"a short quick flick", 0, -100, 0.05f, 1},           {"a very quick flick", 0, -640, 0.15f, 1},
+        {"a quick flick from the middle", 1, -640, 0.4f, 2},  {"a quick flick back", 2, 640, 0.4f, 1},
+        {"a quick flick back to the start", 1, 640, 0.4f, 0}, {"a flick past the start", 0, 640, 0.4f, 0},
+        {"a flick past the end", 2, -640, 0.4f, 2},           {"a slow drag past a fifth", 0, -300, 1.5f, 1},
+        {"a slow drag short of a fifth", 1, 100, 1.5f, 1},
+    };
+    for (const auto& [drag, from, pixels, seconds, to] : cases) {
+        SCOPED_TRACE(drag);
+        view->Reveal(content->childAt(from * perPage));
+        world.Step();
+        const float first = content->anchoredPosition().x + static_cast<float>(from) * page;
+        player.DragBetween(at, at + Vector2(pixels, 0), seconds);
+        for (int frame = 0; frame < 90; ++frame)
+            world.Step();
+        EXPECT_NEAR((first - content->anchoredPosition().x) / page, static_cast<float>(to), 0.01f);
     }
 }
 
