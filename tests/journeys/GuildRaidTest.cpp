@@ -271,7 +271,7 @@ TEST_F(Raids, ACloseUpDrawnBackForThePartyLeavesTheScenery)
         const auto focused = ActorController::focusedActor();
         return focused && focused->isUnscaledTime();
     };
-    int drawnBack = 0, bossWhole = 0;
+    int drawnBack = 0, bossWhole = 0, closeViews = 0;
     for (int closeUp = 0; closeUp < CloseUps && !HasFailure(); ++closeUp) {
         player.WaitUntil("a settled close-up", settled, 30);
         // Through a resize the view is framed again in two frames, and the scenery follows in the next.
@@ -295,6 +295,7 @@ TEST_F(Raids, ACloseUpDrawnBackForThePartyLeavesTheScenery)
                     boss->yMax() <= float(Screen::height()))
                     ++bossWhole;
             } else {
+                ++closeViews;
                 EXPECT_EQ(camera->Camera()->clearMode(), ClearMode::Color) << "the sky shows behind a close view";
             }
             if (resized)
@@ -304,6 +305,8 @@ TEST_F(Raids, ACloseUpDrawnBackForThePartyLeavesTheScenery)
             "the close-up's end", [] { return !ActorController::focusedActor(); }, 30);
     }
     EXPECT_GT(drawnBack, 0) << "no close-up was drawn back";
+    // A close-up that frames the party at its own distance stays there, though the boss beside it is cut.
+    EXPECT_GT(closeViews, 0) << "every close-up was drawn back";
     // Most spreads of the party leave room for a view that holds the boss whole with it.
     EXPECT_GT(2 * bossWhole, drawnBack) << "of " << drawnBack << " close-ups drawn back for the party, " << bossWhole
                                         << " kept the boss whole";

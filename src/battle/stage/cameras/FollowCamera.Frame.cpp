@@ -1140,9 +1140,14 @@ Vector3 FollowCamera::FrameCloseUp(Vector3 point, Vector3 lean, Goal& goal) cons
     };
     // Mended: in a raid a close-up drawn back for the party cut the boss that towers over it at the window's top edge,
     // its head out of sight on an ultrawide window; the boss stands whole too wherever some such view keeps it so.
-    SightFit sight = fitOf(withBackdrop);
-    if (!sight.whole && withBackdrop.Count() > bodies.Count())
-        sight = fitOf(bodies);
+    // Mended too: the boss was fitted first for every close-up, and drew back those that framed the party at their own
+    // distance; only a close-up already drawn back for the party is drawn back for the boss.
+    SightFit sight = fitOf(bodies);
+    if (sight.distance > goal.distance && withBackdrop.Count() > bodies.Count()) {
+        const SightFit withBoss = fitOf(withBackdrop);
+        if (withBoss.whole)
+            sight = withBoss;
+    }
     goal.distance = sight.distance;
     return point + sight.shift;
 }
