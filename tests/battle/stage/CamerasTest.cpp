@@ -822,8 +822,8 @@ TEST_F(FollowCameras, DrawsBackForStragglersAndComesBackOnceThePartyGathers)
 }
 
 /// A live resize takes the fight's view straight to its new framing, also while the game is paused, which otherwise
-/// holds the view where it stands: heroes whom a wide window showed beside the leader stood outside a narrow one while
-/// the view eased back, and behind the pause panel until play resumed.
+/// holds the view where it stands, and its action with it: heroes whom a wide window showed beside the leader stood
+/// outside a narrow one while the view eased back, and behind the pause panel until play resumed.
 TEST_F(FollowCameras, FollowALiveResizeAtOnce)
 {
     const Vector2 before = Screen::size();
@@ -850,6 +850,22 @@ TEST_F(FollowCameras, FollowALiveResizeAtOnce)
         ExpectInTheWindow(beside);
         EngineManager::ResumeGame();
     }
+    // A close-up paused before its end and resized after it, on the clock that runs through a pause, is framed for the
+    // new shape and still on behind the pause panel: the refit ended it there and began its ease back.
+    Screen::Resize(1280, 720);
+    arena.world.RunSeconds(2);
+    const Handle<FollowCamera> closeUp = FollowCamera::FocusOn(hero, 6.5f, 0.5f, 1, 0.5f);
+    ASSERT_TRUE(closeUp);
+    arena.world.RunSeconds(0.5f);
+    EngineManager::PauseGame(true);
+    arena.world.RunSeconds(1);
+    Screen::Resize(432, 768);
+    arena.world.Step();
+    arena.world.Step();
+    EXPECT_TRUE(closeUp->IsCameraWork()) << "the paused close-up ended";
+    ExpectInTheWindow({hero}, ", in the paused close-up");
+    EngineManager::ResumeGame();
+    closeUp->freezeAction(false);
     Screen::Resize(int(before.x), int(before.y));
 }
 

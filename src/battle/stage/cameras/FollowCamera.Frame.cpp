@@ -242,7 +242,7 @@ void FollowCamera::UpdateCamera()
         // panel, the party under the cards or out of the window, until play resumed; nothing else moves meanwhile.
         if (!m_bAnimating && m_resize.Step()) {
             m_bResized = true;
-            FrameTheView();
+            RefitTheHeldView();
         }
         return;
     }
@@ -305,6 +305,28 @@ void FollowCamera::FrameTheView()
     Approach(goal);
     if (keepsTheFight)
         KeepTheEaseInSight(goal);
+}
+
+void FollowCamera::RefitTheHeldView()
+{
+    // Mended: the refit behind the pause panel ran the frame's whole framing, which turned the rig, ended a skill's
+    // camera action on the clock that runs through a pause and eased some views a step; the view as it stands is only
+    // framed again for the new shape, at once.
+    Goal goal{node()->position(), m_dirCamera, m_rotCamera, m_fCameraDistance, m_fZoomDuration};
+    if (m_ctrlZoomTarget) {
+        // A zoom without a close-up is framed the same in any window.
+        if (m_lstCloseUpBodies.IsEmpty() && !m_bLookKeepsTheParty)
+            return;
+        AimAtAction(goal, ActionClock::HELD);
+    } else if (m_freezeAction) {
+        if (!RefitCloseUp())
+            return;
+        AimAtAction(goal, ActionClock::HELD);
+    } else if (!m_ctrlTarget || !AimAtFollowed(goal)) {
+        return;
+    }
+    node()->position(goal.point + s_vShakingOffset);
+    cameraDistance(goal.distance);
 }
 
 void FollowCamera::KeepTheEaseInSight(const Goal& goal)
@@ -468,16 +490,21 @@ void FollowCamera::UpdateRigRotation()
         m_fCameraRotActionDuration = 0;
 }
 
-void FollowCamera::AimAtAction(Goal& goal)
+void FollowCamera::AimAtAction(Goal& goal, ActionClock clock)
 {
-    UpdateRigRotation();
+    const bool held = clock == ActionClock::HELD;
+    if (!held)
+        UpdateRigRotation();
     goal.isTracking = StageContext::IsCameraDirected() && !m_freezeAction;
     goal.point = CenterOf(m_ctrlZoomTarget);
     Vector3 lean;
     if (const auto opponent = m_fZoomOffsetToTarget > 0 ? m_ctrlZoomTarget->targetController() : nullptr)
         lean = (CenterOf(opponent) - goal.point) * m_fZoomOffsetToTarget;
-    goal.direction = m_vTargetCameraDirection;
-    goal.forward = m_vTargetCameraRotation;
+    // Held, the view is framed as it stands turned.
+    if (!held) {
+        goal.direction = m_vTargetCameraDirection;
+        goal.forward = m_vTargetCameraRotation;
+    }
     goal.distance = m_fTargetCameraDistance;
     goal.zoomDuration = m_fTargetZoomDuration;
     // Mended: a close-up leaning towards a foe far off, or a big one, took its hero under the cards and the steering
@@ -500,6 +527,8 @@ void FollowCamera::AimAtAction(Goal& goal)
         goal.distance = sight.distance;
         goal.point += sight.shift;
     }
+    if (held)
+        return;
 
     const float now = currentTime();
     if (goal.isTracking && (m_eCameraStatus == CameraStatus::MOVE || m_eCameraStatus == CameraStatus::WAIT))

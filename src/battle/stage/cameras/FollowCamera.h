@@ -286,8 +286,13 @@ private:
     void UpdateTutorialCamera();
     /// The frame's goal, and the view moved towards it, or straight to it after a resize.
     void FrameTheView();
+    /// While the game is paused after a live resize: the view framed again for the new shape where it stands, with no
+    /// turn of the rig, no end of the action and no ease.
+    void RefitTheHeldView();
     void UpdateRigRotation();
-    void AimAtAction(Goal& goal);
+    /// Whether the action's goal is framed with its turn, its blend and its end on the camera's clock, or held.
+    ENUM(ActionClock, RUNS, HELD);
+    void AimAtAction(Goal& goal, ActionClock clock = ActionClock::RUNS);
     void EndAction();
     /// False when there is nothing to frame.
     bool AimAtFollowed(Goal& goal);
