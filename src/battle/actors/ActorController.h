@@ -320,8 +320,6 @@ public:
     static void FocusActor(Handle<ActorController> ctrlActor);
     static void UnfocusActor(Handle<ActorController> ctrlActor);
     static void UpdateFocus();
-    /// The scenery is hidden while a settled close-up closes in on its hero, and shown while it stands drawn back.
-    static void HideTheSceneryUnderACloseView();
     /// Gives up the focus in the next frame.
     void StartUnfocusActor();
     void UpdateUnfocusActor();
@@ -498,6 +496,8 @@ private:
     Routine RunHitStopMotion(float stopMotionTime);
     Routine CoChangeScale(float scale, float time);
     Routine CoBlendScale(float fScale, float fDuration, bool bUnscaledTime);
+    /// The scenery is hidden while a settled close-up closes in on its hero, and shown while it stands drawn back.
+    static void HideTheSceneryUnderACloseView();
 
     // Identity
     Ref<Character> m_character;
