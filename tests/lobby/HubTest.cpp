@@ -447,7 +447,9 @@ protected:
 /// and the screen's width hold it, where it stood at its size at the screen's middle and left a band of 140 units
 /// empty under the columns at 720x1280: a newcomer's short columns, and a veteran's, whose guide is done, with every
 /// offer but the 3D view's way back and the boards of a new or returning player. A narrow phone's middle, which
-/// stands between the columns' lowest buttons, keeps to them.
+/// stands between the columns' lowest buttons, keeps to them. A room that holds the middle at its size but not the
+/// bands that a grown one leaves keeps it there, clear of the contents, and beside the columns a middle whose room
+/// below them is too short for it rises off the contents, where at 720x1120 its chat line stood under them.
 TEST_F(HubPlayer, OnATallScreenTheMiddleFillsTheRoomUnderTheColumns)
 {
     // Less than a tile of the contents: the grown middle leaves the idle hint its room above and below it.
@@ -465,7 +467,8 @@ TEST_F(HubPlayer, OnATallScreenTheMiddleFillsTheRoomUnderTheColumns)
             for (const Handle<Node>& offer : columns[0]->children())
                 offer->SetActive(offer->name() != "View2D" && offer->name() != "Attend");
         columns[1]->FindDescendant("Guide")->SetActive(standing.guide);
-        for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{960, 1280}, std::pair{432, 768}}) {
+        for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{960, 1280}, std::pair{432, 768},
+                                            std::pair{720, 1000}, std::pair{720, 1060}, std::pair{720, 1120}}) {
             SCOPED_TRACE(Format("{0}x{1}, {2}", width, height, standing.name));
             Screen::Resize(width, height);
             player.Step(3);
@@ -491,6 +494,7 @@ TEST_F(HubPlayer, OnATallScreenTheMiddleFillsTheRoomUnderTheColumns)
             const float below = (foot - Canvas::ScreenRectOf(*contents).yMax()) * unitsPerPixel;
             EXPECT_LE(above, MostEmptyBand) << "empty between the columns and the middle";
             EXPECT_LE(below, MostEmptyBand) << "empty between the middle and the contents";
+            EXPECT_GE(below, 0) << "the middle runs into the contents";
         }
     }
 }

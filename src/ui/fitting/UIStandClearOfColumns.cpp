@@ -78,9 +78,31 @@ UIStandClearOfColumns::Room UIStandClearOfColumns::Measure() const
     room.allowed = m_floor && m_floor->activeInHierarchy()
                        ? std::max(0.0f, lowest - (Canvas::ScreenRectOf(*m_floor).yMax() + gap))
                        : std::numeric_limits<float>::infinity();
+    if (m_floor && m_floor->activeInHierarchy())
+        room.intoFloor = std::max(0.0f, Canvas::ScreenRectOf(*m_floor).yMax() + gap - lowest) / room.pixelsPerUnit;
+    room.rise = RiseBeforeTheColumns(buttons, gap) / room.pixelsPerUnit;
     room.needed /= room.pixelsPerUnit;
     room.allowed /= room.pixelsPerUnit;
     return room;
+}
+
+float UIStandClearOfColumns::RiseBeforeTheColumns(const List<Rect>& buttons, float gap) const
+{
+    // The screen's y grows upward: up to the canvas's top, and up to the foot of each button that a part shares
+    // width with.
+    const Rect block = Canvas::ScreenRectOf(*node());
+    float rise = Canvas::ScreenRectOf(*Canvas::RootOf(*node())->node()).yMax() - block.yMax();
+    if (m_ceiling)
+        rise = std::min(rise, Canvas::ScreenRectOf(*m_ceiling).yMin() - gap - block.yMax());
+    for (const auto& part : node()->children()) {
+        if (!part->activeInHierarchy() || (m_asideOut && part == m_aside))
+            continue;
+        const Rect partRect = Canvas::ScreenRectOf(*part);
+        for (const Rect& buttonRect : buttons)
+            if (ShareWidth(partRect, buttonRect))
+                rise = std::min(rise, buttonRect.yMin() - gap - partRect.yMax());
+    }
+    return std::max(0.0f, rise);
 }
 
 float UIStandClearOfColumns::Drop() const
@@ -178,6 +200,8 @@ bool UIStandClearOfColumns::StandBelowTheColumns()
     for (const Rect& button : ColumnsButtons())
         top = std::min(top, button.yMin() - gap);
     const float foot = Canvas::ScreenRectOf(*m_floor).yMax() + gap;
+    // The room need hold only the block at its size: `m_roomAround` is what a grown block leaves. A room that holds it
+    // with less about it keeps it here at its size, where the screen's middle would have it over the contents.
     if (top - foot < block.height)
         return false;
     // Below the columns it has the screen's whole width.
@@ -212,6 +236,10 @@ void UIStandClearOfColumns::OnLateUpdate()
     const float drop = std::min(room.needed, room.allowed);
     if (drop > 0)
         node()->anchoredPosition(m_designed - Vector2{0, drop});
+    // Mended: on a tall screen whose room below the columns is shorter than the block, the block stood where it was
+    // put, its chat line under the contents at 720x1120; it rises off them as far as the columns and the top let it.
+    else if (room.needed <= 0 && room.intoFloor > 0)
+        node()->anchoredPosition(m_designed + Vector2{0, std::min(room.intoFloor, room.rise)});
     if (m_asideOut)
         PlaceAside(room.pixelsPerUnit);
     else if (room.needed <= 0)

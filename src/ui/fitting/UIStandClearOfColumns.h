@@ -43,6 +43,8 @@ private:
     struct Room {
         /// How far down the block must move to clear the columns, and how far it may above the floor.
         float needed = 0, allowed = 0;
+        /// How far the block runs into the floor, and how far it may rise before it crosses the columns or the top.
+        float intoFloor = 0, rise = 0;
         float pixelsPerUnit = 1;
     };
 
@@ -51,6 +53,8 @@ private:
     /// The shown buttons of the columns, each down to what hangs below it.
     List<Rect> ColumnsButtons() const;
     Room Measure() const;
+    /// How far up, in screen pixels, the block may move before a part crosses a button above it or the top.
+    float RiseBeforeTheColumns(const List<Rect>& buttons, float gap) const;
     void SetAsideOut(bool out);
     /// In the room between the columns, at their top.
     void PlaceAside(float pixelsPerUnit);
