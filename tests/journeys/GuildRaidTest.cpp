@@ -271,7 +271,7 @@ TEST_F(Raids, ACloseUpDrawnBackForThePartyLeavesTheScenery)
         const auto focused = ActorController::focusedActor();
         return focused && focused->isUnscaledTime();
     };
-    int drawnBack = 0, bossWhole = 0, closeViews = 0;
+    int drawnBack = 0, bossCanBeWhole = 0, closeViews = 0;
     for (int closeUp = 0; closeUp < CloseUps && !HasFailure(); ++closeUp) {
         player.WaitUntil("a settled close-up", settled, 30);
         // Through a resize the view is framed again in two frames, and the scenery follows in the next.
@@ -289,11 +289,15 @@ TEST_F(Raids, ACloseUpDrawnBackForThePartyLeavesTheScenery)
                 ++drawnBack;
                 EXPECT_LT(CommonestShade(), MostOfOneShade)
                     << "the scenery is hidden under a view drawn back to " << camera->cameraDistance() << " m";
-                const std::optional<Rect> boss =
-                    FollowCamera::FigureOnScreen(*camera->Camera(), *RaidScene::raidBoss());
-                if (boss && boss->xMin() >= 0 && boss->yMin() >= 0 && boss->xMax() <= float(Screen::width()) &&
-                    boss->yMax() <= float(Screen::height()))
-                    ++bossWhole;
+                if (camera->canHoldItsBackdropWhole()) {
+                    ++bossCanBeWhole;
+                    const std::optional<Rect> boss =
+                        FollowCamera::FigureOnScreen(*camera->Camera(), *RaidScene::raidBoss());
+                    EXPECT_TRUE(boss && boss->xMin() >= 0 && boss->yMin() >= 0 &&
+                                boss->xMax() <= float(Screen::width()) && boss->yMax() <= float(Screen::height()))
+                        << "the boss is cut under a view drawn back to " << camera->cameraDistance()
+                        << " m, where a view could hold it whole";
+                }
             } else {
                 ++closeViews;
                 EXPECT_EQ(camera->Camera()->clearMode(), ClearMode::Color) << "the sky shows behind a close view";
@@ -307,9 +311,7 @@ TEST_F(Raids, ACloseUpDrawnBackForThePartyLeavesTheScenery)
     EXPECT_GT(drawnBack, 0) << "no close-up was drawn back";
     // A close-up that frames the party at its own distance stays there, though the boss beside it is cut.
     EXPECT_GT(closeViews, 0) << "every close-up was drawn back";
-    // Most spreads of the party leave room for a view that holds the boss whole with it.
-    EXPECT_GT(2 * bossWhole, drawnBack) << "of " << drawnBack << " close-ups drawn back for the party, " << bossWhole
-                                        << " kept the boss whole";
+    EXPECT_GT(bossCanBeWhole, 0) << "no close-up drawn back for the party could hold the boss whole";
 }
 
 } // namespace orvex

@@ -1141,8 +1141,9 @@ FollowCamera::SightFit FollowCamera::FitCloseUpInSight(const orvex::Camera& came
     return {nearest, leaning(nearest, Whole::Hero).value_or(Vector3::zero), false};
 }
 
-Vector3 FollowCamera::FrameCloseUp(Vector3 point, Vector3 lean, Goal& goal) const
+Vector3 FollowCamera::FrameCloseUp(Vector3 point, Vector3 lean, Goal& goal)
 {
+    m_bCloseUpBackdropWhole = false;
     if (!m_camera || !m_transCamera)
         return point + lean;
     List<Bounds> bodies, withBackdrop;
@@ -1174,6 +1175,7 @@ Vector3 FollowCamera::FrameCloseUp(Vector3 point, Vector3 lean, Goal& goal) cons
     SightFit sight = fitOf(bodies);
     if (sight.distance > goal.distance && withBackdrop.Count() > bodies.Count()) {
         const SightFit withBoss = fitOf(withBackdrop);
+        m_bCloseUpBackdropWhole = withBoss.whole;
         if (withBoss.whole)
             sight = withBoss;
     }

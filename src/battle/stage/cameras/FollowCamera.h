@@ -50,6 +50,9 @@ public:
     /// Whether the close-up made by `FocusOn` stands farther back than its own distance, to keep the heroes beside its
     /// hero whole: a view of the party on its ground rather than one that closes in on the hero.
     bool isCloseUpDrawnBack() const { return m_bCloseUpDrawnBack; }
+    /// Whether that close-up, drawn back for the party, found a view that holds whole with the rest what it keeps only
+    /// where it can: a raid's boss.
+    bool canHoldItsBackdropWhole() const { return m_bCloseUpBackdropWhole; }
     /// How far, in pixels, what a close-up shows within `seen` moves to stand within `window` less `margin`, above the
     /// `floors` and below the `ceilings` that stand over it, each `margin` away.
     struct CloseUpFit {
@@ -319,7 +322,7 @@ private:
     /// far back the render camera, as `FitCloseUpInSight` finds them between the HUD's top rows and its strip and
     /// buttons at the bottom; drawn back no farther than the view from which the close-up began, or, where it keeps
     /// the other team of heroes too, than the fight's view may.
-    Vector3 FrameCloseUp(Vector3 point, Vector3 lean, Goal& goal) const;
+    Vector3 FrameCloseUp(Vector3 point, Vector3 lean, Goal& goal);
     void ListCloseUpBodies();
     /// The view as this frame has eased it towards `goal`, drawn back and moved across at once as far as keeps the
     /// body and bar of every hero, and of the foes that the heroes fight, in the room where the goal's framing keeps
@@ -394,6 +397,7 @@ private:
     /// How many of the last of those the close-up keeps only where some view keeps them whole with the rest: a raid's
     /// boss, which towers over the party.
     int m_iCloseUpBackdrop = 0;
+    bool m_bCloseUpBackdropWhole = false;
     /// The boss that the look routine keeps the render camera turned to, while it runs.
     Handle<ActorController> m_ctrlLookedAt;
     FighterBodies m_lstFighterBodies;
