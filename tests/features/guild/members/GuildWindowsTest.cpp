@@ -9,12 +9,14 @@
 #include "features/guild/members/UIPopupGuildCreate.h"
 #include "features/guild/members/UIPopupGuildMemberInfo.h"
 #include "features/guild/members/UIPopupGuildRequestList.h"
+#include "features/guild/raid/UIPanelGuildRaid.h"
 #include "foundation/ServerClock.h"
 #include "foundation/VornDefines.h"
 #include "net/OrvexRPGNetwork.h"
 #include "platform/device/Screen.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Dropdown.h"
@@ -179,6 +181,41 @@ TEST_F(GuildWindows, OnTheFirstDayTheAttendanceBoxSaysThatItOpensAfterIt)
     Screen::Resize(1280, 720);
     player.Step(2);
     player.Screenshot("guild/attendance-first-day");
+}
+
+/// On the first day the raid tab's lock, its words and its count-down stand over one slot of the board at most, in
+/// every shape, where in the middle of the tab they stood over the seam between the two slots, half over each.
+TEST_F(GuildWindows, OnTheFirstDayTheRaidTabsLockStandsClearOfTheSeamBetweenItsSlots)
+{
+    ReceiveGuild({{Me, GUILD_MEMBER}, {11, GUILD_MASTER}}, 0, 3);
+    ShowLobby();
+    constexpr int Raid = 3;
+    player.Tap(ByField("UIPanelGuildLobby", "m_arrToggle", Raid));
+    const auto boards = SceneManager::FindComponents<UIPanelGuildRaid>(true).FindAll(
+        [](const Handle<UIPanelGuildRaid>& each) { return each->node()->activeInHierarchy(); });
+    ASSERT_EQ(boards.Count(), 1);
+    const Handle<Node> board = boards[0]->node();
+    const Handle<Node> tab = ByField("UIPanelGuildLobby", "m_arrToggleContents", Raid).find()[0];
+    // The lock's words, of all that the first day shows on the tab.
+    Handle<Label> words;
+    for (int index = 0; !words; ++index) {
+        const auto each = ByField("UIPanelGuildLobby", "m_arrObjBlockContents", index).find();
+        ASSERT_FALSE(each.IsEmpty()) << "the raid tab names no first day";
+        if (each[0]->activeInHierarchy() && each[0]->IsChildOf(tab))
+            words = each[0]->GetComponentInChildren<Label>();
+    }
+    ASSERT_EQ(words->text(), "Open to you after your first day in the guild");
+    player.ScreenshotShapes("guild/raid-first-day", {{1280, 720}, {720, 1280}, {432, 768}, {2560, 1080}},
+                            [&](int, int) {
+                                Rect shown = Canvas::ScreenRectOf(*words->node());
+                                for (const auto& part : words->node()->parent()->children())
+                                    shown = shown.Union(Canvas::ScreenRectOf(*part));
+                                int slots = 0;
+                                for (const auto& slot : board->children())
+                                    slots += shown.Overlaps(Canvas::ScreenRectOf(*slot)) ? 1 : 0;
+                                EXPECT_LE(slots, 1);
+                                EXPECT_FALSE(words->overflows());
+                            });
 }
 
 TEST_F(GuildWindows, TheMemberCaptionCountsMembersAgainstThirty)
