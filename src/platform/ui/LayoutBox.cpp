@@ -239,6 +239,10 @@ void LayoutBox::Measure(int axis)
     }
 
     if (HasOwnSize(axis)) {
+        // Mended: a row given its width never learnt what its children need side by side, and so never stacked when
+        // short, its children running past its edge.
+        if (m_layout && axis == 0)
+            m_layout->Measure(*this, axis);
         minimum[axis] = preferred[axis] = OwnLength(axis);
         if (m_item && m_item->givesWay() && m_item->minSize()[axis] > 0)
             minimum[axis] = Math::Min(minimum[axis], m_item->minSize()[axis]);

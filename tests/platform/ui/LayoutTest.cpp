@@ -584,6 +584,15 @@ TEST_F(UiLayout, ARowThatStacksWhenShortStacksOnlyWhereItsChildrenDoNotFitSideBy
         EXPECT_EQ(Places(row), places) << width;
     }
     EXPECT_FLOAT_EQ(Layout::MinimumWidth(*row->node()), 200);
+
+    // A row given its own width stacks by that width as one stretched to its parent's does, where it stood its
+    // children side by side past its edge.
+    column->node()->sizeDelta({400, 300});
+    for (const auto& [width, places] : {std::pair{360.0f, std::vector<Box>{Box{0, 80, 200, 40}, Box{210, 70, 150, 60}}},
+                                        std::pair{300.0f, std::vector<Box>{Box{0, 0, 300, 40}, Box{0, 50, 300, 60}}}}) {
+        row->node()->sizeDelta({width, 200});
+        EXPECT_EQ(Places(row), places) << "given " << width;
+    }
 }
 
 /// A row that stacks before wrapping stands its texts top to bottom, each on one line, once its width no longer holds
