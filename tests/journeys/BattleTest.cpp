@@ -1661,7 +1661,7 @@ TEST_F(Battles, TheVictoryCloseUpShowsTheLeaderBesideTheResult)
     const RoomFill fills[] = {
         {1280, 720, 0.88f, 0.03f, 0.4f, 40}, {1920, 1080, 0.88f, 0.03f, 0.4f, 40},
         {1024, 768, 0.9f, 0.03f, 0.25f, 40}, {720, 1280, 0.95f, 0.03f, 0.25f, 40},
-        {432, 768, 0.88f, 0.03f, 0.14f, 40}, {2560, 1080, 0.95f, 0.03f, 0.3f, 40},
+        {432, 768, 0.88f, 0.03f, 0.25f, 40}, {2560, 1080, 0.95f, 0.03f, 0.3f, 40},
         {800, 600, 0.9f, 0.03f, 0.25f, 40},
     };
     EnterLobby();
@@ -2042,13 +2042,15 @@ TEST_F(Battles, AWinAfterALiveResizeShowsEveryHeroClearOfTheOthers)
 /// the result stood high and the party was a speck 25 pixels tall at the window's left edge, reached from 1024x768 the
 /// result ran past its room's foot, and on a tall window reached from 800x600 the follow camera stood a third farther
 /// back. On a window as wide as tall or wider the result stands clear of the HUD's top row, where at 16:9 it lay over
-/// the mission's name and the view button. The result passes the layout check at each shape, its first clear's rewards
-/// with their tags, where each "First" tag stood across its reward's top edge and cut into its button.
+/// the mission's name and the view button. On a narrow phone the result stands at the window's foot, where at the top
+/// it left the party a fifth of the window's height above the steering buttons. The result passes the layout check at
+/// each shape, its first clear's rewards with their tags, where each "First" tag stood across its reward's top edge and
+/// cut into its button.
 TEST_F(Battles, TheVictoryLookKeepsThePartysBarsClearOfTwoRowsOfRewards)
 {
     const PartyShare shares[] = {
         {1024, 768, 0.4f},  {1280, 720, 0.18f}, {800, 600, 0.33f},
-        {720, 1280, 0.33f}, {432, 768, 0.11f},  {2560, 1080, 0.37f},
+        {720, 1280, 0.33f}, {432, 768, 0.34f},  {2560, 1080, 0.37f},
     };
     const auto barsClear = [&](int width, int height) {
         EXPECT_GE(RowsOfRewards(), 2) << "at " << width << "x" << height;
@@ -2097,8 +2099,8 @@ TEST_P(WordOnTheStars, LeavesThePartyItsRoomAndTheButtonsTheirPlaces)
 {
     const bool onTheRail = GetParam();
     const PartyShare shares[] = {
-        {800, 600, 0.19f}, {1024, 768, 0.27f},  {1280, 720, 0.18f}, {432, 768, 0.13f},
-        {540, 960, 0.24f}, {2560, 1080, 0.37f}, {1920, 1200, 0.2f},
+        {800, 600, 0.19f}, {1024, 768, 0.27f},  {1280, 720, 0.18f}, {432, 768, 0.23f},
+        {540, 960, 0.34f}, {2560, 1080, 0.37f}, {1920, 1200, 0.2f},
     };
     // The follow camera's own view, which the look holds.
     float ownView = 0;
@@ -2166,7 +2168,7 @@ INSTANTIATE_TEST_SUITE_P(Camera, WordOnTheStars, testing::Values(true, false), [
 TEST_F(Battles, AFirstWinResizedUnderTheWordOnTheStarsFramesThePartyAsItsShape)
 {
     constexpr float Pixels = 2;
-    const PartyShare shares[] = {{1280, 720, 0.18f}, {432, 768, 0.13f}};
+    const PartyShare shares[] = {{1280, 720, 0.18f}, {432, 768, 0.23f}};
     std::map<std::pair<int, int>, Rect> seenAt;
     const auto partyInPlace = [&](int width, int height) {
         EXPECT_EQ(TutorialLobby::s_eTutorialKind, TUTORIAL_KIND::CLEAR_GRADE) << "the word on the stars is not spoken";

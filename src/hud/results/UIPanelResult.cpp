@@ -400,8 +400,13 @@ void UIPanelResult::KeepTheTemplatesRooms(const Node& room, const LayoutItem* be
 float UIPanelResult::LeastRoomAboveAt(Vector2 canvas, const LineLayout& column, float free, float belowMost) const
 {
     const bool isAtTheRight = column.alignEndFrom() > 0 && canvas.x >= column.alignEndFrom();
-    if (canvas.y > canvas.x || isAtTheRight)
+    if (isAtTheRight)
         return 0;
+    // Mended: on a narrow phone the panel stood at the top and left the party the strip down to the steering buttons,
+    // where five heroes stood a fifth of the window tall; it stands at the window's foot over the idle cards and
+    // buttons, as at 16:9, and leaves them the room up to the top row.
+    if (canvas.y > canvas.x)
+        return Math::Max(free, 0.0f);
     // Mended: at 16:9 the panel stood in the middle of the window, on its cards, and left the party the 200 units
     // above it, where they stood a sixth of the window tall with their bars at its top edge; the cards are idle once
     // the fight is over, and the panel stands over them at the window's foot, short of a canvas so wide that it stands

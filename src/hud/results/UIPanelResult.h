@@ -99,10 +99,10 @@ private:
     /// A dungeon's or tower's result: the panel, the outcome, a win's rewards, and the upgrade button after a loss.
     void ShowDungeonOutcome(bool isWin, const List<S_REWARD>& rewards);
     /// On a canvas squarer than the design's, where the heroes stand above the panel, the panel stands on the cards
-    /// where that leaves the heroes their room above it, and else at the window's foot over them; on one as wide or
-    /// wider, short of where the panel stands at the right, it stands at the window's foot, over the cards, and
-    /// leaves the heroes all the room above it; and it stands below the HUD's top row where the room lets it. The band
-    /// at the window's foot stays free while the word on the stars speaks there.
+    /// where that leaves the heroes their room above it, and else at the window's foot over them; on one taller than
+    /// wide, or as wide as the design or wider, short of where the panel stands at the right, it stands at the
+    /// window's foot, over the cards, and leaves the heroes all the room above it; and it stands below the HUD's top
+    /// row where the room lets it. The band at the window's foot stays free while the word on the stars speaks there.
     void LeaveTheHeroesTheirRoom();
     /// Of the HUD's top row, the pieces that stand over a panel `width` units wide about the panel's middle: how far
     /// below the canvas's top they reach, 0 for none, and how wide a panel about that middle stands between those left
