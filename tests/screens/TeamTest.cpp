@@ -135,7 +135,8 @@ protected:
 };
 
 /// On a tall screen and a narrow phone the side column stands under the deck, and leaves the hero list room for a whole
-/// line of cards and part of the next below the deck's places.
+/// line of cards and part of the next below the deck's places. Beside the side column all six places stand whole in
+/// the places' view, down to a small 4:3 window's, where the friend's ran past the view's edge under its mark.
 TEST_F(Team, OnATallScreenTheSideColumnStandsUnderTheDeckAndEveryPlaceShows)
 {
     // The tall and the narrow shape stand the side column under the deck.
@@ -160,11 +161,20 @@ TEST_F(Team, OnATallScreenTheSideColumnStandsUnderTheDeckAndEveryPlaceShows)
             EXPECT_NEAR(side.width, main.width, 1) << "the side column stands under it, as wide";
         } else {
             EXPECT_GT(side.xMin(), main.xMax());
-            EXPECT_EQ(side.width, 216);
+            EXPECT_FLOAT_EQ(side.width, 216 * Canvas::RootOf(*screen->node())->scaleFactor());
+            const auto inView = [&](const Node& place) {
+                const Rect drawn = Canvas::ScreenRectOf(place);
+                return drawn.xMin() >= places.xMin() - 0.5f && drawn.xMax() <= places.xMax() + 0.5f;
+            };
+            for (const auto& place : screen->kestrelDeck()->deckSlots())
+                EXPECT_TRUE(inView(*place->node())) << place->node()->name() << " runs past the places' view";
+            EXPECT_TRUE(inView(*ByField("UIPanelTeamSet", "m_compFriendKestrel").Shown()[0]->parent()->parent()))
+                << "the friend's place runs past the places' view";
         }
     };
-    player.ScreenshotShapes("team/mission", {{1280, 720, "wide"}, {720, 1280, "tall"}, {432, 768, "narrow"}}, opened,
-                            0);
+    player.ScreenshotShapes("team/mission",
+                            {{1280, 720, "wide"}, {800, 600, "small"}, {720, 1280, "tall"}, {432, 768, "narrow"}},
+                            opened, 0);
 }
 
 TEST_F(Team, AHeroGoesFromTheListIntoAPlaceAndOut)
@@ -295,11 +305,15 @@ TEST_F(Team, APlaceTakesATapOnItsFigure)
 
 /// Every hero's head stays in sight in its place through the whole finishing leap that it plays between its waits, at
 /// every shape: the leap rises a metre and more, twice the room over a standing hero's head, and took the head out of
-/// the place's top for half a second. A hero keeps his size, less a few hundredths where his head stood past the top.
-TEST_F(Team, EveryHerosHeadStaysInItsPlaceThroughItsLeap)
+/// the place's top for half a second. His weapon stays inside his place's sides too, where Maren's hammer and the
+/// horned hero's axe reached past them and were cut straight at 1280x720, 1024x768 and 800x600. A hero keeps his size,
+/// less a few hundredths where his head stood past the top, and less only as far as his place's width holds him whole.
+TEST_F(Team, EveryHeroStandsWholeInItsPlaceThroughItsLeap)
 {
     // Long enough for each hero's wait between two leaps, and its leap.
     constexpr float MostSeconds = 12, FrameSeconds = 1.0f / 30;
+    // A hero drawn smaller to stay whole spans his place's width, less what the frames between his poses miss.
+    constexpr float SpannedWhenSmaller = 0.9f;
     const auto screen = OpenMission();
     ASSERT_TRUE(screen);
     const auto& places = screen->kestrelDeck()->deckSlots();
@@ -316,6 +330,9 @@ TEST_F(Team, EveryHerosHeadStaysInItsPlaceThroughItsLeap)
             // How near each head came to the top of what its place shows, and whether its leap has begun and ended.
             std::vector<float> nearest(size_t(shown.Count()), MostSeconds * 1000);
             std::vector<int> leap(size_t(shown.Count()), 0);
+            // How far each figure reached to either side, and its place's width, on the screen.
+            std::vector<Vector2> reach(size_t(shown.Count()), {MostSeconds * 1000, -MostSeconds * 1000});
+            std::vector<float> placeWidth(size_t(shown.Count()), 0);
             const auto leapt = [&] { return std::ranges::all_of(leap, [](int step) { return step == 2; }); };
             for (float t = 0; t < MostSeconds && !leapt(); t += FrameSeconds) {
                 world.Step(FrameSeconds);
@@ -333,6 +350,16 @@ TEST_F(Team, EveryHerosHeadStaysInItsPlaceThroughItsLeap)
                         top = Math::Min(top, ClipOnScreen(*mask).yMax());
                     EXPECT_LE(drawn.yMax(), top + 0.5f) << actor->name() << " at " << t << " s";
                     nearest[i] = Math::Min(nearest[i], top - drawn.yMax());
+                    // Its weapon too stays inside its own place, which would cut it straight at its side.
+                    const auto whole = ModelFit::Measure(actor, figure->node(), {}, 1);
+                    ASSERT_TRUE(whole);
+                    const Rect body = OnScreen(*figure->node(), Rect{whole->min().xy(), whole->size().xy()});
+                    const Rect place = ClipOnScreen(*actor->GetComponentInParent<Mask>());
+                    EXPECT_TRUE(body.xMin() >= place.xMin() - 0.5f && body.xMax() <= place.xMax() + 0.5f)
+                        << actor->name() << " at " << t << " s, from " << body.xMin() << " to " << body.xMax()
+                        << " in its place from " << place.xMin() << " to " << place.xMax();
+                    reach[i] = {Math::Min(reach[i].x, body.xMin()), Math::Max(reach[i].y, body.xMax())};
+                    placeWidth[i] = place.width;
                 }
                 if (HasFailure())
                     return;
@@ -345,11 +372,15 @@ TEST_F(Team, EveryHerosHeadStaysInItsPlaceThroughItsLeap)
                 // The figure's size in its place, on the 72 units a metre that the place gives a figure.
                 const auto own = ModelFit::Measure(actor, actor, {}, 1);
                 const auto inPlace = ModelFit::Measure(actor, shown[int(i)]->node(), {}, 1);
-                EXPECT_GT(inPlace->size().y / own->size().y, 0.95f * 72) << actor->name() << " shrank";
+                EXPECT_TRUE(inPlace->size().y / own->size().y > 0.95f * 72 ||
+                            reach[i].y - reach[i].x >= SpannedWhenSmaller * placeWidth[i])
+                    << actor->name() << " shrank to " << inPlace->size().y / own->size().y << " units a metre, "
+                    << reach[i].y - reach[i].x << " pixels wide in a place " << placeWidth[i] << " wide";
             }
         }
     };
-    player.ScreenshotShapes("team/leap", {{1280, 720}, {1024, 768}, {720, 1280}, {432, 768}, {2560, 1080}}, check);
+    player.ScreenshotShapes("team/leap", {{1280, 720}, {1024, 768}, {800, 600}, {720, 1280}, {432, 768}, {2560, 1080}},
+                            check);
 }
 
 /// A place offers a friend only where one may come; elsewhere it shows a lock, not an empty place that takes nothing.
