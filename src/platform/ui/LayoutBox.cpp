@@ -94,7 +94,7 @@ LayoutBox::LayoutBox(Node& source, Vector2 canvasSize) : node(&source), m_canvas
             child.m_maskFitAxis = m_fitAcrossAxis;
             child.m_maskPrefersAxis = m_fitAlongAxis;
             for (LayoutBox& content : child.anchored) {
-                content.m_fillParentAxis = m_fillViewAxis;
+                content.m_fillParentAxis = m_fillViewAxis >= 0 ? m_fillViewAxis : content.JustifiedAlong(m_scrollAxis);
                 content.m_viewSizeBefore = child.node->size();
                 content.m_isViewContent = true;
             }
@@ -169,6 +169,7 @@ void LayoutBox::FindComponents()
             m_isMask = true;
         else if (kind & IsScrollView) {
             const auto* view = static_cast<const ScrollView*>(component);
+            m_scrollAxis = view->horizontal() ? 0 : 1;
             if (view->fitsAcross())
                 m_fitAcrossAxis = view->horizontal() ? 1 : 0;
             if (view->fillsView())
@@ -177,6 +178,14 @@ void LayoutBox::FindComponents()
                 m_fitAlongAxis = view->horizontal() ? 0 : 1;
         }
     }
+}
+
+int LayoutBox::JustifiedAlong(int axis) const
+{
+    // Mended: a view's row or column was only as long as its children, so that it stood them at the view's start
+    // whatever its justify said.
+    const auto* line = m_layout ? CastComponent<LineLayout>(*m_layout) : nullptr;
+    return line && line->justify() != Justify::Start && line->LaysAlong(*this, axis) ? axis : -1;
 }
 
 float LayoutBox::Grow(int axis) const

@@ -62,6 +62,9 @@ private:
     /// A box below another, on the canvas of that size.
     LayoutBox(Node& node, Vector2 canvasSize);
     void FindComponents();
+    /// The axis, where it is `axis`, along which its row or column justifies its children other than at its start:
+    /// as the content of a view it is then as long as the view, so that they stand where it justifies them; else -1.
+    int JustifiedAlong(int axis) const;
     bool IsStretched(int axis) const;
     /// Whether its own height on this canvas is the one that it takes on a tall canvas.
     bool TakesTallHeight(int axis) const;
@@ -98,6 +101,8 @@ private:
     int m_fitAcrossAxis = -1;
     /// The axis along which this node's scroll view fills its view with its content; else -1.
     int m_fillViewAxis = -1;
+    /// The axis along which this node's scroll view scrolls; else -1.
+    int m_scrollAxis = -1;
     /// For the content of such a view, the axis on which it is at least as long as the view; else -1.
     int m_fillParentAxis = -1;
     Vector2 m_viewSizeBefore;

@@ -621,6 +621,29 @@ TEST_F(UiLayout, ARowThatStacksBeforeWrappingKeepsEachTextOnOneLine)
     }
 }
 
+/// A row in a view that scrolls along it stands its children as it justifies them within the view while they hold
+/// less than its length, where it was only as long as they and stood them at the view's start whatever its justify;
+/// more than the view holds scroll from its start.
+TEST_F(UiLayout, ARowInAViewThatScrollsAlongItJustifiesItsChildrenWithinTheView)
+{
+    const auto view = MakeSidewaysView(screen, {300, 100});
+    const auto row = view->content()->AddComponent<RowLayout>();
+    row->gap(10);
+    for (const auto& [justify, cards, first, last, contentWidth] : {std::tuple{Justify::Start, 2, 0.0f, 60.0f, 110.0f},
+                                                                    {Justify::Center, 2, 95.0f, 155.0f, 300.0f},
+                                                                    {Justify::End, 2, 190.0f, 250.0f, 300.0f},
+                                                                    {Justify::Between, 2, 0.0f, 250.0f, 300.0f},
+                                                                    {Justify::Center, 6, 0.0f, 300.0f, 350.0f}}) {
+        row->justify(justify);
+        while (row->node()->childCount() < cards)
+            Make<Image>(row->node(), {50, 40});
+        const std::vector<Box> places = Places(row);
+        EXPECT_EQ(places.front()[0], first) << int(justify) << " " << cards;
+        EXPECT_EQ(places.back()[0], last) << int(justify) << " " << cards;
+        EXPECT_EQ(view->content()->size().x, contentWidth) << int(justify) << " " << cards;
+    }
+}
+
 /// A column in a view that it fills is stretched to the view while what it holds fits, its growing child taking the
 /// rest as it would outside a view, and is as long as what it holds, and scrolls, once that needs more.
 TEST_F(UiLayout, AColumnThatFillsItsViewGrowsToItAndScrollsOnlyPastIt)
