@@ -533,6 +533,8 @@ TEST_F(HudBattle, EveryNameAndMissIsDrawnOverEveryBarAndMark)
 {
     // The monsters live through the party's blows, whose numbers show among the bars.
     HoldTheMonstersAlive();
+    // Aside, so that its parts' bars, which the names keep clear of, leave the file's words over one another's bars.
+    boss->node()->position(boss->position() + Vector3::right * 40);
     const List<Handle<ActorController>> enemies = ActorManager::enemies();
     ASSERT_LT(bars->FloatingOf(enemies[1])->node()->siblingIndex(),
               bars->FloatingOf(enemies[3])->node()->siblingIndex());
@@ -2399,9 +2401,10 @@ TEST_F(HudBattle, ABossesNumbersInAFreeFightStayNearItsBar)
 }
 
 /// In a free fight the monsters in front of the boss cast their skills, and their names stand clear of the boss's bar
-/// and its parts', as of a Miss, at every shape: the names of the boss's warden fight piled over its bar under the
-/// gauge, and its health could not be read while they showed.
-TEST_F(HudBattle, SkillsNamesStandClearOfABossesBar)
+/// and its parts', as of a Miss, and of their casters' own bars, at every shape: the names of the boss's warden fight
+/// piled over its bar under the gauge, and its health could not be read while they showed; a name sent below a
+/// neighbour's lay over its own monster's bar.
+TEST_F(HudBattle, SkillsNamesStandClearOfABossesBarAndOfTheirOwn)
 {
     constexpr int Frames = 240;
     KeepTheMonstersAlive();
@@ -2418,9 +2421,12 @@ TEST_F(HudBattle, SkillsNamesStandClearOfABossesBar)
             }
             for (const auto& [owner, word] : bars->wordsOnScreen()) {
                 ++named;
-                for (const Rect& bar : bossBars) {
+                List<Rect> covered = bossBars;
+                if (const auto own = owner->ShownBarOnScreen())
+                    covered.Add(*own);
+                for (const Rect& bar : covered) {
                     if (word.Overlaps(bar) && covering++ < 3)
-                        ADD_FAILURE() << "a word at " << word.min().ToString() << " lies over a boss's bar at "
+                        ADD_FAILURE() << "a word at " << word.min().ToString() << " lies over a bar at "
                                       << bar.min().ToString() << " at frame " << frame << " at " << width << "x"
                                       << height;
                 }
@@ -2429,7 +2435,7 @@ TEST_F(HudBattle, SkillsNamesStandClearOfABossesBar)
                 player.Screenshot(Format("hud/boss-names-{0}x{1}", width, height));
         }
         EXPECT_GT(named, 0) << "no monster cast a skill";
-        EXPECT_EQ(covering, 0) << "words lay over a boss's bar";
+        EXPECT_EQ(covering, 0) << "words lay over a boss's bar or their own";
     };
     player.ScreenshotShapes("", {{1280, 720}, {432, 768}, {2560, 1080}}, fight);
 }

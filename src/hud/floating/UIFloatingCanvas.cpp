@@ -161,8 +161,10 @@ void UIFloatingCanvas::SpreadNames(const List<Handle<UIActorFloating>>& shown, V
     // Mended: in a boss fight the monsters' skills' names in front of the boss lay over its bar, and the player lost
     // sight of its health as they cast; a name keeps clear of a boss's bar as of a Miss.
     List<Rect> kept;
+    List<std::optional<Rect>> ownBars;
     for (const auto& floating : shown) {
         bubbles.Add(floating->usedBubble());
+        ownBars.Add(floating->ShownBarOnScreen());
         if (const auto miss = floating->MissOnScreen())
             kept.Add(*miss);
         if (!floating->showsBossGauge())
@@ -170,7 +172,7 @@ void UIFloatingCanvas::SpreadNames(const List<Handle<UIActorFloating>>& shown, V
         if (const auto bar = floating->ShownBarOnScreen())
             kept.Add(*bar);
     }
-    UISpeechBubble::Spread(bubbles, above, kept);
+    UISpeechBubble::Spread(bubbles, above, kept, ownBars);
     m_lstWordsOnScreen.Clear();
     for (const auto& floating : shown) {
         if (const auto bubble = floating->usedBubble(); bubble && bubble->isShown())

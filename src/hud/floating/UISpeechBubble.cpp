@@ -135,22 +135,25 @@ void UISpeechBubble::KeepAt(Vector2 pixels)
 
 // Mended: a name stood over the mark of its own actor's dodge, which the template sets just below it, and over the
 // mark of a neighbour's; it now rises clear of every mark, as of the names placed before it.
+// Mended: a monster's name, sent below a neighbour's that it would cover, lay over its own bar and hid its health.
 void UISpeechBubble::Spread(const List<Handle<UISpeechBubble>>& bubbles, const List<Rect>& ceilings,
-                            const List<Rect>& marks)
+                            const List<Rect>& marks, const List<std::optional<Rect>>& ownBars)
 {
     struct Placed {
         Handle<UISpeechBubble> bubble;
         Rect place;
         Rect rect;
+        std::optional<Rect> ownBar;
     };
     std::vector<Placed> shown;
-    for (const auto& bubble : bubbles) {
+    for (int i = 0; i < bubbles.Count(); ++i) {
+        const Handle<UISpeechBubble>& bubble = bubbles[i];
         if (!bubble)
             continue;
         if (!bubble->isShown())
             bubble->Lift(0);
         else
-            shown.push_back({bubble, bubble->PlaceOnScreen(), {}});
+            shown.push_back({bubble, bubble->PlaceOnScreen(), {}, i < ownBars.Count() ? ownBars[i] : std::nullopt});
     }
     // The bubble shown first keeps its place, but for the marks of dodges, and each later one rises clear of those
     // before it, so that none swaps places while its actors walk; of those shown at once the lowest stays.
@@ -159,8 +162,8 @@ void UISpeechBubble::Spread(const List<Handle<UISpeechBubble>>& bubbles, const L
             return a.bubble->m_fShownAt < b.bubble->m_fShownAt;
         return a.place.y != b.place.y ? a.place.y < b.place.y : a.place.x < b.place.x;
     });
-    // From `rect`, up past each mark and each bubble placed before the `count`th that it would cover, or down below
-    // them.
+    // From `rect`, up past each mark, its own actor's bar and each bubble placed before the `count`th that it would
+    // cover, or down below them.
     const auto clear = [&](Rect rect, size_t count, bool up) {
         for (bool moved = true; moved;) {
             moved = false;
@@ -172,6 +175,8 @@ void UISpeechBubble::Spread(const List<Handle<UISpeechBubble>>& bubbles, const L
             };
             for (const Rect& mark : marks)
                 pass(mark);
+            if (const auto& own = shown[count].ownBar)
+                pass(*own);
             for (size_t j = 0; j < count; ++j)
                 pass(shown[j].rect);
         }
