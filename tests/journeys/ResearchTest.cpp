@@ -4,8 +4,10 @@
 #include "lobby/research/ResearchScene.h"
 #include "lobby/research/UIResearchHUD.h"
 #include "lobby/research/UIResearchSlotItem.h"
+#include "platform/render/Camera.h"
 #include "platform/runtime/Text.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/Canvas.h"
 #include "server/game/Turn.h"
 #include "startup/EngineManager.h"
 #include "state/ResearchManager.h"
@@ -52,6 +54,18 @@ void StartGloopsResearch(server::Turn& turn, int slot)
         slot, {.subject = Gloops, .startTime = turn.now, .endTime = turn.now + RunningSeconds, .heroes = heroes});
 }
 
+/// Every figure of the lab, the subjects and their researchers, stands with its feet above the slots' cards.
+void ExpectAboveTheCards(float cardsTop)
+{
+    List<Handle<ActorController>> figures = ActorManager::enemies();
+    figures.AddRange(ActorManager::partyMembers());
+    ASSERT_FALSE(figures.IsEmpty());
+    for (const auto& figure : figures) {
+        const float feet = Camera::main()->WorldToScreenPoint(figure->position()).y;
+        EXPECT_GT(feet, cardsTop) << figure->node()->name() << " stands behind the cards";
+    }
+}
+
 } // namespace
 
 /// A veteran researches with the heroes' cut, collects a research that the server's clock finished, turns power board
@@ -74,13 +88,16 @@ TEST_F(Journey, Research)
     EXPECT_EQ(StatusOf(2), ResearchSlot::STATUS::RESEARCHING);
     // Each slot's card is filled by its look, locked, empty or running, in every shape, where a tall phone's cards
     // stood empty below their look for half their height; a band larger than a quarter of a card and than a line of 64
-    // units reads as a part that failed to show.
+    // units reads as a part that failed to show. The running research's subject and researchers stand above the
+    // cards, where on a narrow phone they stood half behind them.
     const Handle<Node> hud = SceneManager::FindComponents<UIResearchHUD>(false).First()->node();
+    const Handle<Node> slotCards = ByName("Slots").Shown().First();
     player.ScreenshotShapes("research/lab", {{720, 1280}, {432, 768}, {1024, 768}, {2560, 1080}, {1280, 720}},
                             [&](int, int) {
                                 const CardBand inCard = LargestEmptyBandInCards(*hud);
                                 EXPECT_LE(inCard.band.height, std::max(0.25f * inCard.band.room, 64.0f))
                                     << inCard.band.where << " in " << inCard.card << " of " << inCard.band.room;
+                                ExpectAboveTheCards(Canvas::ScreenRectOf(*slotCards).yMax());
                             });
 
     // Three heroes shorten an hour's research, and the server ends it when the client says.

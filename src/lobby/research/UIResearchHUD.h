@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/runtime/Math.h"
 #include "platform/scene/Component.h"
 
 namespace orvex {
@@ -34,12 +35,23 @@ private:
     void OnDestroy() override;
     void OnStart() override { InitResearch(); }
     void OnUpdate() override;
+    void OnLateUpdate() override { KeepTheLabAboveTheSlots(); }
+    /// Where the lab's camera would draw the researchers of the slot that it looks at below the top of the slots, it
+    /// draws its picture that much higher, its angles kept, though never so high that the subject stands above the
+    /// middle of the room over the slots; elsewhere it stays where the camera puts it. It is settled anew only when the
+    /// window's shape, the slots' top or the slot looked at changes, so that the player's pan moves the view as before.
+    void KeepTheLabAboveTheSlots();
 
     static inline Handle<UIResearchHUD> s_current;
 
     Handle<UIGridRoot> m_gridSlotRoot;
     /// Of the layout; the lab's replies open the shared reward popup.
     Handle<UIPopupRewardGet> m_RewardPopup;
+    /// What the lab's picture was last settled for: the window's size, the slots' top in pixels and the subject's
+    /// place.
+    Vector2 m_framedScreen;
+    float m_framedSlotsTop = 0;
+    Vector3 m_framedSubject;
 };
 
 } // namespace orvex
