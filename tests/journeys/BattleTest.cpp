@@ -2090,7 +2090,8 @@ class WordOnTheStars : public Battles, public testing::WithParamInterface<bool> 
 /// While the word on the stars speaks under the second mission's first clear, with its two rows of rewards, the result
 /// leaves the party a share of the window's height at every shape, on the rail and on the follow camera, after each
 /// live resize: at 800x600 the party stood a speck some 20 pixels tall in the strip that the result and the band kept
-/// for the word left above the result. The result stands clear of the HUD's top row on phones too, where it lay over
+/// for the word left above the result, and at 16:9 a fifth of the window tall in the strip that the result in the
+/// middle left at its left. The result stands clear of the HUD's top row on phones too, where it lay over
 /// the mission's name and the view button. Once the word is tapped away the result's buttons stand where they stood,
 /// where the result moved down by the band, so that a quick tap meant for Continue fell between the rewards and the
 /// buttons. The follow camera holds its view's angle and rises over the scenery behind it as it draws back, where it
@@ -2099,7 +2100,7 @@ TEST_P(WordOnTheStars, LeavesThePartyItsRoomAndTheButtonsTheirPlaces)
 {
     const bool onTheRail = GetParam();
     const PartyShare shares[] = {
-        {800, 600, 0.19f}, {1024, 768, 0.27f},  {1280, 720, 0.18f}, {432, 768, 0.23f},
+        {800, 600, 0.19f}, {1024, 768, 0.27f},  {1280, 720, 0.42f}, {432, 768, 0.23f},
         {540, 960, 0.34f}, {2560, 1080, 0.37f}, {1920, 1200, 0.2f},
     };
     // The follow camera's own view, which the look holds.
@@ -2162,35 +2163,50 @@ INSTANTIATE_TEST_SUITE_P(Camera, WordOnTheStars, testing::Values(true, false), [
     return info.param ? std::string("OnTheRail") : std::string("OnTheFollowCamera");
 });
 
-/// A newcomer's first win, resized under the word on the stars to a narrow phone and back to 16:9, stands the result
-/// and the party as the shape alone has them, each with room of its own: the result was seen in the middle of the field
-/// with the party squeezed at the window's left edge after such a round.
+/// A newcomer's first win, won at 2560x1080 and resized under the word on the stars to a narrow phone and to 16:9, and
+/// again once the word is tapped away, stands the result and the party as the shape alone has them, each with room of
+/// its own, and the party as large as that room lets it: the result was seen in the middle of the field with the party
+/// squeezed at the window's left edge and a hero cut off after such a round, and at 16:9 the result stood in the middle
+/// over the band that the word keeps, and left the party a fifth of the window's height in a strip 260 pixels wide at
+/// its left; it stands at the right and leaves them two fifths.
 TEST_F(Battles, AFirstWinResizedUnderTheWordOnTheStarsFramesThePartyAsItsShape)
 {
-    constexpr float Pixels = 2;
-    const PartyShare shares[] = {{1280, 720, 0.18f}, {432, 768, 0.23f}};
+    // Once the word is tapped away time runs again, and the heroes sway as they stand: by a hundredth of the width.
+    constexpr float LeastPixels = 2;
+    constexpr float SwayShare = 0.01f;
+    const PartyShare shares[] = {{2560, 1080, 0.4f}, {1280, 720, 0.42f}, {432, 768, 0.23f}};
     std::map<std::pair<int, int>, Rect> seenAt;
+    bool isTheWordSpoken = true;
     const auto partyInPlace = [&](int width, int height) {
-        EXPECT_EQ(TutorialLobby::s_eTutorialKind, TUTORIAL_KIND::CLEAR_GRADE) << "the word on the stars is not spoken";
+        EXPECT_EQ(TutorialLobby::s_eTutorialKind == TUTORIAL_KIND::CLEAR_GRADE, isTheWordSpoken)
+            << "at " << width << "x" << height << " the word on the stars is spoken: " << !isTheWordSpoken;
         ASSERT_TRUE(ResultPanel()->isClear());
         ExpectThePartysBarsClear(width, height);
         const std::optional<Rect> party = PartyOnScreen();
         ASSERT_TRUE(party);
         ExpectThePartyAsTall(shares, *party, width, height);
         ExpectTheResultBelowTheTopRow(width, height);
+        const float pixels = Math::Max(LeastPixels, SwayShare * float(width));
         const auto [first, isFirst] = seenAt.try_emplace({width, height}, *party);
-        EXPECT_TRUE(isFirst || (Vector2::Distance(first->second.min(), party->min()) <= Pixels &&
-                                Vector2::Distance(first->second.max(), party->max()) <= Pixels))
+        EXPECT_TRUE(isFirst || (Vector2::Distance(first->second.min(), party->min()) <= pixels &&
+                                Vector2::Distance(first->second.max(), party->max()) <= pixels))
             << "at " << width << "x" << height << " the party stands from " << party->min().ToString() << " to "
             << party->max().ToString() << ", where it stood from " << first->second.min().ToString() << " to "
             << first->second.max().ToString();
     };
-    StartAsNewcomerIn(FirstStage, 1280, 720, int64_t(TUTORIAL_KIND::CLEAR_GRADE));
+    StartAsNewcomerIn(FirstStage, 2560, 1080, int64_t(TUTORIAL_KIND::CLEAR_GRADE));
     TapTheStoryToTheResult();
     player.WaitUntil("the word on the stars",
                      [] { return TutorialLobby::s_eTutorialKind == TUTORIAL_KIND::CLEAR_GRADE; });
     player.Wait(3);
-    player.ScreenshotShapes("battle/first-win-stars", {{1280, 720}, {432, 768}, {1280, 720, "1280x720-from-432x768"}},
+    player.ScreenshotShapes("battle/first-win-stars",
+                            {{2560, 1080}, {432, 768}, {1280, 720, "1280x720-from-432x768"}, {432, 768}, {1280, 720}},
+                            partyInPlace, 2);
+    player.Tap(ByMethod("UIDialogScreen.OnClickNext"));
+    player.Step(2);
+    isTheWordSpoken = false;
+    player.ScreenshotShapes("battle/first-win-stars-spoken",
+                            {{1280, 720}, {432, 768}, {2560, 1080}, {1280, 720, "1280x720-from-2560x1080"}},
                             partyInPlace, 2);
 }
 

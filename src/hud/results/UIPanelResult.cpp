@@ -350,7 +350,7 @@ void UIPanelResult::LeaveTheHeroesTheirRoom()
     const Vector2 canvas = root->pixelRect().size() / Math::Max(root->scaleFactor(), 0.001f);
     MeasureTheRoomsInTheNewShape(canvas);
     const auto below = m_trBelow->GetComponent<LayoutItem>();
-    KeepTheTemplatesRooms(*room, below ? &*below : nullptr);
+    KeepTheTemplatesRooms(*room, *column, below ? &*below : nullptr);
     // Mended: the room above was the least of its own and what it and the room below held together, which kept what
     // the room above already held, so that after a live resize the panel stood where the window's earlier shape had
     // left it: from 4:3 past its column's foot and over the line spoken at the window's foot, from 16:9 high over the
@@ -359,6 +359,7 @@ void UIPanelResult::LeaveTheHeroesTheirRoom()
     // Mended: once the word on the stars was tapped away the band was the rooms' again, and the panel moved down by it
     // under the pointer, so that a quick tap meant for Continue fell between the rewards and the buttons.
     m_bKeepsTheFootBand = m_bKeepsTheFootBand || TutorialLobby::s_eTutorialKind == TUTORIAL_KIND::CLEAR_GRADE;
+    StandAtTheRightOverTheFootBand(*column, canvas);
     const float height = room->size().y + room->offsetMin().y;
     const float panel = m_trBody->size().y + column->padding().Along(1) + column->gap() * 2;
     // A panel taller than the room above the band takes what it lacks from the band.
@@ -387,14 +388,26 @@ void UIPanelResult::MeasureTheRoomsInTheNewShape(Vector2 canvas)
     }
 }
 
-void UIPanelResult::KeepTheTemplatesRooms(const Node& room, const LayoutItem* below)
+void UIPanelResult::KeepTheTemplatesRooms(const Node& room, const LineLayout& column, const LayoutItem* below)
 {
     if (m_fFootBand < 0) {
         m_fFootBand = room.offsetMin().y;
         m_fBelowMost = below ? below->maxSize().y : 0;
+        m_fAtTheRightFrom = column.alignEndFrom();
     }
     if (const auto body = m_trBody->GetComponent<LayoutItem>(); body && m_fBodyWidest < 0)
         m_fBodyWidest = body->maxSize().x;
+}
+
+// Mended: at 16:9, where the band that the word on the stars keeps at the window's foot holds the panel off the cards,
+// the panel stood in the middle and left the party a strip 260 pixels wide at its left, where three heroes stood a
+// fifth of the window tall; it stands at the right, as on an ultrawide window, and leaves them the room at its left.
+void UIPanelResult::StandAtTheRightOverTheFootBand(LineLayout& column, Vector2 canvas) const
+{
+    const bool isShortAndWide = canvas.x > canvas.y && CanvasScaler::IsAtDesignHeight(canvas);
+    const float from = m_bKeepsTheFootBand && isShortAndWide ? AtTheRightOfAnyWidth : m_fAtTheRightFrom;
+    if (column.alignEndFrom() != from)
+        column.alignEndFrom(from);
 }
 
 float UIPanelResult::LeastRoomAboveAt(Vector2 canvas, const LineLayout& column, float free, float belowMost) const

@@ -115,7 +115,12 @@ private:
     /// After a live resize, lays the canvas out again at its new shape before the rooms are measured.
     void MeasureTheRoomsInTheNewShape(Vector2 canvas);
     /// The foot band, the room below's height and the panel's width as the template gives them, kept once.
-    void KeepTheTemplatesRooms(const Node& room, const LayoutItem* below);
+    void KeepTheTemplatesRooms(const Node& room, const LineLayout& column, const LayoutItem* below);
+    /// While the band at the window's foot is kept on a canvas wider than tall and no taller than the design, the
+    /// panel stands at the window's right at any width; else from the template's width on.
+    void StandAtTheRightOverTheFootBand(LineLayout& column, Vector2 canvas) const;
+    /// A column's width from which it stands at the right that every canvas reaches.
+    static constexpr float AtTheRightOfAnyWidth = 1;
     /// How tall the room above the panel stays at least on a canvas of `canvas` units, of the `free` units that the
     /// panel leaves in `column`, where the room below grows up to `belowMost`.
     float LeastRoomAboveAt(Vector2 canvas, const LineLayout& column, float free, float belowMost) const;
@@ -150,6 +155,8 @@ private:
     float m_fBelowMost = 0;
     /// The panel's width, as the template gives it, where nothing narrows it.
     float m_fBodyWidest = -1;
+    /// The canvas width from which the panel stands at the window's right, as the template gives it.
+    float m_fAtTheRightFrom = 0;
     /// The word on the stars spoke on this result: the band at the window's foot stays free until the panel closes,
     /// so that the panel and its buttons stand where they stood once the word is tapped away.
     bool m_bKeepsTheFootBand = false;
