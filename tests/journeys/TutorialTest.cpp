@@ -541,6 +541,21 @@ protected:
         player.Wait(0.5f);
     }
 
+    /// From the walk lesson's line, which the back key closes, to the skill lesson's, which the first monster's fall
+    /// brings, as a finger held since the walk lesson's line may see them.
+    void SkipToTheSkillLesson()
+    {
+        const auto leader = ActorManager::partyLeader();
+        const auto monster = Tutor::AnEnemy();
+        ASSERT_TRUE(leader && monster);
+        const auto skill = SkillData::GetTableData(103210, 1);
+        player.Back();
+        ASSERT_NE(tutor.DialogText(), "STRING_TUTO_MOVE") << "the back key left the walk lesson's line up";
+        ActorController::BeDamagedPure(monster, 1e7f, "", skill, leader->character(), leader, false);
+        player.WaitUntil(
+            "the skill's lesson", [&] { return tutor.DialogText() == "STRING_TUTO_SKILL"; }, TutorialSeconds);
+    }
+
     /// From the narration, as its lines ask, up to the monsters.
     void WalkToTheMonsters()
     {
@@ -1087,14 +1102,7 @@ TEST_F(FirstBattle, ALessonsLineWaitsForWhatThePlayerDoesAfterItCame)
     ASSERT_TRUE(leader && monster);
     const Vector3 start = leader->position();
     const Vector3 towards = start + (monster->position() - start).WithY(0).normalized() * 3.0f;
-    const auto skill = SkillData::GetTableData(103210, 1);
-    player.DragBetween(Tutor::OnScreen(start), Tutor::OnScreen(towards), 0.4f, [&] {
-        player.Back();
-        ASSERT_NE(tutor.DialogText(), "STRING_TUTO_MOVE") << "the back key left the walk lesson's line up";
-        ActorController::BeDamagedPure(monster, 1e7f, "", skill, leader->character(), leader, false);
-        player.WaitUntil(
-            "the skill's lesson", [&] { return tutor.DialogText() == "STRING_TUTO_SKILL"; }, TutorialSeconds);
-    });
+    player.DragBetween(Tutor::OnScreen(start), Tutor::OnScreen(towards), 0.4f, [&] { SkipToTheSkillLesson(); });
     player.Step(2);
     EXPECT_EQ(tutor.DialogText(), "STRING_TUTO_SKILL") << "the release of a drag held as the line came read it";
     const Vector3 at = leader->position();
@@ -1102,6 +1110,20 @@ TEST_F(FirstBattle, ALessonsLineWaitsForWhatThePlayerDoesAfterItCame)
     player.Step(2);
     EXPECT_EQ(tutor.DialogText(), "STRING_TUTO_SKILL") << "a drag across the ground read a line that asks for a skill";
     tutor.Read("STRING_TUTO_SKILL", "skill-after-a-held-drag");
+}
+
+/// A press held on a lesson's box as the line closes another way, by the back key, and the next line comes in the same
+/// box, reads nothing at its release: the press that began under the walk lesson's line read the skill lesson's unseen.
+TEST_F(FirstBattle, APressHeldAsTheNextLineComesLeavesItUp)
+{
+    ReachTheWalkLesson();
+    player.Hold(ByMethod("OnClickNext"), 0.2f, [&] { SkipToTheSkillLesson(); });
+    player.Step(2);
+    EXPECT_EQ(tutor.DialogText(), "STRING_TUTO_SKILL") << "the release of a press held as the line came read it";
+    // One tap that begins under the line reads it.
+    tutor.ReadOn();
+    player.Step(2);
+    EXPECT_NE(tutor.DialogText(), "STRING_TUTO_SKILL") << "a tap on the line after the held press left it up";
 }
 
 /// A tap on the walk lesson's box on a tall phone closes the line and gives no walk order, though the finger slides on

@@ -283,10 +283,19 @@ bool UIDialogScreen::PressedSinceTheLineShowed() const
     return m_pressFrame > m_shownFrame;
 }
 
+bool UIDialogScreen::ReleasesAPressFromBefore() const
+{
+    return Input::touchCount() > 0 && Input::GetTouch(0).phase == TouchPhase::Ended && !PressedSinceTheLineShowed();
+}
+
 void UIDialogScreen::OnClickNext()
 {
     // A line that is still waiting to show would never run its callback if this closed it.
     if (m_isLineDelayed || m_shownFrame == Time::frameCount())
+        return;
+    // Mended: a press held while the line before closed another way, as by the back key, and this one came, read this
+    // one unseen at its release; a tap reads only the line that it was pressed under.
+    if (ReleasesAPressFromBefore())
         return;
     if (m_fNarrationTime > 0) {
         // Moving the start back shows the whole text at the next update.

@@ -190,7 +190,8 @@ public:
     void InitDialog(std::string szPortraitPath, std::string szName, std::string szDialog, EventOn onClickNext,
                     TYPE eType, float fDelay);
     void HideBoxes() const;
-    /// Completes a narration that is still typing, or else closes the line. A line that is not shown yet ignores it.
+    /// Completes a narration that is still typing, or else closes the line. A line that is not shown yet ignores it,
+    /// and so does a line at the release of a press that began before it.
     void OnClickNext();
     /// A drag across the screen while a line shows is the player doing what a line may ask (leading the party): it
     /// reaches the battle's controls, and its end closes a line that asks for it, so that the paused fight goes on.
@@ -239,6 +240,8 @@ private:
     static bool BeginSkillDragAt(Vector2 point);
     /// Whether the finger of the drag or tap under way went down after the line showed.
     bool PressedSinceTheLineShowed() const;
+    /// Whether a finger lifts in this frame that went down before the line showed, under another line or none.
+    bool ReleasesAPressFromBefore() const;
     /// Whether a shown speech box lies under the screen point.
     bool IsOnBox(Vector2 point) const;
     void UpdateNarration();
