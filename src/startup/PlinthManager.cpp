@@ -260,6 +260,7 @@ void PlinthManager::OnProducts(const List<SdkProduct>& products, const SdkError&
             s_dicProductInfo.Add(item.marketItemId,
                                  {item.itemSeq, item.itemName, item.marketItemId, item.price, item.currency});
     }
+    onProductsListed.Raise();
 }
 
 PlinthManager::ProductInfo PlinthManager::GetProductInfo(std::string_view szProductId) const

@@ -3,6 +3,7 @@
 #include "foundation/SingletonComponent.h"
 #include "platform/runtime/Dictionary.h"
 #include "platform/runtime/Enum.h"
+#include "platform/runtime/Event.h"
 #include "platform/sdk/PlatformSdk.h"
 
 namespace orvex {
@@ -85,6 +86,8 @@ public:
     // ---- The store. `iItemId` is a row of the paid shop, and `szProductId` the store's name for it. ----
 
     void RequestBillingProducts();
+    /// Raised when a new product list has replaced the last one, so that a page filled before it can show its prices.
+    static inline Event<> onProductsListed;
     ProductInfo GetProductInfo(std::string_view szProductId) const;
     ProductInfo GetProductInfo(int iItemId) const;
     int64_t GetItemSeq(std::string_view szProductId) const { return GetProductInfo(szProductId).itemSeq; }
@@ -104,12 +107,12 @@ public:
     // The platform's answers.
     void InitialzedResult(const SdkLaunchingInfo& launchingInfo, const SdkError& error);
     void PrevoiusLoginResult(const SdkError& error);
+    void OnProducts(const List<SdkProduct>& products, const SdkError& error);
 
 private:
     static constexpr int _iMarketID = 1;
 
     static void PlinthInitialzed();
-    void OnProducts(const List<SdkProduct>& products, const SdkError& error);
     void DeliverPurchase(int iItemId, int64_t itemSeq);
     void SendReceipt(int iItemId, const SdkReceipt& receipt) const;
 

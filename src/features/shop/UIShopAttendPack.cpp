@@ -104,11 +104,21 @@ void UIShopAttendPackItem::OnClickReceive()
 void UIShopAttendPack::OnEnable()
 {
     UserManager::OnUpdateAttendPack.Add(this, &UIShopAttendPack::OnUpdatePackageInfo);
+    // Mended: a page built before the store's product list arrived kept its buy button empty until built again.
+    PlinthManager::onProductsListed.Add(this, &UIShopAttendPack::ShowPrice);
 }
 
 void UIShopAttendPack::OnDisable()
 {
     UserManager::OnUpdateAttendPack.RemoveAll(this);
+    PlinthManager::onProductsListed.RemoveAll(this);
+}
+
+void UIShopAttendPack::ShowPrice()
+{
+    const auto product = ShopBMData::GetTableData(m_iShopBMId);
+    if (product && product->m_bIsAttendPack())
+        m_txtProductPrice->text(PlinthManager::Instance()->GetProductInfo(product->m_iId).GetPriceString());
 }
 
 void UIShopAttendPack::OnChangedTab(bool bIsOn)
@@ -137,7 +147,7 @@ void UIShopAttendPack::InitAttendPackage()
     TextEx::SetLocalizedText(m_txtTitle, product->m_szName);
     TextEx::SetLocalizedText(m_txtDescription, product->m_szDesc);
     m_txtProductPrice->text(StringData::FormatBMShopItemPrice(product->m_iPriceValue));
-    m_txtProductPrice->text(PlinthManager::Instance()->GetProductInfo(product->m_iId).GetPriceString());
+    ShowPrice();
 
     m_GridItemRoot->ClearItems();
     List<Handle<UIShopAttendPackItem>> received;

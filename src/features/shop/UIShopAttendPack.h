@@ -51,6 +51,8 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    /// The store's price of the package, or none while the store lists no price for it.
+    void ShowPrice();
 
     int m_iShopBMId = 0;
     Handle<Node> m_objAttendPackage, m_objPurchaseButton, m_objBlockPurchaseButton;

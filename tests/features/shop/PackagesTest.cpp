@@ -24,6 +24,7 @@
 #include "protocol/shop/Shop.h"
 #include "protocol/store/PackageReward.h"
 #include "protocol/store/Purchase.h"
+#include "startup/PlinthManager.h"
 #include "state/UserManager.h"
 #include "state/events/InGameEventManager.h"
 #include "support/QueuedRequests.h"
@@ -315,6 +316,25 @@ TEST_F(Packages, ATabWithoutItsContentIsNeverChosenAndMarksNothing)
     popup->InitWindow(LEVEL_GROWTH);
     world.RunSeconds(0.2f, 0.05f);
     EXPECT_EQ(Shown<UIPackGrowth>()->shopBMId(), 102);
+}
+
+/// The grand week's page, shown before the store's product list has arrived, shows its price once the list does, where
+/// its buy button stood empty until the page was built again.
+TEST_F(Packages, AnAttendancePackageShownBeforeTheStoresListShowsItsPriceOnceItArrives)
+{
+    constexpr int GrandWeek = 106;
+    OpenPackages(ATTEND_PACKAGE_2);
+    const auto price = [] {
+        return ByField("UIShopAttendPack", "m_txtProductPrice").Shown()[0]->GetComponent<Label>();
+    };
+    ASSERT_EQ(price()->text(), "") << "offline, the store lists nothing";
+    PlinthManager::Instance()->OnProducts({{.itemSeq = GrandWeek,
+                                            .marketItemId = ShopBMData::GetProductId(GrandWeek),
+                                            .price = 3.99f,
+                                            .currency = "USD"}},
+                                          {});
+    world.RunSeconds(0.1f, 0.05f);
+    EXPECT_EQ(price()->text(), "USD 3.99");
 }
 
 TEST_F(Packages, AnAttendancePackageListsTheNextDayFirstAndClaimsOnlyIt)
