@@ -415,6 +415,16 @@ void GridLayout::centresLastLine(bool value)
     Change(*this, m_centreLastLine, value);
 }
 
+void GridLayout::roomForCells(int value)
+{
+    Change(*this, m_roomForCells, value);
+}
+
+int GridLayout::CellCount(const LayoutBox& box) const
+{
+    return Math::Max(static_cast<int>(box.flow.size()), m_roomForCells);
+}
+
 void GridLayout::rows(int value)
 {
     Change(*this, m_rows, value);
@@ -431,7 +441,7 @@ int GridLayout::Columns(const LayoutBox& box) const
         return m_columns;
     if (!m_stackFewWhenTall)
         return m_columnsWhenTall;
-    return Math::Clamp(static_cast<int>(box.flow.size()) / 2, 1, m_columnsWhenTall);
+    return Math::Clamp(CellCount(box) / 2, 1, m_columnsWhenTall);
 }
 
 void GridLayout::rowsWhenTall(int value)
@@ -466,7 +476,7 @@ float GridLayout::CellLength(const LayoutBox& box, int axis) const
 
 float GridLayout::TallGrowth(const LayoutBox& box) const
 {
-    const int cells = static_cast<int>(box.flow.size());
+    const int cells = CellCount(box);
     const bool tall = box.IsOnTallCanvas();
     const float most = tall ? m_growCellsWhenTall : m_growCellsWhenWide;
     if (most <= 1 || m_cellSize.x <= 0 || m_cellSize.y <= 0 || cells == 0 || m_columns > 0 || m_rows > 0)
@@ -483,8 +493,9 @@ float GridLayout::TallGrowth(const LayoutBox& box) const
     }
     // A cell grows no taller than the view that scrolls the grid, where an ultrawide screen's team list, whose places
     // above take more of the height than the canvas's share leaves them, grew its few heroes' cards below its view. It
-    // keeps its own size in a shorter view, whose texts would be drawn too small.
-    if (const float view = box.ViewSizeBefore().y - m_padding.Along(1); view > 0)
+    // keeps its own size in a shorter view, whose texts would be drawn too small. A view as long as the grid follows
+    // it, and held the cells of a taller canvas to the height of the shorter one's few rows.
+    if (const float view = box.ViewSizeBefore().y - m_padding.Along(1); view > 0 && !box.InViewAsLongAsItself())
         best = Math::Min(best, Math::Max(view / m_cellSize.y, 1.0f));
     return best;
 }
@@ -493,7 +504,7 @@ int GridLayout::Rows(const LayoutBox& box) const
 {
     if (m_rowsWhenTall <= 0 || !box.IsOnTallCanvas())
         return m_rows;
-    const int cells = Math::Max(static_cast<int>(box.flow.size()), 1);
+    const int cells = Math::Max(CellCount(box), 1);
     const Vector2 canvasSize = box.CanvasSize();
     const float room = m_leaveWhenTall > 0 ? Math::Max(canvasSize.y - m_leaveWhenTall - m_padding.Along(1), 0.001f) : 0;
     return TallRows(cells, canvasSize.x - m_padding.Along(0), CellLength(box, 0), m_gap.x, m_rowsWhenTall, room,
@@ -536,14 +547,14 @@ int GridLayout::Pages(const LayoutBox& box) const
     const int rows = Rows(box);
     if (!FillsPages(box, rows))
         return 1;
-    const int cells = Math::Max(static_cast<int>(box.flow.size()), 1);
+    const int cells = Math::Max(CellCount(box), 1);
     const int perPage = rows * TallColumns(box);
     return (cells + perPage - 1) / perPage;
 }
 
 int GridLayout::CountAlong(const LayoutBox& box, int axis) const
 {
-    const int cells = Math::Max(static_cast<int>(box.flow.size()), 1);
+    const int cells = Math::Max(CellCount(box), 1);
     const auto linesOf = [cells](int perLine) { return (cells + perLine - 1) / perLine; };
     if (const int columns = Columns(box); columns > 0)
         return axis == 0 ? columns : linesOf(columns);
@@ -565,8 +576,9 @@ int GridLayout::CountAlong(const LayoutBox& box, int axis) const
 
 void GridLayout::Measure(LayoutBox& box, int axis) const
 {
-    const int count = box.flow.empty() ? 0 : CountAlong(box, axis);
-    const int pages = box.flow.empty() || axis != 0 ? 1 : Pages(box);
+    const bool empty = CellCount(box) == 0;
+    const int count = empty ? 0 : CountAlong(box, axis);
+    const int pages = empty || axis != 0 ? 1 : Pages(box);
     box.preferred[axis] = pages > 1 ? static_cast<float>(pages) * box.CanvasSize().x
                                     : m_padding.Along(axis) + static_cast<float>(count) * CellLength(box, axis) +
                                           Gaps(count, m_gap[axis]);
@@ -596,7 +608,7 @@ void GridLayout::Arrange(LayoutBox& box, int axis) const
     const int leadingAxis = ToInt(m_startAxis);
     // Fewer cells than one line holds are centred (or ended) as the cells they are, not as the empty line's columns,
     // which left a short centred grid standing left of its middle.
-    const int cells = static_cast<int>(box.flow.size());
+    const int cells = CellCount(box);
     const int missing = axis == 0 && leadingAxis == 0 && cells < count ? count - cells : 0;
     const float shortfall = static_cast<float>(missing) * (cell + m_gap[axis]);
     const float start = m_padding.Before(axis) + (spare + shortfall) * (axis == 0 ? ShareBefore(m_justify) : 0.5f);

@@ -255,6 +255,10 @@ public:
     /// of a page of two columns, where it stood under the first at the line's start.
     bool centresLastLine() const { return m_centreLastLine; }
     void centresLastLine(bool value);
+    /// The cells that the grid lays out room for where it holds fewer shown children, set from code: a list that makes
+    /// its cards as they come into sight measures the room that all of them take. 0 counts the shown children alone.
+    int roomForCells() const { return m_roomForCells; }
+    void roomForCells(int value);
 
     void Measure(LayoutBox& box, int axis) const override;
     void Arrange(LayoutBox& box, int axis) const override;
@@ -275,6 +279,8 @@ private:
     /// How far a cell of the last line of its page moves along it to stand in the line's middle with the others there,
     /// where `centresLastLine` asks for it: `inThePage` cells stand in the page, this one at `inPage`, a `step` apart.
     float LastLineShift(int axis, int leadingAxis, int perLine, int inThePage, int inPage, float step) const;
+    /// The cells that it lays out: its shown children, or the room it holds for more.
+    int CellCount(const LayoutBox& box) const;
     /// How much its cells grow on a tall canvas, or a wide one, at the width that it is given: 1 where they keep their
     /// size.
     float TallGrowth(const LayoutBox& box) const;
@@ -307,6 +313,7 @@ private:
     float m_leaveWhenWide = 0;
     bool m_stackFewWhenTall = false;
     bool m_centreLastLine = false;
+    int m_roomForCells = 0;
 
     /// The pages that the last layout made: the lines of one, how many there are and how wide each is.
     struct Placement {

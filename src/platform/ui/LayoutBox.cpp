@@ -43,7 +43,7 @@ bool LayoutBox::TookWidthFromAnotherHeight() const
         return true;
     // A grid's cells grow no taller than its view as it stood; a view that this pass resized has them grown anew. The
     // class is asked of a view's content alone, through the cache: this runs for every box of every pass.
-    if (m_isViewContent && m_layout && node->parent() &&
+    if (m_isViewContent && !m_inViewAsLongAsItself && m_layout && node->parent() &&
         Math::Abs(node->parent()->size().y - m_viewSizeBefore.y) > Unchanged)
         if (const auto* grid = CastComponent<GridLayout>(*m_layout); grid && grid->GrowsCells())
             return true;
@@ -97,6 +97,7 @@ LayoutBox::LayoutBox(Node& source, Vector2 canvasSize) : node(&source), m_canvas
                 content.m_fillParentAxis = m_fillViewAxis >= 0 ? m_fillViewAxis : content.JustifiedAlong(m_scrollAxis);
                 content.m_viewSizeBefore = child.node->size();
                 content.m_isViewContent = true;
+                content.m_inViewAsLongAsItself = m_fitAlongAxis == 1;
             }
         }
         if (!isModel || child.m_item) {

@@ -39,6 +39,8 @@ struct LayoutBox {
     /// For the content of a scroll view, the size of the view that shows it as the view stood before this pass; nothing
     /// for any other node, or before the view's first layout.
     Vector2 ViewSizeBefore() const { return m_viewSizeBefore; }
+    /// For the content of a scroll view, whether the view asks for its length up and down, and so follows it.
+    bool InViewAsLongAsItself() const { return m_inViewAsLongAsItself; }
 
     Handle<Node> node;
     /// The children that the node's layout places, and those that follow their anchors.
@@ -107,6 +109,7 @@ private:
     int m_fillParentAxis = -1;
     Vector2 m_viewSizeBefore;
     bool m_isViewContent = false;
+    bool m_inViewAsLongAsItself = false;
     bool m_isSizedByLayout[2] = {};
     /// Found once for the whole tree, whose boxes all stand on that canvas.
     Vector2 m_canvasSize;

@@ -327,8 +327,15 @@ bool UIScrollKestrelList::MeasureScreen()
         return false;
     }
     // The view is measured as laid out: a list built as its window opens had no size yet, so it showed no card, and
-    // the rows made while it scrolled then ran past the smallest count with empty cards.
+    // the rows made while it scrolled then ran past the smallest count with empty cards. A view as long as its cards,
+    // as the team's that leaves the places above the height that a few heroes do not need, is measured as long as
+    // all of them would make it, where it stayed as short as the cards made so far and made no more.
+    const bool followsCards = m_scrollRect->fitsAlong();
+    if (followsCards)
+        grid->roomForCells(CardsToShow());
     Layout::Rebuild(*m_scrollRect->node());
+    if (followsCards)
+        grid->roomForCells(0);
     const float scale = VornDefines::GetScaleByAspectRatio();
     const Vector2 viewport = m_scrollRect->viewport()->size();
     if (m_scrollRect->vertical()) {
@@ -347,6 +354,31 @@ bool UIScrollKestrelList::MeasureScreen()
             _iScreenItemCount = int(std::ceil(std::max(w, w * scale) / cell)) * m_iRowCount;
     }
     return true;
+}
+
+int UIScrollKestrelList::CardsToShow() const
+{
+    return bIsShowBasicKestrelImage() ? BASIC_KESTREL_SHOW_COUNT : _lstKestrelID.Count();
+}
+
+void UIScrollKestrelList::OnUpdate()
+{
+    FollowTheView();
+    _UpdateScroll();
+}
+
+void UIScrollKestrelList::FollowTheView()
+{
+    // A list built for a shorter view, before a live resize, showed its first rows over an empty band and made the
+    // rest only once it was scrolled, which a view that held them all could not be.
+    const Handle<Node> viewport = m_scrollRect ? m_scrollRect->viewport() : nullptr;
+    if (!viewport)
+        return;
+    const float height = std::abs(viewport->size().y);
+    if (std::exchange(_fLastViewHeight, height) == height || !_isInitList)
+        return;
+    if (MeasureScreen())
+        _ShowListItem(false);
 }
 
 void UIScrollKestrelList::_InitList()

@@ -101,11 +101,15 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
-    void OnUpdate() override { _UpdateScroll(); }
+    void OnUpdate() override;
 
     void SetSubFilterActive();
     void _InitList();
     bool MeasureScreen();
+    /// The cards that the list shows in all, those not made yet too.
+    int CardsToShow() const;
+    /// Makes the cards that a view resized since the last frame has room for.
+    void FollowTheView();
     void ListOwned(const List<Ref<Character>>& heroes, bool byTableId, float& fCombatPower);
     void ListUnowned();
     void ListEventDungeon(float& fCombatPower);
@@ -147,6 +151,7 @@ private:
     int _iScreenItemCount = BASIC_KESTREL_SHOW_COUNT;
     Handle<Scrollbar> _scrollBar;
     float _fLastScrollValue = 0;
+    float _fLastViewHeight = 0;
     float fCombatPower = 0;
     bool _isInitList = false;
     bool bInitSortIcon = false;

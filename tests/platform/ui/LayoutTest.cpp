@@ -1105,6 +1105,42 @@ TEST_F(UiLayout, AViewThatFitsAlongTakesItsContentsLengthWhereThereIsRoomAndScro
     }
 }
 
+/// A grid that holds room for cells not made yet makes a view that fits along as long as all of them, where the rest
+/// grows into what they leave, and scrolls where the column is shorter; such a view follows the cells that a wide
+/// canvas grows, where the view of a tall canvas's smaller cells held them to its height after a resize and the team
+/// screen's list kept a few small cards over an empty band.
+TEST_F(UiLayout, AViewThatFitsAlongHoldsTheRoomOfCellsNotMadeYetAndTheCellsThatTheCanvasGrows)
+{
+    const auto column = Make<ColumnLayout>(screen, {400, 600});
+    const auto view = MakeView(column->node(), {400, 0});
+    view->fitsAlong(true);
+    const auto grid = view->content()->AddComponent<GridLayout>();
+    grid->cellSize({100, 100});
+    MakeGrowing(column->node(), 1);
+    ShowCards(grid, 2);
+    struct Case {
+        int room;
+        float viewHeight, restHeight;
+    };
+    // Four cells a line; the column holds six lines.
+    for (const auto& [room, viewHeight, restHeight] :
+         {Case{0, 100, 500}, Case{8, 200, 400}, Case{13, 400, 200}, Case{40, 600, 0}, Case{1, 100, 500}}) {
+        grid->roomForCells(room);
+        const std::vector<Box> places = Places(column);
+        ASSERT_EQ(places.size(), 2u);
+        EXPECT_EQ(places[0][3], viewHeight) << "room for " << room;
+        EXPECT_EQ(places[1][3], restHeight) << "room for " << room;
+    }
+    grid->roomForCells(0);
+    // The canvas of a 1280x720 window is 720 units tall: 400 are left, where the two cells grow to 200 units.
+    grid->growCellsWhenWide(3);
+    grid->leaveWhenWide(320);
+    Screen::Resize(720, 1280);
+    EXPECT_EQ(Places(column)[0][3], 100) << "on a tall canvas";
+    Screen::Resize(1280, 720);
+    EXPECT_EQ(Places(column)[0][3], 200) << "on a wide canvas, after a tall one";
+}
+
 /// A row of buttons that scrolls sideways, in a bar as tall as its lines, as the lobby's bottom bar is built.
 struct ButtonBar {
     Handle<Node> bar, before, after;
