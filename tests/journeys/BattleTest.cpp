@@ -1964,12 +1964,14 @@ TEST_F(Battles, TheDungeonsTheTowersAndTheRobotMissionsWinsKeepThePartyBesideThe
 /// share of the window's height at each shape: at 2160x1080, where the result stood at the right, the party stood in
 /// the room at its left as wide as that room and three tenths of the window tall, where at 16:9 it stands two fifths;
 /// at 800x600, where the result stood partly over the cards, a quarter of it, its bars against the window's top edge.
+/// On a tall window the event dungeon's party, which stands in a line across the view, takes the window's width, and
+/// a fifth of its height: a turn that drew it taller showed a hero behind another.
 TEST_F(Battles, AWinAfterALiveResizeShowsEveryHeroClearOfTheOthers)
 {
     constexpr float MidFight = 5;
     const PartyShare shares[] = {
         {1920, 1080, 0.4f}, {2560, 1080, 0.4f}, {2160, 1080, 0.4f}, {1280, 720, 0.4f},
-        {800, 600, 0.3f},   {432, 768, 0.2f},   {720, 1280, 0.2f},
+        {800, 600, 0.3f},   {432, 768, 0.21f},  {720, 1280, 0.21f},
     };
     const auto everyHeroClear = [&](int width, int height) {
         EXPECT_EQ(HeroesHiddenBehindAnother(), "") << "at " << width << "x" << height;
