@@ -20,6 +20,7 @@
 #include "platform/ui/Mask.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
+#include "screens/stages/MissionCells.h"
 #include "screens/stages/UIStageInfo.h"
 #include "server/game/StartingAccounts.h"
 #include "startup/EngineManager.h"
@@ -792,11 +793,12 @@ TEST_F(Journey, Guide)
     const auto chosenNameRead = [&stagesInSight](const UITutorialGuidePointer& shown, const std::string& shape) {
         int chosen = 0;
         for (const auto& name : ByField("UIPanelMissionStageItem", "m_txtAreaStage").Shown()) {
-            const Handle<Node> selected = name->parent()->Find("Selected");
+            const Handle<Node> card = name->GetComponentInParent<UIPanelMissionStageItem>()->node();
+            const Handle<Node> selected = card->Find("Selected");
             if (!selected || !selected->activeInHierarchy() || !++chosen)
                 continue;
             CheckWordsInSight(shown, Target(name), shape);
-            const auto stars = name->parent()->GetComponentInChildren<UIStageClearGrade>();
+            const auto stars = card->GetComponentInChildren<UIStageClearGrade>();
             ASSERT_TRUE(stars) << shape << ": the chosen stage shows no stars";
             CheckInSight(shown, {Target(stars->node())}, shape);
             // Whole above the room that the box takes below the list, where the list cut them in half.

@@ -16,6 +16,7 @@
 #include "platform/runtime/Format.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
@@ -242,8 +243,10 @@ TEST_F(Road, TheMapKeepsItsStageNamesInTheirTilesAndStacksTheDetailsOnATallScree
                             inTheirTiles, 0);
 }
 
-/// On a tall screen the robot missions' one row of three stages takes the height of its well, where its cards stopped
-/// at four times their height, 90 pixels short of the well's foot at 720x1280 and 125 at 960x1280.
+/// On a tall screen the robot missions' three stages take the height of their well, one under another where the
+/// details leave the well the height for that, as far as their cards grow, where the cards of its one row stopped at
+/// four times their height, 90 pixels short of the well's foot at 720x1280 and 125 at 960x1280, and then grew to the
+/// foot and stood empty from their names down to their stars.
 TEST_F(Road, TheRobotMissionsRowOfThreeTakesItsWellOnATallScreen)
 {
     // The grid's padding below its row.
@@ -252,13 +255,18 @@ TEST_F(Road, TheRobotMissionsRowOfThreeTakesItsWellOnATallScreen)
     const auto takesItsWell = [&](int, int height) {
         const Handle<ScrollView> view = map->GetComponentInChildren<ScrollView>();
         const Rect seen = Canvas::ScreenRectOf(*view->node());
-        float foot = seen.yMax();
-        for (const Handle<Node>& card : view->content()->children()) {
-            if (card->activeSelf())
-                foot = Math::Min(foot, Canvas::ScreenRectOf(*card).yMin());
-        }
         const float unitsPerPixel = Canvas::RootOf(*view->node())->node()->sizeDelta().y / static_cast<float>(height);
-        EXPECT_LE((foot - seen.yMin()) * unitsPerPixel, GridPadding + 1) << "the row ends short of its well's foot";
+        const float tallest = view->content()->GetComponent<GridLayout>()->tallestCellWhenTall();
+        float foot = seen.yMax();
+        float shortest = seen.height * unitsPerPixel;
+        for (const Handle<Node>& card : view->content()->children()) {
+            if (!card->activeSelf())
+                continue;
+            foot = Math::Min(foot, Canvas::ScreenRectOf(*card).yMin());
+            shortest = Math::Min(shortest, card->size().y);
+        }
+        if (shortest < tallest - 1)
+            EXPECT_LE((foot - seen.yMin()) * unitsPerPixel, GridPadding + 1) << "the row ends short of its well's foot";
     };
     player.ScreenshotShapes("road/robot-map", {{720, 1280, "tall"}, {960, 1280, "tall-wide"}, {432, 768, "narrow"}},
                             takesItsWell, 3);

@@ -4,6 +4,7 @@
 #include "foundation/StringData.h"
 #include "net/StandaloneServer.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Layout.h"
 #include "screens/stages/UIPanelMissionSelect.h"
 #include "state/UserManager.h"
 #include "state/events/InGameEventManager.h"
@@ -17,6 +18,8 @@
 #include "ui/common/CommonUI.h"
 #include "ui/widgets/UIRewardIcon.h"
 #include "ui/widgets/UIStageClearGrade.h"
+
+#include <limits>
 
 namespace orvex {
 
@@ -227,6 +230,15 @@ void UIPanelMissionStageItem::TurnRouteTowards(ERouteWay eWay)
         for (const auto& arrow : route->children())
             arrow->localEulerAngles({0, 0, placing.turn});
     }
+}
+
+void UIPanelMissionStageItem::StandFaceAcross(bool bAcross)
+{
+    // A column that lays its children beside below a canvas wider than any does so on every canvas.
+    constexpr float OnEveryCanvas = std::numeric_limits<float>::max();
+    const Handle<Node> face = node()->Find("Face");
+    if (const Handle<ColumnLayout> layout = face ? face->GetComponent<ColumnLayout>() : Handle<ColumnLayout>{})
+        layout->besideBelow(bAcross ? OnEveryCanvas : 0);
 }
 
 void UIPanelMissionStageItem::OnClick()

@@ -53,6 +53,8 @@ public:
     void ShowLastStageRoute(bool bShow);
     /// Puts the route on the side of the tile that faces the next stage, its arrow pointing there.
     void TurnRouteTowards(ERouteWay eWay);
+    /// Stands the name, the reward and the grade side by side, as across a wide line, or one under another.
+    void StandFaceAcross(bool bAcross);
 
     EStageState StageStatus() const { return m_eStatus; }
     void StageStatus(EStageState eStatus);

@@ -6,6 +6,7 @@
 #include "lobby/hub/HubServices.h"
 #include "modes/AutoMissionManager.h"
 #include "platform/scene/Engine.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/ScrollView.h"
@@ -61,6 +62,19 @@ constexpr float SpansThePanel = 0;
 /// mission's, whose six stages' details have less and whose headings would dwarf the texts beside them.
 constexpr float RobotFoesMost = 2.4f;
 constexpr float MissionFoesMost = 1.4f;
+/// The stages stand one under another, each card a line across the well that shares its height, as low as its name
+/// beside its grade needs: a robot area's few stages in every shape but a narrow phone's, whose well the details leave
+/// too low for three lines, and a mission area's on a tall screen. Cards side by side grew with the well and stood
+/// empty from their name down to their stars, 333 pixels tall at 720x1280 for a robot's three and 385 for a cleared
+/// mission's six.
+constexpr int LineColumns = 1;
+constexpr float LineLeastHeight = 96;
+/// The least canvas height of a tall screen whose mission areas stand their stages in lines: a narrow phone's 1024
+/// units leave its tiles their height.
+constexpr float LinesFromHeight = 1280;
+/// Taller, a line, or a narrow phone's card or a robot's, would stand empty above and below its name, as on a 4:3
+/// screen and a narrow phone, whose wells are left a band below them.
+constexpr float CardTallest = 200;
 
 bool IsTutorialRunning()
 {
@@ -113,6 +127,7 @@ void UIPanelMissionSelect::OnRectChanged()
     // sight. The first layout of a map just shown leaves the scroll to whoever opened it, as a guide that shows it
     // another stage.
     const Vector2 before = std::exchange(m_laidOutSize, node()->size());
+    StandStageCells(!isForRobots());
     if (before != Vector2::zero && before != m_laidOutSize)
         ScrollMapSelect(0);
 }
@@ -187,6 +202,37 @@ void UIPanelMissionSelect::ShowMissionType()
     m_objMissionBG->SetActive(isAdventure);
     m_objGBMissionBG->SetActive(!isAdventure);
     ShareTallHeight(isAdventure);
+    StandStageCells(isAdventure);
+}
+
+void UIPanelMissionSelect::StandStageCells(bool isAdventure)
+{
+    const Handle<GridLayout> grid = m_scrollRect->content()->GetComponent<GridLayout>();
+    if (!grid)
+        return;
+    if (!m_adventureCells)
+        m_adventureCells =
+            StageCells{grid->columns(), grid->cellSize(), grid->tallestCell(), grid->tallestCellWhenTall()};
+    const Handle<Canvas> canvas = Canvas::RootOf(*node());
+    const Vector2 room = canvas ? canvas->node()->sizeDelta() : Vector2::zero;
+    const bool tall = room.y > room.x;
+    const bool inLines = tall ? room.y >= LinesFromHeight : !isAdventure;
+    const StageCells& tiles = *m_adventureCells;
+    const StageCells cells =
+        inLines ? StageCells{LineColumns, Vector2(tiles.cellSize.x, LineLeastHeight), CardTallest, CardTallest}
+        : isAdventure && !tall
+            ? tiles
+            : StageCells{tiles.columns, Vector2(tiles.cellSize.x, CardTallest), CardTallest, CardTallest};
+    const int before = grid->columns();
+    grid->columns(cells.columns);
+    grid->cellSize(cells.cellSize);
+    grid->tallestCell(cells.tallest);
+    grid->tallestCellWhenTall(cells.tallestWhenTall);
+    for (const auto& cell : m_arStageItems)
+        cell->StandFaceAcross(inLines);
+    // The road between the stages turns with the rows.
+    if (grid->columns() != before && m_areaInfo)
+        WindStageRows(m_areaInfo->listMapData().Count());
 }
 
 void UIPanelMissionSelect::ShareTallHeight(bool isAdventure)

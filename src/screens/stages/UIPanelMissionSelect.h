@@ -3,6 +3,8 @@
 #include "tables/records/stages/MapAdventureData.h"
 #include "ui/UIFocusWindow.h"
 
+#include <optional>
+
 namespace orvex {
 
 class AreaInfoData;
@@ -64,6 +66,8 @@ private:
     /// The most width of the stage's enemies and rewards on a tall screen (as `maxWidthWhenTall`), and the most that
     /// they are drawn enlarged.
     void DrawFoes(float widestWhenTall, float most);
+    /// How the map's grid stands the stages' cards, as its areas' stages need.
+    void StandStageCells(bool isAdventure);
     void InitAreaList();
     void InitStageList();
     void WindStageRows(int iStageCount);
@@ -88,6 +92,16 @@ private:
     RoutineHandle coScrollRect;
     /// The screen's size when it was shown or last laid out; none before its first layout.
     Vector2 m_laidOutSize;
+    /// How the map's grid stands its cells: its columns, their least size and the tallest that they grow on a wide and
+    /// on a tall canvas.
+    struct StageCells {
+        int columns = 0;
+        Vector2 cellSize;
+        float tallest = 0;
+        float tallestWhenTall = 0;
+    };
+    /// As the template stands an adventure area's stages, kept before a robot area's first change it.
+    std::optional<StageCells> m_adventureCells;
 };
 
 } // namespace orvex
