@@ -1,4 +1,5 @@
 #include "battle/stage/cameras/FollowCamera.h"
+#include "battle/stage/tutorial/TutorialLobby.h"
 #include "foundation/StringData.h"
 #include "foundation/VornDefines.h"
 #include "hud/results/UIAdventurePanel.h"
@@ -130,6 +131,45 @@ TEST_F(ResultPanel, StandsAtTheRightFromTheWidthAtWhichTheVictorsLookGivesThePar
     const auto column = room->GetComponent<ColumnLayout>();
     ASSERT_TRUE(column);
     EXPECT_EQ(column->alignEndFrom(), FollowCamera::ResultAtTheRightFrom);
+}
+
+/// While the word on the stars keeps the band at the window's foot, on a window no taller than 16:9 the panel stands at
+/// its right, and stays there once the word is tapped away, so that the party has the room at its left: it stood in
+/// the middle and left the party a strip 260 pixels wide at 1280x720. A taller window keeps it in the middle, and a
+/// result without the word at the foot in the middle.
+TEST_F(ResultPanel, StandsAtTheRightWhileTheWordOnTheStarsKeepsTheFootOfAShortWindow)
+{
+    constexpr float Pixels = 1;
+    const auto body = panel->node()->FindDescendant("Body");
+    const auto place = [&](int width, int height) {
+        Screen::Resize(width, height);
+        world.RunSeconds(1);
+        const Rect box = Canvas::ScreenRectOf(*body);
+        return std::pair{float(width) - box.xMax(), box.xMin()};
+    };
+    const struct {
+        bool spoken;
+        int width;
+        int height;
+        bool atTheRight;
+    } cases[] = {
+        {false, 1280, 720, false}, {true, 1280, 720, true}, {true, 2160, 1080, true},
+        {true, 1920, 1200, false}, {true, 432, 768, false}, {true, 1280, 720, true},
+    };
+    for (const auto& [spoken, width, height, atTheRight] : cases) {
+        TutorialLobby::s_eTutorialKind = spoken ? TUTORIAL_KIND::CLEAR_GRADE : TUTORIAL_KIND::NONE;
+        panel->ResultMission(WonFirstStage(), false, nullptr);
+        const auto [right, left] = place(width, height);
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height) + (spoken ? " under the word" : ""));
+        if (atTheRight)
+            EXPECT_LT(right, left / 2) << "stands " << right << " pixels from the right, " << left << " from the left";
+        else
+            EXPECT_NEAR(right, left, Pixels);
+    }
+    // Tapped away, the word leaves the panel where it stood.
+    TutorialLobby::s_eTutorialKind = TUTORIAL_KIND::NONE;
+    const auto [right, left] = place(1280, 720);
+    EXPECT_LT(right, left / 2) << "stands " << right << " pixels from the right, " << left << " from the left";
 }
 
 /// A lost mission's advice and its buttons stand within the panel and the window in every shape, a narrow phone's
