@@ -308,8 +308,16 @@ constexpr std::string_view PagesOfGoods[] = {"SHOP_SPECIAL"};
 constexpr std::string_view FewCardsOnAWideScreen[] = {"TEAM_SETTING"};
 constexpr float MostEmptyShareBelowFewCards = 0.25f;
 
-/// Cards of a list whose empty band is known and stays: none now.
-constexpr std::array<KnownBand, 0> KnownCardBands{};
+/// Cards of a list whose empty band is known and stays.
+constexpr KnownBand KnownCardBands[] = {
+    // The tiers' rewards stand in lines across the tiers, and the first, which pays one where the others pay two,
+    // keeps the room of a second below it.
+    {"GUILD_ATTEND_INFO", "*", "the first tier keeps the room of a second reward, in line with the other tiers'"},
+    // A good's picture and words keep their size in the middle of a card grown to share a tall page, over its price
+    // at the card's foot.
+    {"SHOP_SPECIAL", "-tall", "a few goods' tall cards keep their picture and words at their size over the price"},
+    {"SHOP_SPECIAL", "-ultrawide", "a few goods' tall cards keep their picture and words at their size over the price"},
+};
 
 /// Lists of a fixed set of rows whose view is known to stay emptier than its rows on a tall screen: none now.
 constexpr std::array<KnownBand, 0> KnownListFeet{};

@@ -839,11 +839,11 @@ std::optional<Rect> RowsOfAShortGrid(const ScrollView& view)
     return Rect{area.x, foot, area.width, area.yMax() - foot};
 }
 
-/// Which empty bands count: every one across a window, or, within a card, only those above the first thing shown and
-/// below the last, where each of its controls shows as large as it is, as a gauge or a locked button does by its frame.
-enum class Bands { Every, AtACardsEdges };
+/// What a control shows: its graphics, as across a window, or, within a card, the whole of it, as a gauge or a locked
+/// button does by its frame.
+enum class Controls { ByTheirGraphics, Whole };
 
-EmptyBand LargestBand(const Node& root, ListRoom lists, Bands bands);
+EmptyBand LargestBand(const Node& root, ListRoom lists, Controls controls);
 
 /// Whether the node lays out what it holds in a card's frame.
 bool IsCard(const Node& node)
@@ -893,7 +893,7 @@ CardBand LargestEmptyBandInCards(const Node& root)
         const auto cuts = [&](const Handle<Mask>& mask) { return !Encloses(ClipOnScreen(*mask), area); };
         if (std::ranges::any_of(card.GetComponentsInParent<Mask>(), cuts))
             continue;
-        if (const EmptyBand band = LargestBand(card, ListRoom::InAWell, Bands::AtACardsEdges);
+        if (const EmptyBand band = LargestBand(card, ListRoom::InAWell, Controls::Whole);
             share(band) > share(largest.band))
             largest = {band, card.path()};
     }
@@ -1075,12 +1075,12 @@ EmptyBand LargestEmptyBand(std::string_view window, ListRoom lists)
 
 EmptyBand LargestEmptyBand(const Node& root, ListRoom lists)
 {
-    return LargestBand(root, lists, Bands::Every);
+    return LargestBand(root, lists, Controls::ByTheirGraphics);
 }
 
 namespace {
 
-EmptyBand LargestBand(const Node& root, ListRoom lists, Bands bands)
+EmptyBand LargestBand(const Node& root, ListRoom lists, Controls controls)
 {
     Canvas::UpdateAll();
     const Handle<Canvas> canvas = Canvas::RootOf(root);
@@ -1089,10 +1089,15 @@ EmptyBand LargestBand(const Node& root, ListRoom lists, Bands bands)
     if (!room)
         return {};
     std::vector<std::pair<float, float>> shown;
-    // An area on the screen, as far as the masks above the node let it be seen.
+    // An area on the screen, as far as the masks above the node let it be seen, and, within a card, as far as it lies
+    // in the card: an arrow that hangs in the gap below it, towards the next card, shows nothing in it.
     const auto addSeen = [&](const Node& node, Rect area) {
-        for (const Handle<Mask>& mask : node.GetComponentsInParent<Mask>()) {
-            const Rect cut = ClipOnScreen(*mask);
+        std::vector<Rect> cuts;
+        for (const Handle<Mask>& mask : node.GetComponentsInParent<Mask>())
+            cuts.push_back(ClipOnScreen(*mask));
+        if (controls == Controls::Whole)
+            cuts.push_back(Canvas::ScreenRectOf(root));
+        for (const Rect& cut : cuts) {
             const float low = Math::Max(area.yMin(), cut.yMin()), high = Math::Min(area.yMax(), cut.yMax());
             area = Rect{area.x, low, area.width, Math::Max(high - low, 0.0f)};
         }
@@ -1124,7 +1129,7 @@ EmptyBand LargestBand(const Node& root, ListRoom lists, Bands bands)
         else if (!holds)
             add(node);
     }
-    if (bands == Bands::AtACardsEdges) {
+    if (controls == Controls::Whole) {
         // But the card itself, which a tap on a lab's slot takes whole: as a control it showed its whole frame, and
         // its empty lower half was not seen.
         for (const Handle<Control>& control : root.GetComponentsInChildren<Control>()) {
@@ -1169,7 +1174,7 @@ EmptyBand LargestBand(const Node& root, ListRoom lists, Bands bands)
     EmptyBand largest;
     size_t reach = 0;
     for (size_t i = 1; i < shown.size(); ++i) {
-        if (const float band = shown[i].first - shown[reach].second; band > largest.height && bands == Bands::Every)
+        if (const float band = shown[i].first - shown[reach].second; band > largest.height)
             largest = {band, "between two things it shows"};
         if (shown[i].second > shown[reach].second)
             reach = i;

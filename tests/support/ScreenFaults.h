@@ -90,9 +90,10 @@ struct CardBand {
 };
 
 /// Of the window's cards that repeat, as a list's or a grid's entries do, and that stand whole in sight, the one that
-/// leaves the largest share of its room empty above the first thing it shows or below the last, each card measured as
-/// a window of its own within its padding: a card that its list makes taller than what it holds, as one empty below its
-/// button, though the cards beside it fill the same band of the window. The gaps between a card's parts are its design.
+/// leaves the largest share of its room empty above the first thing it shows, below the last or between two of them,
+/// each card measured as a window of its own within its padding, its controls as large as they are: a card that its
+/// list makes taller than what it holds, as one empty below its button, or one whose parts stand at its top and its
+/// foot with its middle empty, though the cards beside it fill the same band of the window.
 CardBand LargestEmptyBandInCards(std::string_view window);
 /// The same for a window's root.
 CardBand LargestEmptyBandInCards(const Node& root);

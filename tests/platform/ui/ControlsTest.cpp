@@ -975,9 +975,9 @@ TEST_F(UiControls, TheEmptyBandCheckCountsTheRoomAboveAndBelowWhatATallWindowSho
     Screen::Resize(1280, 720);
 }
 
-/// A card of a list is looked at as a window of its own: what it shows reaches from the top of its room to its foot,
-/// its controls counting as large as they are; a card that its list scrolls partly out of sight, a card that stands
-/// alone, and the gaps between a card's parts are not measured.
+/// A card of a list is looked at as a window of its own: what it shows reaches from the top of its room to its foot
+/// with no large band between its parts, its controls counting as large as they are; a card that its list scrolls
+/// partly out of sight and a card that stands alone are not measured.
 TEST_F(UiControls, TheEmptyBandCheckLooksInsideTheCardsOfAList)
 {
     // Each card is 240 units tall, 212 within its padding, and its title 40; a button without a word shows its frame.
@@ -989,14 +989,24 @@ TEST_F(UiControls, TheEmptyBandCheckLooksInsideTheCardsOfAList)
               <Column skin="card" padding="14"><Label text="Title" height="40"/><Spacer/><Button text="Go"/></Column>
             </Grid>
           </Screen>
+          <Screen name="Apart">
+            <Grid columns="2" cellSize="200 240" gap="16">
+              <Column skin="card" padding="14" justify="Between">
+                <Label text="Title" height="40"/><Label text="Stars" height="40"/>
+              </Column>
+              <Column skin="card" padding="14" justify="Between">
+                <Label text="Title" height="40"/><Label text="Stars" height="40"/>
+              </Column>
+            </Grid>
+          </Screen>
           <Screen name="Framed">
             <Grid columns="2" cellSize="200 240" gap="16">
               <Column skin="card" padding="14" justify="Between">
-                <Label text="Title" height="40"/>
+                <Label text="Title" height="140"/>
                 <Node size="0 56"><Button anchor="fill" size="0"/></Node>
               </Column>
               <Column skin="card" padding="14" justify="Between">
-                <Label text="Title" height="40"/>
+                <Label text="Title" height="140"/>
                 <Node size="0 56"><Button anchor="fill" size="0"/></Node>
               </Column>
             </Grid>
@@ -1004,7 +1014,7 @@ TEST_F(UiControls, TheEmptyBandCheckLooksInsideTheCardsOfAList)
           <Screen name="Scrolled">
             <Node height="300">
               <ScrollView flow="Column" gap="16" anchor="fill">
-                <Column skin="card" padding="14" height="240"><Label text="Title" height="40"/><Spacer/><Button text="Go"/></Column>
+                <Column skin="card" padding="14" height="240"><Label text="Title" height="212"/></Column>
                 <Column skin="card" padding="14" height="240"><Label text="Title" height="40"/></Column>
               </ScrollView>
             </Node>
@@ -1013,21 +1023,27 @@ TEST_F(UiControls, TheEmptyBandCheckLooksInsideTheCardsOfAList)
             <Column skin="card" padding="14" height="240"><Label text="Title" height="40"/></Column>
           </Screen>
         </Layer>)");
-    const std::pair<const char*, float> cases[] = {
-        {"Short", 212 - 40},
-        {"Framed", 0},
+    struct Case {
+        const char* name;
+        float height;
+        std::string_view where = {};
+    };
+    const Case cases[] = {
+        {"Short", 212 - 40, "below the last thing it shows"},
+        {"Apart", 212 - 40 - 40, "between two things it shows"},
+        {"Framed", 212 - 140 - 56, "between two things it shows"},
         {"Scrolled", 0},
         {"Alone", 0},
     };
-    for (const auto& [name, height] : cases) {
-        SCOPED_TRACE(name);
-        for (const auto& [other, unused] : cases)
-            built->Find(other)->SetActive(other == name);
-        const CardBand band = LargestEmptyBandInCards(*built->Find(name));
-        EXPECT_NEAR(band.band.height, height, 2);
-        if (height > 0) {
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        for (const Case& other : cases)
+            built->Find(other.name)->SetActive(std::string_view(other.name) == each.name);
+        const CardBand band = LargestEmptyBandInCards(*built->Find(each.name));
+        EXPECT_NEAR(band.band.height, each.height, 2);
+        if (each.height > 0) {
             EXPECT_NEAR(band.band.room, 212, 2);
-            EXPECT_EQ(band.band.where, "below the last thing it shows");
+            EXPECT_EQ(band.band.where, each.where);
         }
     }
 }
