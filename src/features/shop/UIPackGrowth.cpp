@@ -1,12 +1,12 @@
 #include "features/shop/UIPackGrowth.h"
 
+#include "features/shop/StorePrice.h"
 #include "foundation/StringData.h"
 #include "foundation/VornDefines.h"
 #include "net/NetworkManager.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Toggle.h"
-#include "startup/PlinthManager.h"
 #include "state/Packages.h"
 #include "state/UserManager.h"
 #include "tables/records/shops/GrowthPackageData.h"
@@ -114,6 +114,23 @@ void UIPackGrowth::OnDestroy()
     UserManager::OnUpdateGrowthPackInfo.RemoveAll(this);
 }
 
+void UIPackGrowth::OnEnable()
+{
+    // Mended: a page built before the store's product list arrived kept its buy button empty until built again.
+    StorePrice::Follow(this, &UIPackGrowth::ShowPrice);
+}
+
+void UIPackGrowth::OnDisable()
+{
+    StorePrice::Unfollow(this);
+}
+
+void UIPackGrowth::ShowPrice()
+{
+    if (const auto product = ShopBMData::GetTableData(m_iShopBMId))
+        StorePrice::Show(*m_txtProductPrice, *product);
+}
+
 void UIPackGrowth::_OnUpdatePackageInfo(int iShopBMId)
 {
     if (iShopBMId == m_iShopBMId)
@@ -143,7 +160,7 @@ void UIPackGrowth::InitPackage(int iShopBMId)
     else if (product->m_ePackageKind == PackageKind::MISSION)
         TextEx::SetLocalizedText(m_txtProductDesc, "ShopBM_Mission");
     TextEx::SetLocalizedText(m_txtProductLimit, product->m_szDesc2);
-    m_txtProductPrice->text(PlinthManager::Instance()->GetProductInfo(product->m_iId).GetPriceString());
+    StorePrice::Show(*m_txtProductPrice, *product);
 
     const bool bought = UserManager::GetShopBMBuyInfo(m_iShopBMId).has_value();
     m_objBlockPurchaseButton->SetActive(bought);

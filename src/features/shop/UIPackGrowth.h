@@ -52,6 +52,9 @@ public:
 private:
     void OnCreate() override;
     void OnDestroy() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void ShowPrice();
     void ShowGuide(const ShopBMData& product, int available, int expected, int lastGoal);
 
     int m_iShopBMId = 0;

@@ -1,5 +1,6 @@
 #include "features/shop/UIPackMonthly.h"
 
+#include "features/shop/StorePrice.h"
 #include "foundation/StringData.h"
 #include "foundation/VornDefines.h"
 #include "net/NetworkManager.h"
@@ -8,7 +9,6 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
-#include "startup/PlinthManager.h"
 #include "state/Packages.h"
 #include "state/UserManager.h"
 #include "tables/records/shops/ShopBMData.h"
@@ -80,6 +80,8 @@ void UIPackMonthly::OnEnable()
     UserManager::OnUpdateMonthPackInfo.Add(this, &UIPackMonthly::OnUpdateMonthPack);
     UserManager::OnUpdateGoldMonthPackInfo.Add(this, &UIPackMonthly::OnUpdateGoldMonthPack);
     UserManager::OnUpdatePowerTokenMonthPackInfo.Add(this, &UIPackMonthly::OnUpdatePowerTokenMonthPack);
+    // Mended: a page built before the store's product list arrived kept its buy button empty until built again.
+    StorePrice::Follow(this, &UIPackMonthly::ShowPrice);
 }
 
 void UIPackMonthly::OnDisable()
@@ -87,6 +89,7 @@ void UIPackMonthly::OnDisable()
     UserManager::OnUpdateMonthPackInfo.RemoveAll(this);
     UserManager::OnUpdateGoldMonthPackInfo.RemoveAll(this);
     UserManager::OnUpdatePowerTokenMonthPackInfo.RemoveAll(this);
+    StorePrice::Unfollow(this);
 }
 
 void UIPackMonthly::OnUpdate()
@@ -140,7 +143,7 @@ void UIPackMonthly::_SetMonthPackageInfo()
     const int first = kind.firstAmount ? product.*kind.firstAmount : 0;
     m_txtTotalAmount->text(std::to_string(first + kind.days * daily));
     TextEx::SetLocalizedText(m_txtProductLimit, product.m_szDesc2);
-    m_txtProductPrice->text(PlinthManager::Instance()->GetProductInfo(product.m_iId).GetPriceString());
+    ShowPrice();
 
     m_objBlockPackage->SetActive(true);
     m_txtRefreshTime->SetActive(false);
@@ -154,6 +157,12 @@ void UIPackMonthly::_SetMonthPackageInfo()
     m_objBlockReceiveButton->SetActive(!bIsMonthPackReceivable());
     m_sliderRefreshTime->minValue(0);
     m_sliderRefreshTime->maxValue(SecondsPerDay);
+}
+
+void UIPackMonthly::ShowPrice()
+{
+    if (m_MonthPackData)
+        StorePrice::Show(*m_txtProductPrice, *m_MonthPackData);
 }
 
 void UIPackMonthly::ShowRunningPackage(const MonthPackInfo& package)

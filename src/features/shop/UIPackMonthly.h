@@ -37,6 +37,7 @@ private:
     void OnUpdate() override;
 
     void _SetMonthPackageInfo();
+    void ShowPrice();
     void ShowRunningPackage(const MonthPackInfo& package);
     /// The kind's package, if the player holds one.
     Ref<MonthPackInfo> HeldPackage() const;

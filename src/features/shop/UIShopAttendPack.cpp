@@ -1,5 +1,6 @@
 #include "features/shop/UIShopAttendPack.h"
 
+#include "features/shop/StorePrice.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/StringData.h"
 #include "net/NetworkManager.h"
@@ -8,7 +9,6 @@
 #include "platform/scene/Time.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
-#include "startup/PlinthManager.h"
 #include "state/Packages.h"
 #include "state/UserManager.h"
 #include "tables/records/shops/ShopAttendPackData.h"
@@ -105,20 +105,20 @@ void UIShopAttendPack::OnEnable()
 {
     UserManager::OnUpdateAttendPack.Add(this, &UIShopAttendPack::OnUpdatePackageInfo);
     // Mended: a page built before the store's product list arrived kept its buy button empty until built again.
-    PlinthManager::onProductsListed.Add(this, &UIShopAttendPack::ShowPrice);
+    StorePrice::Follow(this, &UIShopAttendPack::ShowPrice);
 }
 
 void UIShopAttendPack::OnDisable()
 {
     UserManager::OnUpdateAttendPack.RemoveAll(this);
-    PlinthManager::onProductsListed.RemoveAll(this);
+    StorePrice::Unfollow(this);
 }
 
 void UIShopAttendPack::ShowPrice()
 {
     const auto product = ShopBMData::GetTableData(m_iShopBMId);
     if (product && product->m_bIsAttendPack())
-        m_txtProductPrice->text(PlinthManager::Instance()->GetProductInfo(product->m_iId).GetPriceString());
+        StorePrice::Show(*m_txtProductPrice, *product);
 }
 
 void UIShopAttendPack::OnChangedTab(bool bIsOn)

@@ -318,23 +318,33 @@ TEST_F(Packages, ATabWithoutItsContentIsNeverChosenAndMarksNothing)
     EXPECT_EQ(Shown<UIPackGrowth>()->shopBMId(), 102);
 }
 
-/// The grand week's page, shown before the store's product list has arrived, shows its price once the list does, where
-/// its buy button stood empty until the page was built again.
-TEST_F(Packages, AnAttendancePackageShownBeforeTheStoresListShowsItsPriceOnceItArrives)
+/// A package page shown before the store's product list has arrived shows its price once the list does, where its buy
+/// button stood empty until the page was built again.
+TEST_F(Packages, APackageShownBeforeTheStoresListShowsItsPriceOnceItArrives)
 {
-    constexpr int GrandWeek = 106;
-    OpenPackages(ATTEND_PACKAGE_2);
-    const auto price = [] {
-        return ByField("UIShopAttendPack", "m_txtProductPrice").Shown()[0]->GetComponent<Label>();
+    struct Case {
+        EVENT_POPUP_CONTENT content;
+        const char* page;
+        int product;
     };
-    ASSERT_EQ(price()->text(), "") << "offline, the store lists nothing";
-    PlinthManager::Instance()->OnProducts({{.itemSeq = GrandWeek,
-                                            .marketItemId = ShopBMData::GetProductId(GrandWeek),
-                                            .price = 3.99f,
-                                            .currency = "USD"}},
-                                          {});
-    world.RunSeconds(0.1f, 0.05f);
-    EXPECT_EQ(price()->text(), "USD 3.99");
+    for (const Case& c : {Case{CRYSTAL_MONTH, "UIPackMonthly", 100}, Case{LEVEL_GROWTH, "UIPackGrowth", 101},
+                          Case{ATTEND_PACKAGE_2, "UIShopAttendPack", 106}}) {
+        SCOPED_TRACE(c.page);
+        PlinthManager::Instance()->OnProducts(
+            {{.itemSeq = 1, .marketItemId = "elsewhere", .price = 1, .currency = "USD"}}, {});
+        OpenPackages(c.content);
+        const auto price = [&] { return ByField(c.page, "m_txtProductPrice").Shown()[0]->GetComponent<Label>(); };
+        ASSERT_EQ(price()->text(), "") << "the store lists no price for it yet";
+        PlinthManager::Instance()->OnProducts({{.itemSeq = c.product,
+                                                .marketItemId = ShopBMData::GetProductId(c.product),
+                                                .price = 3.99f,
+                                                .currency = "USD"}},
+                                              {});
+        world.RunSeconds(0.1f, 0.05f);
+        EXPECT_EQ(price()->text(), "USD 3.99");
+        UIWindowManager::Close("EVENT_PACKAGE");
+        world.RunSeconds(0.5f, 0.05f);
+    }
 }
 
 TEST_F(Packages, AnAttendancePackageListsTheNextDayFirstAndClaimsOnlyIt)
