@@ -2309,6 +2309,29 @@ TEST(HudControl, AHudWithoutTheDuelsCardsTakesTheDuelsFighters)
     Destroy(hud->node());
 }
 
+/// As far as a number's pop and glide take it in a frame, besides the rise, in screen pixels.
+constexpr float NumbersDriftPixels = 8;
+
+/// Whether a combat text that `moved` from one frame to the next, over a stack whose step is `step` pixels, leapt: down
+/// or across by more than its drift, or up by more than a step of the stack and its drift.
+bool Leapt(Vector2 moved, float step)
+{
+    return Math::Abs(moved.x) > NumbersDriftPixels || moved.y < -NumbersDriftPixels ||
+           moved.y > step + NumbersDriftPixels;
+}
+
+/// Where the middle of each shown number over `floating` stands on the screen, which its pop keeps.
+std::map<const UIFloatingSCT*, Vector2> NumbersMiddles(const Handle<UIActorFloating>& floating)
+{
+    std::map<const UIFloatingSCT*, Vector2> middles;
+    for (const auto& text : floating->node()->Find("Texts")->GetComponentsInChildren<UIFloatingSCT>()) {
+        const Handle<Node> value = text->node()->FindDescendant("Value");
+        if (!value->GetComponent<Label>()->text().empty())
+            middles[text.get()] = Canvas::ScreenRectOf(*value).center();
+    }
+    return middles;
+}
+
 /// A boss alone under its gauge, hit every few frames, at heights where the room above its bar holds a number while it
 /// is small but not once it has popped and risen: each of its numbers moves from frame to frame only as its clip and
 /// the newer numbers raise it, never down or across by more than a few pixels, nor up by more than a step of the stack.
@@ -2316,8 +2339,6 @@ TEST(HudControl, AHudWithoutTheDuelsCardsTakesTheDuelsFighters)
 /// back above with the next, by 150 pixels and more.
 TEST_F(HudBattle, ABossesNumbersUnderItsGaugeMoveOnlyAsTheirStackRaisesThem)
 {
-    // As far as a number's pop and glide take it in a frame, besides the rise, in screen pixels.
-    constexpr float Drift = 8;
     HoldTheMonstersAlive();
     for (const auto& actor : ActorManager::actorsCopyEnumerator()) {
         actor->Pause(ActorController::EndlessPause);
@@ -2337,23 +2358,17 @@ TEST_F(HudBattle, ABossesNumbersUnderItsGaugeMoveOnlyAsTheirStackRaisesThem)
                 if (frame % 7 == 0)
                     boss->onDamage.Raise(nullptr, float(300 + frame), 0, frame % 3 == 0, false, "");
                 arena.world.Step();
-                std::map<const UIFloatingSCT*, Vector2> now;
-                for (const auto& text : TextsOver(floating)) {
-                    const Handle<Node> value = text->node()->FindDescendant("Value");
-                    if (value->GetComponent<Label>()->text().empty())
-                        continue;
-                    // Its middle, which its pop keeps.
-                    const Vector2 at = Canvas::ScreenRectOf(*value).center();
-                    now[text.get()] = at;
-                    const auto before = was.find(text.get());
+                std::map<const UIFloatingSCT*, Vector2> now = NumbersMiddles(floating);
+                for (const auto& [text, at] : now) {
+                    const auto before = was.find(text);
                     if (before == was.end())
                         continue;
                     ++followed;
                     const float step = UIFloatingSCT::STACK_OFFSET.y * text->node()->parent()->worldScale().y;
-                    const Vector2 moved = at - before->second;
-                    EXPECT_TRUE(Math::Abs(moved.x) <= Drift && moved.y >= -Drift && moved.y <= step + Drift)
-                        << value->GetComponent<Label>()->text() << " went from " << before->second.ToString() << " to "
-                        << at.ToString() << " at frame " << frame << " at " << width << "x" << height;
+                    EXPECT_FALSE(Leapt(at - before->second, step))
+                        << text->node()->FindDescendant("Value")->GetComponent<Label>()->text() << " went from "
+                        << before->second.ToString() << " to " << at.ToString() << " at frame " << frame << " at "
+                        << width << "x" << height;
                 }
                 was = std::move(now);
             }
@@ -2372,18 +2387,32 @@ TEST_F(HudBattle, ABossesNumbersUnderItsGaugeMoveOnlyAsTheirStackRaisesThem)
 /// frames apart: its stack hung under its gauge holds its newest numbers, the oldest leaving as they rise to the bar,
 /// and stays within half the window below its bar, also where its own skill's name hangs far below it, where it grew
 /// down with every number as the newer pushed the older up and ran 400 pixels down over the fight and past its parts'
-/// bars.
+/// bars. Its numbers leap from one frame to the next in no more of the frames that follow them than counted here: at
+/// 1280x720 they leapt in 56 of 210, sideways by a digit whenever a neighbour's number came near, and over the bars or
+/// across past the numbers that the crowd's walk and their stack's rise brought against them.
 TEST_F(HudBattle, ABossesNumbersInAFreeFightStayNearItsBar)
 {
     constexpr int Frames = 240;
     KeepTheMonstersAlive();
     const Handle<UIActorFloating> floating = bars->FloatingOf(boss);
-    const auto fight = [&](int width, int height) {
-        int shown = 0;
+    const auto fight = [&](int width, int height, int leapsAtMost) {
+        int shown = 0, followed = 0, leaps = 0;
+        std::map<const UIFloatingSCT*, Vector2> was;
         for (int frame = 0; frame < Frames; ++frame) {
             if (frame % 3 == 0 || frame % 7 == 0)
                 boss->onDamage.Raise(nullptr, float(300 + frame), 0, frame % 5 == 0, false, "");
             arena.world.Step();
+            std::map<const UIFloatingSCT*, Vector2> now;
+            if (!floating->TextsDrawnOnScreen().IsEmpty())
+                now = NumbersMiddles(floating);
+            for (const auto& [text, at] : now) {
+                if (const auto before = was.find(text); before != was.end()) {
+                    ++followed;
+                    leaps += Leapt(at - before->second,
+                                   UIFloatingSCT::STACK_OFFSET.y * text->node()->parent()->worldScale().y);
+                }
+            }
+            was = std::move(now);
             const std::optional<Rect> bar = floating->ShownBarOnScreen();
             ASSERT_TRUE(bar) << "the boss's bar is not seen at frame " << frame;
             for (const DrawnLabel& label : DrawnTextsOf(floating)) {
@@ -2396,8 +2425,12 @@ TEST_F(HudBattle, ABossesNumbersInAFreeFightStayNearItsBar)
                 player.Screenshot(Format("hud/boss-free-fight-{0}x{1}", width, height));
         }
         EXPECT_GT(shown, Frames) << "the boss's numbers are not shown";
+        EXPECT_GT(followed, Frames / 2) << "the boss's numbers are not followed";
+        EXPECT_LE(leaps, leapsAtMost) << "the boss's numbers leapt in " << leaps << " of " << followed << " frames at "
+                                      << width << "x" << height;
     };
-    player.ScreenshotShapes("", {{1280, 720}, {432, 768}}, fight);
+    player.ScreenshotShapes("", {{1280, 720}}, [&](int width, int height) { fight(width, height, 40); });
+    player.ScreenshotShapes("", {{432, 768}}, [&](int width, int height) { fight(width, height, 7); });
 }
 
 /// In a free fight the monsters in front of the boss cast their skills, and their names stand clear of the boss's bar

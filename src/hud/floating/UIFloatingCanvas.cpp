@@ -436,8 +436,29 @@ void UIFloatingCanvas::SpreadTexts(const List<Handle<UIActorFloating>>& shown, V
     // and that keeps it clear and in sight, it glides from there towards this frame's place, no more than `SettleSteps`
     // of its stack's step a frame and only as far as it stays clear; else it takes the least way from there, or this
     // frame's place where that is nearer.
-    const auto standsClear = [&](const Number& number, const Rect& at) {
-        return fits(at) && clear(number, Way::Up, at, number.side) == at;
+    // Mended: in a free fight a boss's numbers, hung among the fighters, leapt sideways by a digit and more each time a
+    // neighbour's number came within a digit of one, and up over a bar or across past a number that its stack's rise
+    // or the crowd's walk brought against it, where stepping back below it was a few pixels. Held, it keeps a digit off
+    // a neighbour's number as it glides, not by a leap, and takes the least way clear of what it meets, down too, but
+    // never down past its own bar.
+    const auto standsApart = [&](const Number& number, const Rect& at) {
+        return fits(at) && clear(number, Way::Up, at, 0) == at;
+    };
+    // The nearest place clear and in sight from `stood`, up, sideways or down; a number that stands on or above its
+    // own bar's foot goes no lower, as its stack does not hang.
+    const auto leastWayClear = [&](const Number& number, const Rect& stood) {
+        const std::optional<Rect> bar = number.owner->ShownBarOnScreen();
+        std::optional<Rect> found;
+        for (const Way way : {Way::Up, Way::Left, Way::Right, Way::Down}) {
+            const Rect at = clear(number, way, stood, 0);
+            if (!standsApart(number, at))
+                continue;
+            if (way == Way::Down && bar && stood.yMin() >= bar->yMin() && at.yMin() < bar->yMin())
+                continue;
+            if (!found || Vector2::Distance(at.min(), stood.min()) < Vector2::Distance(found->min(), stood.min()))
+                found = at;
+        }
+        return found;
     };
     const auto held = [&](const Number& number, const Rect& now) {
         const std::optional<Vector2> was = number.text->spread();
@@ -449,16 +470,12 @@ void UIFloatingCanvas::SpreadTexts(const List<Handle<UIActorFloating>>& shown, V
             SettleSteps * UIFloatingSCT::STACK_OFFSET.y * number.text->node()->parent()->worldScale().y;
         if (way.magnitude() <= settle)
             return now;
-        if (standsClear(number, stood)) {
+        if (standsApart(number, stood)) {
             const Rect glide(stood.position() + way * (settle / way.magnitude()), stood.size());
-            return standsClear(number, glide) ? glide : stood;
+            return standsApart(number, glide) ? glide : stood;
         }
-        // The nearest of up and sideways, which keep it above what it rose above; else down.
-        std::optional<Rect> moved = nearest(number, {Way::Up, Way::Left, Way::Right}, stood, number.side);
-        if (!moved)
-            moved = nearest(number, {Way::Down}, stood, number.side);
-        if (moved && standsClear(number, *moved) &&
-            Vector2::Distance(moved->min(), stood.min()) < Vector2::Distance(now.min(), stood.min()))
+        const std::optional<Rect> moved = leastWayClear(number, stood);
+        if (moved && Vector2::Distance(moved->min(), stood.min()) < Vector2::Distance(now.min(), stood.min()))
             return *moved;
         return now;
     };
