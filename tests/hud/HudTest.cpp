@@ -2433,6 +2433,50 @@ TEST_F(HudBattle, ABossesNumbersInAFreeFightStayNearItsBar)
     player.ScreenshotShapes("", {{432, 768}}, [&](int width, int height) { fight(width, height, 7); });
 }
 
+/// Monsters crowding a boss under its gauge, who all cast and dodge at once, fill the room below its bar with their
+/// names and Misses: the boss's numbers stand within their reach below its bar, over the words, which are drawn over
+/// them, at every frame, where they went on down past every word to 250 pixels below the bar at 1280x720.
+TEST_F(HudBattle, ABossesNumbersStayWithinTheirReachUnderACrowdsWords)
+{
+    // How far below its bar a boss's hung stack reaches, in steps of the stack.
+    constexpr float ReachSteps = 7;
+    constexpr int Frames = 30;
+    HoldTheMonstersAlive();
+    const Handle<UIActorFloating> floating = bars->FloatingOf(boss);
+    const auto crowded = [&](int width, int height) {
+        const Rect gauge = Canvas::ScreenRectOf(*ByField("UIBossGauge", "m_objHP").Shown().First());
+        BringHeadTo(boss, Vector2(float(width) / 2, gauge.yMin() - 60));
+        List<Handle<ActorController>> crowd = ActorManager::enemies();
+        crowd.Remove(boss);
+        for (const auto& monster : crowd) {
+            monster->node()->position(boss->position());
+            bars->FloatingOf(monster)->usedBubble()->ShowBubble("Smash", 0, 30);
+            monster->onDodge.Raise();
+        }
+        int shown = 0;
+        for (int frame = 0; frame < Frames; ++frame) {
+            if (frame % 4 == 0)
+                boss->onDamage.Raise(nullptr, float(300 + frame), 0, false, false, "");
+            arena.world.Step();
+            const float step = UIFloatingSCT::STACK_OFFSET.y * floating->node()->Find("Texts")->worldScale().y;
+            const float reach = Canvas::ScreenRectOf(*floating->node()).yMin() - ReachSteps * step;
+            for (const DrawnLabel& label : DrawnTextsOf(floating)) {
+                ++shown;
+                EXPECT_GE(label.at.yMin(), reach - 0.5f)
+                    << "\"" << label.reads << "\" stands " << reach - label.at.yMin()
+                    << " pixels past its reach at frame " << frame << " at " << width << "x" << height;
+            }
+            if (frame == Frames / 2)
+                player.Screenshot(Format("hud/boss-under-words-{0}x{1}", width, height));
+        }
+        EXPECT_GE(shown, Frames) << "the boss's numbers are not shown";
+        for (const auto& monster : crowd)
+            bars->FloatingOf(monster)->usedBubble()->InitBubble();
+        arena.world.RunSeconds(1.5f);
+    };
+    player.ScreenshotShapes("", {{1280, 720}}, crowded);
+}
+
 /// In a free fight the monsters in front of the boss cast their skills, and their names stand clear of the boss's bar
 /// and its parts', as of a Miss, and of their casters' own bars, at every shape: the names of the boss's warden fight
 /// piled over its bar under the gauge, and its health could not be read while they showed; a name sent below a
