@@ -2429,7 +2429,7 @@ TEST_F(HudBattle, ABossesNumbersInAFreeFightStayNearItsBar)
         EXPECT_LE(leaps, leapsAtMost) << "the boss's numbers leapt in " << leaps << " of " << followed << " frames at "
                                       << width << "x" << height;
     };
-    player.ScreenshotShapes("", {{1280, 720}}, [&](int width, int height) { fight(width, height, 40); });
+    player.ScreenshotShapes("", {{1280, 720}}, [&](int width, int height) { fight(width, height, 39); });
     player.ScreenshotShapes("", {{432, 768}}, [&](int width, int height) { fight(width, height, 7); });
 }
 
@@ -2474,7 +2474,7 @@ TEST_F(HudBattle, ABossesNumbersStayWithinTheirReachUnderACrowdsWords)
             bars->FloatingOf(monster)->usedBubble()->InitBubble();
         arena.world.RunSeconds(1.5f);
     };
-    player.ScreenshotShapes("", {{1280, 720}}, crowded);
+    player.ScreenshotShapes("", {{1280, 720}, {432, 768}}, crowded);
 }
 
 /// In a free fight the monsters in front of the boss cast their skills, and their names stand clear of the boss's bar

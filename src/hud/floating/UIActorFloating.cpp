@@ -1046,18 +1046,26 @@ UIActorFloating::TextsPlace UIActorFloating::PlaceTextsAfresh(const List<HungTex
         // and go on down past the names, numbers and bars below it, unless that takes them under the HUD's pieces
         // along the bottom or out of the window, as a crowd's tall stack went: then past the names alone.
         const bool covers = std::ranges::any_of(others, [&](const Rect& other) { return drawn.Overlaps(other); });
+        const int hanging = Math::Min(count, HungTextsAtMost);
+        // How far the newest texts, from where they stand now, move down to hang from the bar's foot.
+        const auto hangFromTheBar = [&] { return Math::Min(0.0f, floor.yMin() - (TopOf(texts, hanging) + shift.y)); };
+        const auto hangNearTheBar = [&]() -> std::optional<TextsPlace> {
+            const auto hung =
+                HangNearItsBar(Moved(texts, hanging, shift), hangFromTheBar(), floor, names, fixed, placed, floors);
+            if (!hung)
+                return std::nullopt;
+            return TextsPlace{shift + hung->shift, hung->kept};
+        };
         if (covers || cramped || area.yMin() < floor.yMax()) {
-            const int hanging = Math::Min(count, HungTextsAtMost);
-            const float hang = Math::Min(0.0f, floor.yMin() - (TopOf(texts, hanging) + shift.y));
-            if (const auto hung =
-                    HangNearItsBar(Moved(texts, hanging, shift), hang, floor, names, fixed, placed, floors))
-                return {shift + hung->shift, hung->kept};
+            if (const auto hung = hangNearTheBar())
+                return *hung;
             // With no room below, a stack that rose over the neighbours' texts stays under the top row above its bar,
             // its oldest leaving where it cannot hold them all, and the canvas sets its texts beside those it meets.
             if (roomAbove)
                 return {risen + Vector2(kept.x, underRow), count};
             if (heldAbove > 0 && heldAbove < count)
                 return {shift, heldAbove};
+            const float hang = hangFromTheBar();
             area.y += hang;
             drawn.y += hang;
             shift.y += hang;
@@ -1070,6 +1078,12 @@ UIActorFloating::TextsPlace UIActorFloating::PlaceTextsAfresh(const List<HungTex
         float down = Clearing(area, drawn, names, others, false);
         if (drawn.yMin() + down < lowest)
             down = Clearing(area, drawn, names, {}, false);
+        // Mended: on a narrow phone a boss's stack held down under its gauge went on down past a crowd's names to 190
+        // pixels below the reach that its stack keeps to; past there it hangs near its bar instead.
+        if (drawn.yMin() + down < HungFoot()) {
+            if (const auto hung = hangNearTheBar())
+                return *hung;
+        }
         shift.y += down;
     }
     return {shift, count};

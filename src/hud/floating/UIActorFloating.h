@@ -135,6 +135,9 @@ public:
     };
     /// Each shown text of the stack, where the last `KeepTextsInSight` placed it; nothing while the bar is not seen.
     const List<ShownText>& textsShown() const { return m_lstTextsShown; }
+    /// The lowest that the letters of the stack reach on the screen while it hangs below its bar: a boss's a few steps
+    /// of the stack below it, a fighter's the window's foot.
+    float HungFoot() const;
     /// Since when the stack has shown texts without a break; nothing while it shows none.
     std::optional<float> textsShownSince() const { return m_fTextsShownSince; }
     /// One text of the stack on the screen: its boxes, met by the skills' names, and its letters, met by the rest.
@@ -171,8 +174,6 @@ private:
     std::optional<TextsPlace> HangNearItsBar(const List<HungText>& moved, float hang, const Rect& floor,
                                              const List<Rect>& names, const List<Rect>& fixed, const List<Rect>& placed,
                                              const List<Rect>& floors) const;
-    /// The lowest that the letters of the stack reach on the screen while it hangs below its bar.
-    float HungFoot() const;
     /// Moves the stack's texts `shift` from where they stand at their place, `letters` being where they draw their
     /// letters there, and returns where they then draw them.
     List<Rect> PlaceTextsShown(List<Rect> letters, Vector2 shift);

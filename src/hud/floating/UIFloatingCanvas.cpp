@@ -367,11 +367,14 @@ void UIFloatingCanvas::SpreadTexts(const List<Handle<UIActorFloating>>& shown, V
         float side;
         /// How far its own stack lifts it from its place there.
         Vector2 lift;
+        /// The lowest that its letters reach, as its stack's.
+        float lowest;
     };
     List<Number> numbers;
     for (const auto& floating : shown) {
         for (const auto& [text, letters, lift] : floating->textsShown())
-            numbers.Add({floating, text, letters, letters, Math::Max(TextGapPixels, text->DigitWidthOnScreen()), lift});
+            numbers.Add({floating, text, letters, letters, Math::Max(TextGapPixels, text->DigitWidthOnScreen()), lift,
+                         floating->HungFoot()});
     }
     if (numbers.size() < 2) {
         // Alone, it stands at its place in its stack.
@@ -415,18 +418,21 @@ void UIFloatingCanvas::SpreadTexts(const List<Handle<UIActorFloating>>& shown, V
         }
         return rect;
     };
-    const auto fits = [&](const Rect& at) {
+    // Mended: on a narrow phone a boss's numbers, set off their stack under a crowd's names, went on down past them
+    // to 40 pixels below the reach that their stack keeps to.
+    const auto fits = [&](const Number& number, const Rect& at) {
         const auto into = [&](const List<Rect>& rows) {
             return std::ranges::any_of(rows, [&](const Rect& row) { return at.Overlaps(row); });
         };
-        return at.xMin() >= 0 && at.xMax() <= window.x && !into(ceilings) && !into(floors);
+        return at.xMin() >= 0 && at.xMax() <= window.x && !into(ceilings) && !into(floors) &&
+               at.yMin() >= number.lowest - TouchPixels;
     };
     const auto nearest = [&](const Number& number, std::initializer_list<Way> ways, Rect from, float beside) {
         std::optional<Rect> found;
         for (const Way way : ways) {
             const Rect at = clear(number, way, from, beside);
             const float far = Vector2::Distance(at.min(), from.min());
-            if (fits(at) && (!found || far < Vector2::Distance(found->min(), from.min())))
+            if (fits(number, at) && (!found || far < Vector2::Distance(found->min(), from.min())))
                 found = at;
         }
         return found;
@@ -442,7 +448,7 @@ void UIFloatingCanvas::SpreadTexts(const List<Handle<UIActorFloating>>& shown, V
     // a neighbour's number as it glides, not by a leap, and takes the least way clear of what it meets, down too, but
     // never down past its own bar.
     const auto standsApart = [&](const Number& number, const Rect& at) {
-        return fits(at) && clear(number, Way::Up, at, 0) == at;
+        return fits(number, at) && clear(number, Way::Up, at, 0) == at;
     };
     // The nearest place clear and in sight from `stood`, up, sideways or down; a number that stands on or above its
     // own bar's foot goes no lower, as its stack does not hang.
@@ -482,7 +488,7 @@ void UIFloatingCanvas::SpreadTexts(const List<Handle<UIActorFloating>>& shown, V
     for (Number& number : numbers) {
         // It rises where it can, as a stack does; else it takes the nearest way clear that keeps it in sight.
         number.at = clear(number, Way::Up, number.home, 0);
-        if (number.at != number.home && !fits(number.at))
+        if (number.at != number.home && !fits(number, number.at))
             number.at = nearest(number, {Way::Down, Way::Left, Way::Right}, number.home, 0).value_or(number.home);
         // Mended: two numbers of neighbours that stood side by side two pixels apart, outlines touching, read as one.
         // Beside a neighbour's number it stands a digit off: the least way sideways that keeps it in sight, else up.
