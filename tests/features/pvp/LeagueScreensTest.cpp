@@ -21,6 +21,7 @@
 #include "protocol/league/League.h"
 #include "protocol/social/Friend.h"
 #include "protocol/social/Visit.h"
+#include "screens/team/UIKestrelDeck.h"
 #include "startup/EngineManager.h"
 #include "state/UserManager.h"
 #include "state/events/InGameEventManager.h"
@@ -33,6 +34,8 @@
 #include "ui/widgets/UICharacterModel.h"
 #include "ui/widgets/UIItemIcon.h"
 #include "ui/widgets/UIKestrelIcon.h"
+
+#include <algorithm>
 
 namespace orvex {
 namespace {
@@ -201,10 +204,16 @@ TEST_F(LeagueScreens, TheLobbysHeroesStandWholeAcrossTheirPlacesThroughTheirLeap
         ASSERT_EQ(heroes.Count(), 5);
         const bool played = PlayIdleMotions(world, heroes, MostSeconds, ExpectWholeAcrossItsPlace);
         EXPECT_TRUE(played) << "a hero did not leap";
-        // One scale for the row, where Maren shrunk alone to keep her raised hammer inside stood at 60% of Pip.
-        for (const Handle<UICharacterModel>& hero : heroes)
-            EXPECT_NEAR(hero->drawnScale(), heroes[0]->drawnScale(), 0.002f * heroes[0]->drawnScale())
-                << hero->actorObject()->node()->name() << " beside " << heroes[0]->actorObject()->node()->name();
+        // One scale for a line of places, where Maren shrunk alone to keep her raised hammer inside stood at 60% of
+        // Pip; a tall screen's two lines, three over two, are each drawn at their own.
+        for (const Handle<UICharacterModel>& hero : heroes) {
+            const auto line = [](const Handle<UICharacterModel>& each) {
+                return each->GetComponentInParent<UIKestrelDeckSlot>()->node()->parent();
+            };
+            const auto first = std::ranges::find_if(heroes, [&](const auto& each) { return line(each) == line(hero); });
+            EXPECT_NEAR(hero->drawnScale(), (*first)->drawnScale(), 0.002f * (*first)->drawnScale())
+                << hero->actorObject()->node()->name() << " beside " << (*first)->actorObject()->node()->name();
+        }
     };
     player.ScreenshotShapes("league/lobby-leap", {{1280, 720}, {1024, 768}, {720, 1280}, {432, 768}, {2560, 1080}},
                             whole);
