@@ -90,6 +90,33 @@ protected:
         QueuedRequests::Take();
     }
 
+    /// The shapes in which a tab's first day is judged.
+    static inline const std::vector<WindowShape> FirstDayShapes{{1280, 720}, {720, 1280}, {432, 768}, {2560, 1080}};
+
+    /// The words of the lock that the lobby's tab shows on the player's first day in the guild, if it shows them.
+    static Handle<Label> FirstDayWords(int tab)
+    {
+        const Handle<Node> contents = ByField("UIPanelGuildLobby", "m_arrToggleContents", tab).find()[0];
+        for (int index = 0;; ++index) {
+            const auto each = ByField("UIPanelGuildLobby", "m_arrObjBlockContents", index).find();
+            if (each.IsEmpty())
+                return nullptr;
+            const auto words = each[0]->GetComponentInChildren<Label>();
+            if (words && each[0]->activeInHierarchy() && each[0]->IsChildOf(contents) &&
+                words->text() == "Open to you after your first day in the guild")
+                return words;
+        }
+    }
+
+    /// Where the lock, its words and its count-down stand on the screen.
+    static Rect FirstDayLock(const Label& words)
+    {
+        Rect shown = Canvas::ScreenRectOf(*words.node());
+        for (const auto& part : words.node()->parent()->children())
+            shown = shown.Union(Canvas::ScreenRectOf(*part));
+        return shown;
+    }
+
     bool Sees(const std::string& window, const std::string& cls, const std::string& field) const
     {
         return player.Sees(InWindow(window, ByField(cls, field)));
@@ -195,27 +222,46 @@ TEST_F(GuildWindows, OnTheFirstDayTheRaidTabsLockStandsClearOfTheSeamBetweenItsS
         [](const Handle<UIPanelGuildRaid>& each) { return each->node()->activeInHierarchy(); });
     ASSERT_EQ(boards.Count(), 1);
     const Handle<Node> board = boards[0]->node();
-    const Handle<Node> tab = ByField("UIPanelGuildLobby", "m_arrToggleContents", Raid).find()[0];
-    // The lock's words, of all that the first day shows on the tab.
-    Handle<Label> words;
-    for (int index = 0; !words; ++index) {
-        const auto each = ByField("UIPanelGuildLobby", "m_arrObjBlockContents", index).find();
-        ASSERT_FALSE(each.IsEmpty()) << "the raid tab names no first day";
-        if (each[0]->activeInHierarchy() && each[0]->IsChildOf(tab))
-            words = each[0]->GetComponentInChildren<Label>();
+    const Handle<Label> words = FirstDayWords(Raid);
+    ASSERT_TRUE(words) << "the raid tab names no first day";
+    player.ScreenshotShapes("guild/raid-first-day", FirstDayShapes, [&](int, int) {
+        const Rect shown = FirstDayLock(*words);
+        int slots = 0;
+        for (const auto& slot : board->children())
+            slots += shown.Overlaps(Canvas::ScreenRectOf(*slot)) ? 1 : 0;
+        EXPECT_LE(slots, 1);
+        EXPECT_FALSE(words->overflows());
+    });
+}
+
+/// On the first day the trade, quest and buff tabs say so, with the lock and its count-down, clear of every word and
+/// control of the dimmed tab, in every shape, where in the middle of the tab they stood over its lists and buttons.
+TEST_F(GuildWindows, OnTheFirstDayTheOtherTabsLockStandsClearOfTheirWordsAndControls)
+{
+    ReceiveGuild({{Me, GUILD_MEMBER}, {11, GUILD_MASTER}}, 0, 3);
+    ShowLobby();
+    using enum UIPanelGuildLobby::EToggleType;
+    for (const auto& [tab, name] : {std::pair{TRADE, "trade"}, std::pair{QUEST, "quest"}, std::pair{BUFF, "buff"}}) {
+        SCOPED_TRACE(name);
+        player.Tap(ByField("UIPanelGuildLobby", "m_arrToggle", int(tab)));
+        const Handle<Label> words = FirstDayWords(int(tab));
+        ASSERT_TRUE(words) << "the tab names no first day";
+        const Handle<Node> contents = ByField("UIPanelGuildLobby", "m_arrToggleContents", int(tab)).find()[0];
+        player.ScreenshotShapes(Concat("guild/", name, "-first-day"), FirstDayShapes, [&](int, int) {
+            const Rect lock = FirstDayLock(*words);
+            const auto expectClear = [&](const Node& node) {
+                if (node.activeInHierarchy() && !node.IsChildOf(words->node()->parent()))
+                    EXPECT_FALSE(lock.Overlaps(Canvas::ScreenRectOf(node))) << node.path();
+            };
+            for (const auto& label : contents->GetComponentsInChildren<Label>()) {
+                if (!label->text().empty())
+                    expectClear(*label->node());
+            }
+            for (const auto& button : contents->GetComponentsInChildren<Button>())
+                expectClear(*button->node());
+            EXPECT_FALSE(words->overflows());
+        });
     }
-    ASSERT_EQ(words->text(), "Open to you after your first day in the guild");
-    player.ScreenshotShapes("guild/raid-first-day", {{1280, 720}, {720, 1280}, {432, 768}, {2560, 1080}},
-                            [&](int, int) {
-                                Rect shown = Canvas::ScreenRectOf(*words->node());
-                                for (const auto& part : words->node()->parent()->children())
-                                    shown = shown.Union(Canvas::ScreenRectOf(*part));
-                                int slots = 0;
-                                for (const auto& slot : board->children())
-                                    slots += shown.Overlaps(Canvas::ScreenRectOf(*slot)) ? 1 : 0;
-                                EXPECT_LE(slots, 1);
-                                EXPECT_FALSE(words->overflows());
-                            });
 }
 
 TEST_F(GuildWindows, TheMemberCaptionCountsMembersAgainstThirty)
