@@ -31,7 +31,7 @@ void Image::sprite(Ref<Sprite> value)
     if (value == m_sprite)
         return;
     m_sprite = std::move(value);
-    Layout::Invalidate(*this);
+    Layout::InvalidateMeasure(*this);
 }
 
 Vector2 Image::nativeSize() const

@@ -5,6 +5,7 @@
 #include "platform/ui/CanvasPainter.h"
 #include "platform/ui/GlyphTexture.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/LayoutBox.h"
 
 namespace orvex {
 namespace {
@@ -62,7 +63,7 @@ REFLECT(Label, Graphic)
 void Label::OnFieldsChanged()
 {
     m_unbounded = m_atWidth = m_inBox = std::nullopt;
-    Layout::Invalidate(*this);
+    Layout::InvalidateMeasure(*this);
 }
 
 template <class T>
@@ -76,7 +77,18 @@ void Label::Change(T& field, T value)
 
 void Label::text(std::string value)
 {
-    Change(m_text, std::move(value));
+    if (value == m_text)
+        return;
+    // A text that measures as the one before it, as a skill's seconds over its button, changes no box, where each new
+    // second laid out the whole HUD. What the pass reads across is the measure of the node that carries the text's on
+    // to a layout; down, the text's height at its width, which nothing else changes.
+    Node* reach = activeInHierarchy() ? LayoutBox::WhereMeasureReaches(*node()) : nullptr;
+    const auto measured = [&] { return std::pair(LayoutBox::Widths(*reach), PreferredHeightAt(node()->size().x)); };
+    const auto before = reach ? std::optional(measured()) : std::nullopt;
+    m_text = std::move(value);
+    m_unbounded = m_atWidth = m_inBox = std::nullopt;
+    if (before && measured() != *before)
+        node()->InvalidateLayout();
 }
 
 void Label::playerText(std::string_view written)

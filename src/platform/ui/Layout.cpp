@@ -117,6 +117,12 @@ void Layout::Invalidate(const Component& component)
         component.node()->InvalidateLayout();
 }
 
+void Layout::InvalidateMeasure(const Component& component)
+{
+    if (component.activeInHierarchy() && LayoutBox::WhereMeasureReaches(*component.node()))
+        component.node()->InvalidateLayout();
+}
+
 void Layout::Rebuild(Node& node)
 {
     const Handle<Canvas> canvas = Canvas::RootOf(node);

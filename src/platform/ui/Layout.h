@@ -35,6 +35,9 @@ public:
 
     /// Has the canvas around a component laid out again, after a change of what the component asks for.
     static void Invalidate(const Component& component);
+    /// The same after a change of what the component's node measures, as a text or a picture, where a box of the tree
+    /// may follow it: a text in a box that its anchors or its own size settle lays out nothing.
+    static void InvalidateMeasure(const Component& component);
     /// Settles the sizes on and below the node now, rather than at the end of the frame.
     static void Rebuild(Node& node);
     /// Whether the node takes part in the layout of its parent, rather than following its anchors.

@@ -144,7 +144,51 @@ uint16_t KindOf(const Component& component)
     });
 }
 
+/// The classes of the node's enabled components.
+uint16_t KindsOn(const Node& node)
+{
+    uint16_t kinds = 0;
+    for (int i = 0; i < node.componentCount(); ++i) {
+        if (const Component& component = node.componentAt(i); component.enabled())
+            kinds |= KindOf(component);
+    }
+    return kinds;
+}
+
 } // namespace
+
+Node* LayoutBox::WhereMeasureReaches(Node& node)
+{
+    // The same rules as the pass's, on the nodes alone: a node given its size measures the same whatever it holds, one
+    // whose anchors stretch it or that no layout sizes keeps its box, and a plain node passes what its children measure
+    // on to its own parent.
+    for (Node* at = &node;; at = at->parent().get()) {
+        const uint16_t kinds = KindsOn(*at);
+        const Handle<LayoutItem> item = at->GetComponent<LayoutItem>();
+        // Fitters, and a height that a tall canvas sets, follow more than the node.
+        if ((kinds & (IsSizeFitter | IsAspectFitter)) || (item && item->enabled() && item->heightWhenTall() >= 0))
+            return at;
+        const auto stretched = [at](int axis) { return at->anchorMin()[axis] != at->anchorMax()[axis]; };
+        const auto given = [at, &stretched](int axis) { return !stretched(axis) && at->sizeDelta()[axis] > 0; };
+        if (given(0) && given(1))
+            return nullptr;
+        const bool takesContentSize = (kinds & (IsLayout | IsLabel)) != 0;
+        for (const int axis : {0, 1}) {
+            if (takesContentSize && !stretched(axis) && !given(axis))
+                return at;
+        }
+        Node* parent = at->parent().get();
+        if (!parent || ((KindsOn(*parent) & IsLayout) && Layout::Places(*at)))
+            return at;
+    }
+}
+
+std::array<float, 3> LayoutBox::Widths(Node& node)
+{
+    LayoutBox box(node);
+    box.Measure(0);
+    return {box.minimum.x, box.preferred.x, box.wholeWordsWidth};
+}
 
 void LayoutBox::FindComponents()
 {

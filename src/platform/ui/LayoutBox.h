@@ -3,6 +3,7 @@
 #include "platform/runtime/Math.h"
 #include "platform/runtime/Ref.h"
 
+#include <array>
 #include <vector>
 
 namespace orvex {
@@ -22,6 +23,12 @@ struct LayoutBox {
     static uint64_t passCount();
     /// The least width that the node's layout can give it, with its shown children as they are now.
     static float MinimumWidth(Node& node);
+    /// Where what the node measures (its least and preferred sizes, the width of its longest word) can reach a box of
+    /// its tree: the node itself or the outermost plain node above it that passes it on, whose own size, or place in a
+    /// layout, follows it. Nothing where a node given its size holds it, or a box that anchors settle ends its road.
+    static Node* WhereMeasureReaches(Node& node);
+    /// What a pass reads of the node across: its least and preferred widths and the width of its longest word.
+    static std::array<float, 3> Widths(Node& node);
 
     explicit LayoutBox(Node& node);
 

@@ -6,6 +6,8 @@
 #include "platform/ui/ScrollView.h"
 #include "tests/platform/ui/UiFixture.h"
 
+#include <functional>
+
 namespace orvex {
 namespace {
 
@@ -446,6 +448,85 @@ TEST_F(UiLayout, ATreeLaidOutAloneLaysOutByItselfAndTheCanvasOnlyForItsOwnNode)
               }),
               std::pair(true, uint64_t(1)));
     EXPECT_FLOAT_EQ(row->node()->size().x, narrow) << "laid out with the canvas";
+}
+
+/// A text that changes lays the canvas out only where a box can follow it: a countdown over a button of its own size,
+/// or a label given its size, lays out nothing, where each new second laid out the whole HUD; a label that a row
+/// places, one that a plain node in a row passes on, and one that takes its text's size still do. Either way every box
+/// stands where a whole pass puts it.
+TEST_F(UiLayout, AChangedTextLaysOutOnlyWhereABoxFollowsIt)
+{
+    const auto fill = [](const Handle<Node>& node) { node->SetAnchors(Vector2::zero, Vector2::one); };
+    struct Case {
+        const char* name;
+        std::function<Handle<Label>(Handle<Node> row)> make;
+        bool laysOut;
+    };
+    const Case cases[] = {
+        {"over a button of its own size",
+         [&](Handle<Node> row) {
+             const auto button = Make<Image>(row, {112, 112});
+             const auto label = MakeLabel(button->node(), "9");
+             fill(label->node());
+             return label;
+         },
+         false},
+        {"given its size in a row",
+         [&](Handle<Node> row) {
+             return MakeLabel(row, "9", {80, 20});
+         },
+         false},
+        {"in a row", [&](Handle<Node> row) { return MakeLabel(row, "9"); }, true},
+        {"over a plain node in a row",
+         [&](Handle<Node> row) {
+             const auto plain = Node::Create("Plain", row);
+             const auto label = MakeLabel(plain, "9");
+             fill(label->node());
+             return label;
+         },
+         true},
+        {"taking its text's size over a button",
+         [&](Handle<Node> row) {
+             return MakeLabel(Make<Image>(row, {112, 112})->node(), "9");
+         },
+         true},
+        {"over a button that fits its content",
+         [&](Handle<Node> row) {
+             const auto button = Make<Image>(row, {112, 112});
+             button->node()->AddComponent<SizeFitter>();
+             const auto label = MakeLabel(button->node(), "9");
+             fill(label->node());
+             return label;
+         },
+         true},
+    };
+    for (const Case& each : cases) {
+        const auto row = Make<RowLayout>(screen);
+        const Handle<Label> label = each.make(row->node());
+        world.Step();
+        const uint32_t version = screen->layoutVersion();
+        const uint64_t passes = Layout::passCount();
+        label->text("9 seconds left");
+        world.Step();
+        EXPECT_EQ(screen->layoutVersion() != version, each.laysOut) << each.name;
+        EXPECT_EQ(Layout::passCount() != passes, each.laysOut) << each.name;
+
+        const auto rects = [&] {
+            std::vector<Rect> all;
+            const auto add = [&all](const auto& self, const Node& node) -> void {
+                all.push_back(Canvas::ScreenRectOf(node));
+                for (int i = 0; i < node.childCount(); ++i)
+                    self(self, node.childAt(i));
+            };
+            add(add, *row->node());
+            return all;
+        };
+        const std::vector<Rect> changed = rects();
+        screen->InvalidateLayout();
+        world.Step();
+        EXPECT_EQ(rects(), changed) << each.name;
+        DestroyImmediate(row->node());
+    }
 }
 
 /// A screen that is too narrow for the whole design at a readable scale narrows the canvas instead, down to the
