@@ -17,6 +17,7 @@
 #include "platform/ui/LayoutBox.h"
 #include "platform/ui/Mask.h"
 
+#include <array>
 #include <tuple>
 
 namespace orvex {
@@ -44,6 +45,27 @@ void CollectCanvases(std::vector<CanvasDraw>& draws)
 }
 
 const FrameStep layoutStep(Phase::Layout, "layout", &Canvas::UpdateAll);
+
+/// The root canvases found last, by node: whatever places itself on the screen asks for its node's many times a frame,
+/// as each fighter's bar does for each of its parts. An answer holds until a node joins or leaves a tree or a component
+/// comes or goes, which is all that can change it; a slot of a node that died, or of another node, asks again. Main
+/// thread only, as the scene is.
+struct FoundRoot {
+    Handle<const Node> node;
+    Handle<Canvas> root;
+    uint32_t hierarchyVersion = 0;
+};
+
+constexpr size_t FoundRootSlots = 512;
+std::array<FoundRoot, FoundRootSlots> s_foundRoots;
+
+FoundRoot& SlotOf(const Node& node)
+{
+    const auto address = reinterpret_cast<uintptr_t>(&node);
+    return s_foundRoots[(address >> 4 ^ address >> 13) % FoundRootSlots];
+}
+
+const FrameStep forgetRootsStep(Phase::Shutdown, "canvas roots", [] { s_foundRoots.fill({}); });
 
 template <class Project>
 Rect BoundsOfCorners(Rect rect, Project project)
@@ -184,16 +206,38 @@ List<Handle<Canvas>> Canvas::All()
 
 Handle<Canvas> Canvas::RootOf(const Node& node)
 {
-    // Asked for many times a frame by whatever places itself on the screen: it walks up without gathering a list, and
-    // knows each class of component that it passes for a canvas or not after its first.
+    const uint32_t version = Node::hierarchyVersion();
+    const auto foundFor = [version](const Node& above) -> const FoundRoot* {
+        const FoundRoot& found = SlotOf(above);
+        return found.hierarchyVersion == version && found.node.get() == &above ? &found : nullptr;
+    };
+    // Up to the first node whose root is known, which the bars' parts share; each that it passes is then known too.
+    // It knows each class of component that it passes for a canvas or not after its first.
     Canvas* root = nullptr;
-    for (const Node* above = &node; above; above = above->parent().get()) {
+    // Where the outermost canvas that the walk met stands: the nodes passed above it have none of their own.
+    const Node* rootsNode = nullptr;
+    const Node* known = nullptr;
+    for (const Node* above = &node; above && !known; above = above->parent().get()) {
+        if (const FoundRoot* found = foundFor(*above)) {
+            known = above;
+            if (found->root) {
+                root = found->root.get();
+                rootsNode = nullptr;
+            }
+            continue;
+        }
         for (int i = 0; i < above->componentCount(); ++i) {
             if (Canvas* canvas = CastComponent<Canvas>(above->componentAt(i))) {
                 root = canvas;
+                rootsNode = above;
                 break;
             }
         }
+    }
+    bool isAboveRoot = false;
+    for (const Node* passed = &node; passed != known; passed = passed->parent().get()) {
+        SlotOf(*passed) = {passed, isAboveRoot ? nullptr : root, version};
+        isAboveRoot = isAboveRoot || passed == rootsNode;
     }
     return root;
 }

@@ -529,6 +529,33 @@ TEST_F(UiLayout, AChangedTextLaysOutOnlyWhereABoxFollowsIt)
     }
 }
 
+/// The canvas that a node stands on follows its tree, asked for before and after each change: a move below another
+/// canvas, a canvas added within, the outer one given up, a node taken out. A node above the only canvas has none.
+TEST_F(UiLayout, TheRootCanvasFollowsTheTree)
+{
+    const Handle<Node> deep = Node::Create("Deep", Node::Create("Middle", screen));
+    const Handle<Node> leaf = Node::Create("Leaf", deep);
+    EXPECT_EQ(Canvas::RootOf(*leaf), screen->GetComponent<Canvas>());
+    EXPECT_EQ(Canvas::RootOf(*deep), screen->GetComponent<Canvas>());
+
+    const Handle<Node> other = Node::Create("Other");
+    const Handle<Canvas> otherCanvas = other->AddComponent<Canvas>();
+    deep->SetParent(other);
+    EXPECT_EQ(Canvas::RootOf(*leaf), otherCanvas);
+    const Handle<Canvas> inner = deep->AddComponent<Canvas>();
+    EXPECT_EQ(Canvas::RootOf(*leaf), otherCanvas);
+    EXPECT_EQ(Canvas::RootOf(*deep), otherCanvas);
+
+    DestroyImmediate(otherCanvas);
+    EXPECT_EQ(Canvas::RootOf(*leaf), inner);
+    EXPECT_EQ(Canvas::RootOf(*other), nullptr);
+    EXPECT_EQ(Canvas::RootOf(*deep), inner);
+    leaf->SetParent(nullptr);
+    EXPECT_EQ(Canvas::RootOf(*leaf), nullptr);
+    DestroyImmediate(other);
+    DestroyImmediate(leaf);
+}
+
 /// A screen that is too narrow for the whole design at a readable scale narrows the canvas instead, down to the
 /// design's height; one too small for that height as well keeps the whole design. The canvas of a screen of the
 /// design's shape or wider stands at the design's height, and a squarer or taller one's above it.
