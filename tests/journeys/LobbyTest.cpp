@@ -34,6 +34,7 @@
 #include "tables/Vorn5DataManager.h"
 #include "tests/support/GameContent.h"
 #include "tests/support/Journey.h"
+#include "tests/support/ScreenFaults.h"
 #include "ui/UIFocusWindow.h"
 #include "ui/UIPopupQuestNotice.h"
 #include "ui/UIWindowManager.h"
@@ -588,16 +589,18 @@ TEST_F(Journey, AGiftClaimedAheadOfTheServersClockWaitsForItsDay)
 const std::vector<WindowShape> TileShapes{{432, 768},  {432, 900},  {432, 960},  {672, 1024}, {720, 1024},
                                           {720, 1280}, {960, 1280}, {1024, 768}, {1280, 720}, {2560, 1080}};
 
-/// The names of the hub's tiles that an edge of the bar cuts, partly in sight.
+/// The names of the hub's tiles that an edge of what the bar shows cuts, partly in sight.
 List<std::string> TilesCutByTheBar()
 {
+    // A page's first tile stands where the bar's clip begins: within half a pixel counts as whole.
+    constexpr float Rounding = 0.5f;
     const auto bar = ByName("Hub/Contents").Shown()[0]->GetComponentInChildren<ScrollView>();
-    const Rect view = Canvas::ScreenRectOf(*bar->viewport());
+    const Rect view = ShownOnScreen(*bar);
     List<std::string> cut;
     for (const Handle<Node>& tile : bar->content()->children()) {
         const Rect rect = Canvas::ScreenRectOf(*tile);
-        if (tile->activeInHierarchy() && rect.xMax() > view.xMin() && rect.xMin() < view.xMax() &&
-            (rect.xMin() < view.xMin() || rect.xMax() > view.xMax()))
+        if (tile->activeInHierarchy() && rect.xMax() > view.xMin() + Rounding && rect.xMin() < view.xMax() - Rounding &&
+            (rect.xMin() < view.xMin() - Rounding || rect.xMax() > view.xMax() + Rounding))
             cut.Add(tile->GetComponentInChildren<Label>()->plainText());
     }
     return cut;

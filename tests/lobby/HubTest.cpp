@@ -15,6 +15,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/ScrollView.h"
 #include "protocol/hero/HeroRecords.h"
 #include "protocol/item/ItemRecords.h"
@@ -442,6 +443,53 @@ protected:
         return "";
     }
 };
+
+/// While the row of contents is dragged from one page to the next, and as it glides on, its tiles stand a gap apart as
+/// they do at rest, where an empty band wider than a tile showed between the pages at 1280x720 and 1280x1024; at rest
+/// the next page shows its tiles whole and nothing of its neighbours.
+TEST_F(HubPlayer, TheRowOfContentsGlidesBetweenPagesEdgeToEdge)
+{
+    StartPastTheBoards();
+    const auto view = hubNode->FindDescendant("Contents")->GetComponentInChildren<ScrollView>();
+    const auto grid = view->content()->GetComponent<GridLayout>();
+    const auto seenTiles = [&] {
+        const Rect seen = ShownOnScreen(*view);
+        List<Rect> tiles;
+        for (const Handle<Node>& tile : view->content()->children()) {
+            if (tile->activeSelf() && Canvas::ScreenRectOf(*tile).Overlaps(seen))
+                tiles.Add(Canvas::ScreenRectOf(*tile));
+        }
+        tiles.SortBy([](const Rect& tile) { return tile.xMin(); });
+        return std::pair(seen, tiles);
+    };
+    const auto expectEdgeToEdge = [&](const char* when) {
+        const auto [seen, tiles] = seenTiles();
+        ASSERT_GE(tiles.Count(), 2) << when;
+        for (int i = 1; i < tiles.Count(); ++i)
+            EXPECT_NEAR(tiles[i].xMin() - tiles[i - 1].xMax(), grid->gap().x, 0.5f) << when << " at tile " << i;
+    };
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1280, 1024}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        Screen::Resize(width, height);
+        player.Step(2);
+        ASSERT_GE(grid->pagesInUse(), 2);
+        const Rect row = Canvas::ScreenRectOf(*view->viewport());
+        const Vector2 from{row.xMin() + row.width * 0.75f, row.center().y};
+        player.DragBetween(from, from - Vector2(grid->pageWidth() / 2, 0), 0.25f,
+                           [&] { expectEdgeToEdge("held halfway"); });
+        player.Step(2);
+        expectEdgeToEdge("gliding on");
+        player.Step(60);
+        EXPECT_NEAR(view->normalizedPosition().x * (view->content()->size().x - view->viewport()->size().x),
+                    grid->pageWidth(), 0.5f)
+            << "at rest on the second page";
+        const auto [seen, tiles] = seenTiles();
+        for (const Rect& tile : tiles)
+            EXPECT_TRUE(tile.xMin() >= seen.xMin() - 0.5f && tile.xMax() <= seen.xMax() + 0.5f) << tile.xMin();
+        view->horizontalPosition(0);
+        player.Step(2);
+    }
+}
 
 /// On a tall screen the middle stands in the room between the columns' foot and the contents, as large as that room
 /// and the screen's width hold it, where it stood at its size at the screen's middle and left a band of 140 units

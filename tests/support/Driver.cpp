@@ -299,7 +299,7 @@ void Driver::ScrollTo(const Target& target)
 
     Send(Action::Move, Reach(view->viewport()));
     for (int notch = 0; notch < MostNotches; ++notch) {
-        const Rect window = Canvas::ScreenRectOf(*view->viewport());
+        const Rect window = ShownOnScreen(*view);
         const Vector2 centre = Canvas::ScreenRectOf(*node).center();
         if (window.Contains(centre))
             return;

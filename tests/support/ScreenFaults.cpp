@@ -242,6 +242,12 @@ Rect ClipOnScreen(const Mask& mask)
     return OnScreen(*mask.node(), mask.clipRect());
 }
 
+Rect ShownOnScreen(const ScrollView& view)
+{
+    const Handle<Mask> mask = view.viewport()->GetComponent<Mask>();
+    return mask ? ClipOnScreen(*mask) : Canvas::ScreenRectOf(*view.viewport());
+}
+
 namespace {
 
 /// A translucent image over the whole screen that takes the pointer: the dimming under a popup.

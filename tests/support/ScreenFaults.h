@@ -14,6 +14,7 @@ class GridLayout;
 class Label;
 class Mask;
 class Node;
+class ScrollView;
 
 /// Each shown node's place in the order of drawing, from back to front: the canvases as they are drawn, and in each
 /// its tree, parents before children and siblings in order.
@@ -59,6 +60,9 @@ List<LayoutFault> FindTextFaults();
 Rect OnScreen(const Node& node, Rect local);
 /// What the mask lets be seen, on the screen: less than its box where a scroll view cuts its row at its marks.
 Rect ClipOnScreen(const Mask& mask);
+/// Where a scroll view shows what it scrolls, on the screen: its viewport, less what the viewport's mask cuts at the
+/// marks and beside a page.
+Rect ShownOnScreen(const ScrollView& view);
 
 /// A band across a window that holds nothing that it shows, and where it lies.
 struct EmptyBand {

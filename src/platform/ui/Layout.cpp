@@ -558,6 +558,16 @@ int GridLayout::Pages(const LayoutBox& box) const
     return (cells + perPage - 1) / perPage;
 }
 
+float GridLayout::PageStep(const LayoutBox& box) const
+{
+    const int count = CountAlong(box, 0);
+    const float cell = CellLength(box, 0);
+    const float spare =
+        box.CanvasSize().x - m_padding.Along(0) - Gaps(count, m_gap.x) - cell * static_cast<float>(count);
+    const float spread = m_justify == Justify::Between && count > 1 ? spare / static_cast<float>(count - 1) : 0;
+    return static_cast<float>(count) * (cell + m_gap.x + spread);
+}
+
 int GridLayout::CountAlong(const LayoutBox& box, int axis) const
 {
     const int cells = Math::Max(CellCount(box), 1);
@@ -585,7 +595,8 @@ void GridLayout::Measure(LayoutBox& box, int axis) const
     const bool empty = CellCount(box) == 0;
     const int count = empty ? 0 : CountAlong(box, axis);
     const int pages = empty || axis != 0 ? 1 : Pages(box);
-    box.preferred[axis] = pages > 1 ? static_cast<float>(pages) * box.CanvasSize().x
+    // The last page, as the others, takes the canvas's width, so that the view comes to rest on it as on them.
+    box.preferred[axis] = pages > 1 ? static_cast<float>(pages - 1) * PageStep(box) + box.CanvasSize().x
                                     : m_padding.Along(axis) + static_cast<float>(count) * CellLength(box, axis) +
                                           Gaps(count, m_gap[axis]);
     const bool tallColumns = m_columnsWhenTall > 0 && box.IsOnTallCanvas();
@@ -596,9 +607,12 @@ void GridLayout::Measure(LayoutBox& box, int axis) const
 void GridLayout::Arrange(LayoutBox& box, int axis) const
 {
     const int count = CountAlong(box, axis);
-    // Each page is as wide as the canvas, and its cells stand within it as a grid's do within its own width.
+    // Each page's cells stand within the canvas's width as a grid's do within its own, and the next page's follow them
+    // a step of a cell on, where a page as wide as the canvas left the margins of two between them as a view glided
+    // from one to the next.
     const int pages = Pages(box);
     const float pageLength = axis == 0 && pages > 1 ? box.CanvasSize().x : 0;
+    const float pageStep = pageLength > 0 ? PageStep(box) : 0;
     const float length = pageLength > 0 ? pageLength : box.size[axis];
     const float room = length - m_padding.Along(axis) - Gaps(count, m_gap[axis]);
     const bool sharesWidth = axis == 0 && SharesWidth(box);
@@ -624,8 +638,10 @@ void GridLayout::Arrange(LayoutBox& box, int axis) const
     m_usedLines[axis] = static_cast<float>(axis == 0 ? count * pages : count);
     m_placed.linesPerPage[axis] = static_cast<float>(count);
     m_placed.pages = pages;
-    if (axis == 0)
-        m_placed.pageWidth = pageLength;
+    if (axis == 0) {
+        m_placed.pageWidth = pageStep;
+        m_placed.pageStart = pageStep > 0 ? start : 0;
+    }
 
     const int perLine = CountAlong(box, leadingAxis);
     const int perPage = pages > 1 ? CountAlong(box, 0) * CountAlong(box, 1) : Math::Max(cells, 1);
@@ -634,7 +650,7 @@ void GridLayout::Arrange(LayoutBox& box, int axis) const
         const int inPage = i % perPage;
         const int place = axis == leadingAxis ? inPage % perLine : inPage / perLine;
         child.size[axis] = child.HasOwnSize(axis) && m_cellSize[axis] == 0 ? child.preferred[axis] : cell;
-        child.offset[axis] = static_cast<float>(page) * pageLength + start +
+        child.offset[axis] = static_cast<float>(page) * pageStep + start +
                              static_cast<float>(place) * (cell + m_gap[axis] + spread) + (cell - child.size[axis]) / 2 +
                              LastLineShift(axis, leadingAxis, perLine, Math::Min(perPage, cells - page * perPage),
                                            inPage, cell + m_gap[axis] + spread);

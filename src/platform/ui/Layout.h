@@ -271,10 +271,13 @@ public:
     /// The column (x) and row (y) of the shown cell with this index, as the last layout placed it; the columns of the
     /// pages before its own count.
     Vector2 PlaceOf(int index) const;
-    /// How many pages the last layout made (1 where it made none), how wide each is, and which holds the shown cell
-    /// with this index.
+    /// How many pages the last layout made (1 where it made none), how far each stands past the one before it, where
+    /// its first column stands within it, and which holds the shown cell with this index. A page's columns stand within
+    /// the canvas's width, and the next page's first column a step of a cell after its last one, so that pages follow
+    /// one another as the cells within a page do.
     int pagesInUse() const { return m_placed.pages; }
     float pageWidth() const { return m_placed.pageWidth; }
+    float pageStart() const { return m_placed.pageStart; }
     int PageOf(int index) const;
 
 private:
@@ -295,6 +298,8 @@ private:
     /// Whether these rows stand in pages, as wide as the canvas, where they hold fewer than all cells.
     bool FillsPages(const LayoutBox& box, int rows) const;
     int Pages(const LayoutBox& box) const;
+    /// How far a page's columns and the gaps after them reach: where the next page's first column stands past its own.
+    float PageStep(const LayoutBox& box) const;
     bool SharesWidth(const LayoutBox& box) const;
     int Columns(const LayoutBox& box) const;
 
@@ -318,11 +323,13 @@ private:
     bool m_centreLastLine = false;
     int m_roomForCells = 0;
 
-    /// The pages that the last layout made: the lines of one, how many there are and how wide each is.
+    /// The pages that the last layout made: the lines of one, how many there are, how far apart they stand and where
+    /// the first column stands in each.
     struct Placement {
         Vector2 linesPerPage;
         int pages = 1;
         float pageWidth = 0;
+        float pageStart = 0;
     };
 
     mutable Vector2 m_usedCellSize;

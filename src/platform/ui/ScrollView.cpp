@@ -236,8 +236,9 @@ float ScrollView::PageLength() const
 
 float ScrollView::PageStartOf(const Rect& rect, float page) const
 {
-    const float along = rect.center().x - RectInViewport(*m_content).min().x;
-    return static_cast<float>(Math::Max(Math::FloorToInt(along / page), 0)) * page;
+    const auto grid = m_content->GetComponent<GridLayout>();
+    const float along = rect.center().x - RectInViewport(*m_content).min().x - grid->pageStart();
+    return static_cast<float>(Math::Clamp(Math::FloorToInt(along / page), 0, grid->pagesInUse() - 1)) * page;
 }
 
 bool ScrollView::AcceptsDrag(const PointerEvent& event) const
@@ -380,8 +381,8 @@ std::vector<float> ScrollView::RowStarts(int axis) const
     // A notch turns a page.
     if (const float page = PageLength(); axis == 0 && page > 0) {
         std::vector<float> starts;
-        for (float start = 0; start < content.size().x - RowSlack; start += page)
-            starts.push_back(start);
+        for (int i = 0; i < m_content->GetComponent<GridLayout>()->pagesInUse(); ++i)
+            starts.push_back(static_cast<float>(i) * page);
         return starts;
     }
     std::vector<std::pair<float, float>> spans;
@@ -720,6 +721,13 @@ Padding ScrollView::MarkInsets() const
     if (axis == 0) {
         insets.left = start;
         insets.right = end;
+        // Content in pages shows from a page's first column to where the next page's begins: a page at rest shows
+        // nothing of its neighbours, which follow it edge to edge as it glides.
+        if (const float page = PageLength(); page > 0) {
+            const float first = m_content->GetComponent<GridLayout>()->pageStart();
+            insets.left = Math::Max(insets.left, first);
+            insets.right = Math::Max(insets.right, view.size().x - first - page);
+        }
     } else {
         insets.top = start;
         insets.bottom = end;

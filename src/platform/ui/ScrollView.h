@@ -27,6 +27,7 @@ public:
     void content(Handle<Node> value) { m_content = value; }
     /// Its own node, unless another was set.
     Handle<Node> viewport() const;
+    void viewport(Handle<Node> value) { m_viewport = std::move(value); }
     bool horizontal() const { return m_horizontal; }
     void horizontal(bool value) { m_horizontal = value; }
     bool vertical() const { return m_vertical; }

@@ -4,9 +4,11 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/ScrollView.h"
+#include "support/ScreenFaults.h"
 #include "tests/platform/ui/UiFixture.h"
 
 #include <functional>
+#include <map>
 
 namespace orvex {
 namespace {
@@ -1292,6 +1294,7 @@ protected:
         made.view->vertical(false);
         made.view->fitsAcross(true);
         const auto viewport = Stretched<Mask>(made.view->node());
+        made.view->viewport(viewport->node());
         made.view->content(Node::Create("Content", viewport->node()));
         made.view->content()->anchorMin({0, 0});
         made.view->content()->anchorMax({0, 1});
@@ -1306,8 +1309,15 @@ protected:
         made.grid->rowInPages(true);
         for (int i = 0; i < count; ++i)
             made.cells.Add(Make<Image>(made.view->content())->node());
+        // As the hub's: a band at each edge, over the view.
         made.before = Node::Create("Before", made.bar);
+        made.before->SetAnchors({0, 0}, {0, 1});
+        made.before->pivot({0, 0.5f});
+        made.before->sizeDelta({28, 0});
         made.after = Node::Create("After", made.bar);
+        made.after->SetAnchors({1, 0}, {1, 1});
+        made.after->pivot({1, 0.5f});
+        made.after->sizeDelta({28, 0});
         made.view->startMark(made.before);
         made.view->endMark(made.after);
         return made;
@@ -1322,15 +1332,20 @@ protected:
         return node->AddComponent<T>();
     }
 
-    /// The buttons that an edge of the view cuts, partly in sight.
+    /// Where the view shows what it scrolls, on the screen: its clip.
+    static Rect Seen(const ButtonBar& made) { return ShownOnScreen(*made.view); }
+
+    /// The buttons that an edge of what the view shows cuts, partly in sight.
     static List<int> CutButtons(const ButtonBar& made)
     {
-        const Rect view = Canvas::ScreenRectOf(*made.view->viewport());
+        // A page's first button stands where the view's clip begins: within half a pixel counts as whole.
+        constexpr float Rounding = 0.5f;
+        const Rect view = Seen(made);
         List<int> cut;
         for (int i = 0; i < made.cells.Count(); ++i) {
             const Rect cell = Canvas::ScreenRectOf(*made.cells[i]);
-            if (cell.xMax() > view.xMin() && cell.xMin() < view.xMax() &&
-                (cell.xMin() < view.xMin() || cell.xMax() > view.xMax()))
+            if (cell.xMax() > view.xMin() + Rounding && cell.xMin() < view.xMax() - Rounding &&
+                (cell.xMin() < view.xMin() - Rounding || cell.xMax() > view.xMax() + Rounding))
                 cut.Add(i);
         }
         return cut;
@@ -1384,10 +1399,10 @@ TEST_F(UiButtonBar, TakesLinesByTheScreensShapeGrowsWithThemAndBringsEachButtonI
         // No row cuts a button at the edge: each lies whole in the view or wholly past it.
         EXPECT_EQ(CutButtons(made), List<int>{}) << shape;
 
-        const Rect view = Canvas::ScreenRectOf(*made.view->viewport());
         for (int i = 0; i < cells; ++i) {
             made.view->horizontalPosition(ExtensionMethods::GetNormalizedPositionByIndex(made.view, i, 0, 0));
             world.Step();
+            const Rect view = Seen(made);
             const Rect cell = Canvas::ScreenRectOf(*made.cells[i]);
             EXPECT_TRUE(cell.xMin() >= view.xMin() - 0.5f && cell.xMax() <= view.xMax() + 0.5f)
                 << shape << " button " << i;
@@ -1419,7 +1434,7 @@ TEST_F(UiButtonBar, PagesComeToRestWhole)
     struct Case {
         float from, page;
     };
-    // The second page starts 960 units past the first.
+    // The second page starts 852 units past the first, its six columns later.
     for (const auto& [from, page] : {Case{0.4f, 0}, Case{0.6f, 1}, Case{0.05f, 0}, Case{0.97f, 1}}) {
         made.view->horizontalPosition(from);
         settle();
@@ -1440,7 +1455,7 @@ TEST_F(UiButtonBar, PagesComeToRestWhole)
 
     Screen::Resize(672, 1024);
     settle();
-    EXPECT_EQ(made.grid->pageWidth(), 896);
+    EXPECT_EQ(made.grid->pageWidth(), 5 * 142);
     EXPECT_FLOAT_EQ(made.view->normalizedPosition().x, 1);
     EXPECT_EQ(CutButtons(made), List<int>{});
     Screen::Resize(432, 900);
@@ -1465,7 +1480,7 @@ TEST_F(UiButtonBar, PagesComeToRestWhole)
         Screen::Resize(width, height);
         world.Step();
         world.Step();
-        const Rect view = Canvas::ScreenRectOf(*made.view->viewport());
+        const Rect view = Seen(made);
         int inView = 0;
         for (const Handle<Node>& cell : made.cells) {
             const Rect rect = Canvas::ScreenRectOf(*cell);
@@ -1475,6 +1490,46 @@ TEST_F(UiButtonBar, PagesComeToRestWhole)
         EXPECT_EQ(CutButtons(made), List<int>{}) << width << "x" << height;
     }
     DestroyImmediate(made.bar);
+    Screen::Resize(1280, 720);
+}
+
+/// Pages follow one another as the buttons within a page do: a view that glides from one to the next shows them a
+/// gap apart across the pages' meeting, where two pages' margins stood empty between them, and at rest shows one page
+/// whole and nothing of its neighbours. On a wide screen, a squarer one and a tall phone's two rows.
+TEST_F(UiButtonBar, PagesGlideEdgeToEdge)
+{
+    for (const auto& [width, height, cells] : {std::tuple{1280, 720, 21}, {1280, 1024, 21}, {432, 960, 21}}) {
+        const std::string shape = std::to_string(width) + "x" + std::to_string(height);
+        Screen::Resize(width, height);
+        const ButtonBar made = MakeBar(cells);
+        world.Step();
+        const int pages = made.grid->pagesInUse();
+        ASSERT_GE(pages, 3) << shape;
+        const float range = made.view->content()->size().x - made.view->viewport()->size().x;
+        // The gap between two buttons of a page, on the screen.
+        const float gap = Canvas::ScreenRectOf(*made.cells[1]).xMin() - Canvas::ScreenRectOf(*made.cells[0]).xMax();
+        for (int page = 0; page + 1 < pages; ++page) {
+            made.view->horizontalPosition((static_cast<float>(page) + 0.5f) * made.grid->pageWidth() / range);
+            std::map<float, std::vector<Rect>> rows;
+            for (const Handle<Node>& cell : made.cells) {
+                const Rect rect = Canvas::ScreenRectOf(*cell);
+                if (rect.Overlaps(Seen(made)))
+                    rows[rect.yMin()].push_back(rect);
+            }
+            for (auto& [top, row] : rows) {
+                ASSERT_GE(row.size(), 2u) << shape;
+                std::ranges::sort(row, {}, &Rect::xMin);
+                for (size_t i = 1; i < row.size(); ++i)
+                    EXPECT_NEAR(row[i].xMin() - row[i - 1].xMax(), gap, 0.01f) << shape << " between " << page;
+            }
+        }
+        for (int page = 0; page < pages; ++page) {
+            made.view->horizontalPosition(static_cast<float>(page) * made.grid->pageWidth() / range);
+            EXPECT_EQ(CutButtons(made), List<int>{}) << shape << " on " << page;
+        }
+        DestroyImmediate(made.bar);
+        world.Step();
+    }
     Screen::Resize(1280, 720);
 }
 
