@@ -587,6 +587,38 @@ void CheckResultInSight(const UITutorialGuidePointer& pointer)
     CheckInSight(pointer, ResultInSight(), "1280x720");
 }
 
+/// The guide's line leaves its popup readable: it stands beside the popup, or inside the popup's body over none of what
+/// the body shows, its progress strip, its steps as far as their list shows them and its final reward, and none of its
+/// title: at 800x600 and 1280x720 it lay over the steps' rows and the popup's frame, and on a narrow phone over the
+/// steps' rows above the final reward.
+void CheckGuidePopupReadable(const UITutorialGuidePointer& pointer, const std::string& shape)
+{
+    const Handle<Node> popup = UIWindowManager::FindInstance(WindowNames::GUIDE_QUEST_WINDOW_NAME);
+    const Handle<Node> window = popup ? popup->FindDescendant("Window") : nullptr;
+    const Handle<Node> body = window ? window->Find("Body") : nullptr;
+    const Handle<Node> title = window ? window->Find("Header") : nullptr;
+    ASSERT_TRUE(body && title) << shape << ": the guide's popup has no body or title";
+    const Rect box = Canvas::ScreenRectOf(*pointer.m_transBox);
+    if (!BoxCovers(pointer, Canvas::ScreenRectOf(*window)))
+        return;
+    EXPECT_TRUE(Inside(box, Canvas::ScreenRectOf(*body)))
+        << shape << ": the line's box " << Describe(box) << " lies across the popup's frame "
+        << Describe(Canvas::ScreenRectOf(*window));
+    List<Handle<Node>> shown{title};
+    const auto marks = ByField("UIPopupGuideQuest", "completeOverImages").find();
+    ASSERT_FALSE(marks.IsEmpty());
+    shown.Add(marks[0]->parent()->parent());
+    for (const auto& step : popup->GetComponentsInChildren<UIPopupGuideQuestItem>()) {
+        if (step->activeInHierarchy())
+            shown.Add(step->node());
+    }
+    for (const Handle<Node>& part : shown) {
+        const Rect seen = SeenRect(*part);
+        EXPECT_FALSE(seen.width > 0 && seen.height > 0 && BoxCovers(pointer, seen))
+            << shape << ": the line's box " << Describe(box) << " covers " << part->name() << " " << Describe(seen);
+    }
+}
+
 /// What else a step checks at each shape.
 using ShapeCheck = std::function<void(const UITutorialGuidePointer&, const std::string&)>;
 
@@ -669,7 +701,8 @@ TEST_F(Journey, Guide)
 
     // The guide's first step, whose go button leads to the mission map; the line speaks of the steps and their
     // rewards, which stay in sight up to the third, and the final one too, where on a phone the steps and the final
-    // reward filled the popup and the line lay over the final reward's counts and its button.
+    // reward filled the popup and the line lay over the final reward's counts and its button. The line stands beside
+    // the popup or in the band at its foot, and leaves the rest of it readable.
     pointer = WaitForHand(player, WindowNames::GUIDE_QUEST_WINDOW_NAME, "UIPopupGuideQuest.OnClickMove", "guide-quest");
     std::vector<Target> steps;
     std::vector<Target> fourSteps;
@@ -688,7 +721,8 @@ TEST_F(Journey, Guide)
     // At 1280x720 the fourth step's words too, which a box without its portrait, a row shorter, leaves in sight, where
     // the box lay over its name, its task and its button.
     CheckWordsInSight(*pointer, fourSteps[3], "1280x720");
-    CheckOtherShapes(player, "guide-quest", true, rewards);
+    CheckGuidePopupReadable(*pointer, "1280x720");
+    CheckOtherShapes(player, "guide-quest", true, rewards, CheckGuidePopupReadable);
     // The hand for Go leaves the guide's progress strip in sight at every shape, where at 1280x720 it pointed down onto
     // the button over the strip's dashes, and its finger rests on the button's face, where it pointed at its corner.
     const auto stripClear = [&](int width, int height) {

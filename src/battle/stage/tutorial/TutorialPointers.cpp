@@ -183,6 +183,18 @@ Rect SeenThroughMasks(const Node& node, Rect rect, const Node* within)
 
 namespace {
 
+/// The part of `rect`, of `node` on screen, that the views of the lists that it scrolls in, up to `within`, leave in
+/// sight.
+Rect SeenInLists(const Node& node, Rect rect, const Node* within)
+{
+    for (const Node* at = node.parent().get(); at && at != within; at = at->parent().get()) {
+        const Handle<ScrollView> list = at->GetComponent<ScrollView>();
+        if (list && list->enabled() && list->viewport())
+            rect = rect.Intersection(Canvas::ScreenRectOf(*list->viewport()));
+    }
+    return rect;
+}
+
 constexpr float PulseSeconds = 0.6f;
 constexpr float PulseScale = 1.25f;
 /// As wide as the box on a narrow phone, whose line it holds on a few more lines.
@@ -315,9 +327,10 @@ void FindPopupParts(const Node& window, const Handle<Node>& control, Rect& frame
     frame = Canvas::ScreenRectOf(*panel);
     const Rect whole = Canvas::ScreenRectOf(*inside);
     room = whole;
-    // What a list has scrolled out of the body is out of sight already.
-    const auto add = [&](const Rect& part) {
-        if (const Rect seen = part.Intersection(whole); seen.width > 0 && seen.height > 0)
+    // What a list has scrolled out of the body, or out of its own view, is out of sight already: at 800x600 the rows
+    // below the guide's list, under the band that the popup keeps at its foot for the line, held the line off it.
+    const auto add = [&](const Node& node, const Rect& part) {
+        if (const Rect seen = SeenInLists(node, part, &window).Intersection(whole); seen.width > 0 && seen.height > 0)
             body.Add(seen);
     };
     const auto apart = [&](Node& node) {
@@ -326,14 +339,14 @@ void FindPopupParts(const Node& window, const Handle<Node>& control, Rect& frame
     for (const Handle<Label>& label : inside->GetComponentsInChildren<Label>()) {
         if (label->activeInHierarchy() && apart(*label->node()))
             if (const auto ink = InkOnScreen(*label))
-                add(*ink);
+                add(*label->node(), *ink);
     }
     // Not the wells and panels that its parts stand on, which fill most of it.
     for (const Handle<Image>& image : inside->GetComponentsInChildren<Image>()) {
         const Rect place = Canvas::ScreenRectOf(*image->node());
         if (image->activeInHierarchy() && apart(*image->node()) &&
             place.width * place.height < whole.width * whole.height / 4)
-            add(place);
+            add(*image->node(), place);
     }
 }
 
@@ -365,11 +378,12 @@ void AddSeen(List<Rect>& parts, const Node& node, Rect rect, const Node& within)
 }
 
 /// What a panel shows on screen: its pictures, its words and its controls, each cut by the masks that it stands in, and
-/// not the room that lays them out, as the empty sides of the hub's column around its way to the missions.
-void AddShownParts(const Node& panel, const Rect& screen, List<Rect>& parts)
+/// by the views of the lists that it scrolls in up to `window` where one is given, and not the room that lays them out,
+/// as the empty sides of the hub's column around its way to the missions.
+void AddShownParts(const Node& panel, const Rect& screen, List<Rect>& parts, const Node* window = nullptr)
 {
     const auto add = [&](const Node& node, const Rect& rect) {
-        AddSeen(parts, node, rect.Intersection(screen), panel);
+        AddSeen(parts, node, (window ? SeenInLists(panel, rect, window) : rect).Intersection(screen), panel);
     };
     for (const Handle<Label>& label : panel.GetComponentsInChildren<Label>()) {
         if (label->activeInHierarchy())
@@ -511,6 +525,8 @@ void UITutorialGuidePointer::Place(const Node& target)
     // to its side measured a fraction of a pixel larger than upright, and it leapt between two places each frame.
     const bool saysWhat = std::round(std::min(onScreen.width, onScreen.height)) <=
                           2 * std::round(std::max(handNow.width, handNow.height));
+    const Handle<Node> popups = UIWindowManager::PopupRootTransform();
+    const bool overPopup = popups && target.IsChildOf(popups);
     if (const Handle<Node> window = StepWindow(target)) {
         // And its pictures, but those as large as half the window, which are its ground, and a popup's frame, whose
         // shadow may lie under the box: a box narrowed into a free band stood over the lock of the team's last slot and
@@ -519,9 +535,14 @@ void UITutorialGuidePointer::Place(const Node& target)
         const Handle<Node> panel = window->FindDescendant("Window");
         const Handle<Node> popupFrame = panel ? panel->Find("Frame") : nullptr;
         for (const Handle<Image>& image : window->GetComponentsInChildren<Image>()) {
-            const Rect place = Canvas::ScreenRectOf(*image->node());
+            const Rect drawn = Canvas::ScreenRectOf(*image->node());
             if (!image->activeInHierarchy() || image->alpha() <= 0 || image->node()->IsChildOf(node()) ||
-                image->node() == popupFrame || place.width * place.height >= whole.width * whole.height / 2)
+                image->node() == popupFrame || drawn.width * drawn.height >= whole.width * whole.height / 2)
+                continue;
+            // Over a popup, as far as its list shows it: the guide's rows below its view held the line off the band
+            // under it.
+            const Rect place = overPopup ? SeenInLists(*image->node(), drawn, window.get()) : drawn;
+            if (place.width <= 0 || place.height <= 0)
                 continue;
             // A panel's or a well's ground shows nothing of its own, and a box may stand on its empty inside; but
             // not across its edge, half on it: the box stood over the end of the equipment's materials well.
@@ -538,7 +559,9 @@ void UITutorialGuidePointer::Place(const Node& target)
                 continue;
             AddSeen(texts, *text, *ink, *window);
             (text->IsChildOf(m_target) ? shown : aside).Add(*ink);
-            words.Add(*ink);
+            if (const Rect seen = overPopup ? SeenInLists(*text, *ink, window.get()) : *ink;
+                seen.width > 0 && seen.height > 0)
+                words.Add(seen);
         }
     }
     // Its badge is the mark on its corner, which reaches past its edge; a plate or a frame as large as half the card is
@@ -557,8 +580,7 @@ void UITutorialGuidePointer::Place(const Node& target)
     Rect frame;
     Rect room;
     List<Rect> body;
-    const Handle<Node> popups = UIWindowManager::PopupRootTransform();
-    if (const Handle<Node> window = StepWindow(target); window && popups && target.IsChildOf(popups))
+    if (const Handle<Node> window = StepWindow(target); window && overPopup)
         FindPopupParts(*window, m_target, frame, room, body);
     // The window's gauges, which show a count as its words do but take no tap, the box leaves in sight as it does the
     // buttons, and the hand where that costs it no word or badge: on the Heroes page at 1280x720 the hand lay over the
@@ -615,9 +637,20 @@ bool UITutorialGuidePointer::KeepRoom(const Node& target)
     const float scale = Canvas::ScreenRectOf(*holder).height / holder->rect().height;
     if (boxScale <= 0 || scale <= 0)
         return false;
+    // Over a popup, the room is kept only where neither of the popup's sides holds the box, as an ultrawide screen's
+    // do, where the room stood empty beside the box; and there the box leaves its portrait out, so that the popup's
+    // list gives up less of its height.
+    const Handle<Node> popups = UIWindowManager::PopupRootTransform();
+    const bool overPopup = popups && window->IsChildOf(popups);
+    if (overPopup && PopupSideHoldsTheBox(*window, area, boxScale)) {
+        const bool shown = m_room && m_room->activeSelf();
+        SetActiveEx(std::exchange(m_room, nullptr), false);
+        return shown;
+    }
     const bool phone = IsPhoneCanvas(area.width / boxScale);
     const float width = BoxWidthBeside(area, Subject(target), boxScale) / boxScale;
-    const float line = (BoxHeightAt(width, phone ? BoxShape::Line : BoxShape::Whole) + GuideBoxGap) * boxScale;
+    const BoxShape shape = phone ? BoxShape::Line : overPopup ? BoxShape::Bare : BoxShape::Whole;
+    const float line = (BoxHeightAt(width, shape) + GuideBoxGap) * boxScale;
     const float height = static_cast<float>(Math::CeilToInt(line / scale));
     const bool changed = !room->activeSelf() || room->sizeDelta().y != height;
     if (room->sizeDelta().y != height)
@@ -625,6 +658,23 @@ bool UITutorialGuidePointer::KeepRoom(const Node& target)
     SetActiveEx(room, true);
     m_room = room;
     return changed;
+}
+
+bool UITutorialGuidePointer::PopupSideHoldsTheBox(const Node& window, const Rect& area, float scale) const
+{
+    Rect frame;
+    Rect room;
+    List<Rect> body;
+    FindPopupParts(window, m_target, frame, room, body);
+    if (frame.width <= 0)
+        return false;
+    // As narrow as the box may stand beside a popup, its portrait giving up what it can.
+    const float portraitGives = m_transPortrait ? std::max(0.0f, m_fPortraitSide - LeastPortrait) : 0.0f;
+    const float whole = std::min(m_fBoxWidth * scale, area.width - 2 * GuideBoxSideRoom * scale);
+    const float least = std::min(whole, (PopupBoxWidth - portraitGives) * scale);
+    const float toLeft = frame.xMin() - GuideBoxGap * scale - (area.xMin() + GuideBoxSideRoom * scale);
+    const float toRight = area.xMax() - GuideBoxSideRoom * scale - (frame.xMax() + GuideBoxGap * scale);
+    return std::max(toLeft, toRight) >= least;
 }
 
 List<Rect> UITutorialGuidePointer::PartsBeneath()
@@ -1049,8 +1099,12 @@ List<Rect> UITutorialGuidePointer::Subject(const Node& target) const
 {
     List<Rect> parts;
     const Rect screen{0, 0, float(Screen::width()), float(Screen::height())};
-    const auto add = [&](const Node& node) { AddShownParts(node, screen, parts); };
     const Handle<Node> window = StepWindow(target);
+    // A step of a popup's list that the list has scrolled out of its view is out of sight: the guide's rows below its
+    // list, under the band that the popup keeps at its foot for the line, held the line off the band.
+    const Handle<Node> popups = UIWindowManager::PopupRootTransform();
+    const Node* lists = window && popups && window->IsChildOf(popups) ? window.get() : nullptr;
+    const auto add = [&](const Node& node) { AddShownParts(node, screen, parts, lists); };
     std::istringstream names(m_szAbout);
     for (std::string name; names >> name;) {
         const Node* around = &target;
@@ -1397,10 +1451,13 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
     }
     // Of places otherwise alike, the one over fewer of the buttons beneath a popup: beside an equipment popup in the
     // middle of a wide window, the box stood over the hero's figure and slots rather than the empty side.
+    // What the popup's window covers of them is out of sight already: in the band at the foot of the guide's popup
+    // at 800x600 the box rose off the band's foot, and over the list above it, to cover less of the hub's tiles there.
+    const Rect insideFrame = frame.width > 0 ? frame : Rect::zero;
     const auto beneathOf = [&](const Rect& place) {
         double cost = 0;
         for (const Rect& part : beneath)
-            cost += covered(place, part);
+            cost += covered(place, part) - covered(place, part.Intersection(insideFrame));
         return cost;
     };
     bool found = false;
@@ -1515,6 +1572,18 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
             return Rect::zero;
         };
         bool chosenOverFrame = false;
+        // The room that the window keeps for the line, where it shows one, which a band inside the popup gives way to:
+        // at 1024x768 the box over the guide's popup stood below that room, on the popup's foot, with its portrait.
+        const std::optional<Rect> keptRoom = frame.width > 0 && m_room && m_room->activeInHierarchy()
+                                                 ? std::optional<Rect>(Canvas::ScreenRectOf(*m_room))
+                                                 : std::nullopt;
+        const auto inKeptRoom = [&](const Rect& place) {
+            constexpr float Rounding = 1;
+            return keptRoom && place.xMin() >= keptRoom->xMin() - Rounding &&
+                   place.xMax() <= keptRoom->xMax() + Rounding && place.yMin() >= keptRoom->yMin() - Rounding &&
+                   place.yMax() <= keptRoom->yMax() + Rounding;
+        };
+        bool chosenInRoom = false;
         const auto searchBands = [&](std::initializer_list<BoxShape> shapes, float narrowest = NarrowestBox) {
             // The shortest that the line can be in these shapes: at the whole width, or at the narrowest.
             const BoxShape least = *(shapes.end() - 1);
@@ -1532,6 +1601,8 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
                 edges.Add(lower ? part.yMin() : part.yMax());
                 edges.Add(lower ? part.yMax() + shortest : part.yMin() - shortest);
             }
+            if (keptRoom)
+                edges.Add(lower ? keptRoom->yMax() : keptRoom->yMin());
             edges.Sort([&](float first, float second) { return lower ? first > second : first < second; });
             for (const float edge : edges) {
                 if (edge < bottom || edge > ceiling)
@@ -1551,14 +1622,19 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
                         if (place.width <= 0)
                             continue;
                         const bool overFrame = OverlapArea(place, frame) > 0;
+                        const bool inRoom = inKeptRoom(place);
                         const bool wider = std::round(place.width) > std::round(chosen.width);
                         const bool alike = std::round(place.width) == std::round(chosen.width);
-                        // A band beside a popup before one inside it, which leaves the popup whole.
+                        const bool better = wider || (alike && shape < chosenShape) ||
+                                            (alike && chosenShape == shape && !beneath.IsEmpty() &&
+                                             beneathOf(place) < beneathOf(chosen));
+                        // A band beside a popup before one inside it, which leaves the popup whole; inside it, the
+                        // room kept for the line before any other.
                         if (!banded || (!overFrame && chosenOverFrame) ||
-                            (overFrame == chosenOverFrame && (wider || (alike && shape < chosenShape) ||
-                                                              (alike && chosenShape == shape && !beneath.IsEmpty() &&
-                                                               beneathOf(place) < beneathOf(chosen))))) {
+                            (overFrame == chosenOverFrame &&
+                             ((inRoom && !chosenInRoom) || (inRoom == chosenInRoom && better)))) {
                             chosenOverFrame = overFrame;
+                            chosenInRoom = inRoom;
                             chosen = place;
                             chosenShape = shape;
                             banded = true;

@@ -244,6 +244,9 @@ private:
     /// Shows the room that the step's window keeps for the line, as tall as the line needs now; whether that changed
     /// the window's layout.
     bool KeepRoom(const Node& target);
+    /// Whether a side of the popup that is the step's window holds the box, narrowed as far as a box beside a popup
+    /// may be, on a canvas of `area` whose design unit is `scale` screen pixels.
+    bool PopupSideHoldsTheBox(const Node& window, const Rect& area, float scale) const;
     /// Keeps the box's own width and its portrait's side, before either gives way, the first time.
     void NoteBoxSize();
     /// Whether a canvas that wide, in design units, is a phone's, narrower than the box, whose line may stand alone,
