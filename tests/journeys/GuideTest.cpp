@@ -416,8 +416,13 @@ void CheckHand(const UITutorialGuidePointer& pointer, const std::string& shape)
     CheckWordsClearOfTheBox(pointer, shape);
     // A box closest round its line still says who speaks, where on a narrow phone the hub's welcome lost "Tavi".
     EXPECT_EQ(UnnamedSpeakers(), "") << shape << ": the line's box names nowhere who speaks";
-    const Rect screen{0, 0, float(Screen::width()), float(Screen::height())};
-    EXPECT_TRUE(Inside(Canvas::ScreenRectOf(*pointer.m_transHand), screen)) << shape << ": the hand runs off";
+    // And it keeps a margin within the window: at 800x600 the hand under the team's Start stood with its cuff at the
+    // window's foot.
+    const Rect hand = Canvas::ScreenRectOf(*pointer.m_transHand);
+    const float edge =
+        GuideHandEdgeRoom * hand.width / pointer.m_transHand->localScale().x / pointer.m_transHand->rect().width;
+    const Rect screen{edge, edge, float(Screen::width()) - 2 * edge, float(Screen::height()) - 2 * edge};
+    EXPECT_TRUE(Inside(hand, screen)) << shape << ": the hand " << Describe(hand) << " runs off, or to the edge";
 }
 
 /// The hand leaves the gauges of its control's window in sight, as its words, and stands still from one frame to the

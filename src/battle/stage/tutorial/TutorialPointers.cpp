@@ -838,7 +838,10 @@ Rect UITutorialGuidePointer::PlaceHand(const Rect& control, const List<Rect>& ot
     // As large as the hand is drawn at its full size.
     const float drawnAt = m_transHand->localScale().x > 0 ? m_transHand->localScale().x : 1;
     const float scale = m_transHand->rect().width > 0 ? now.width / drawnAt / m_transHand->rect().width : 0;
-    const Rect screen{0, 0, float(Screen::width()), float(Screen::height())};
+    // Mended: at 800x600 the hand under the team's Start stood with its cuff at the window's foot, which read as cut
+    // off; it keeps a margin within the window's edges.
+    const float edge = GuideHandEdgeRoom * scale;
+    const Rect screen{edge, edge, float(Screen::width()) - 2 * edge, float(Screen::height()) - 2 * edge};
     const float size = m_transHand->rect().width * scale;
     const GuideHandPlace chosen = PlaceGuideHand(control, size, scale, others, shown, screen, lesser);
     const Vector2 along{std::abs(chosen.away.y), std::abs(chosen.away.x)};

@@ -83,6 +83,8 @@ inline constexpr float GuideHandTipReach = 0.42f;
 inline constexpr float GuideHandHalfWidth = 0.36f;
 /// How far in from the edge of the control its finger rests, in design units.
 inline constexpr float GuideHandTipInset = 8;
+/// The room that the hand's square leaves to the window's edges, in design units.
+inline constexpr float GuideHandEdgeRoom = 8;
 /// The room that a guide's speech box leaves to the edges of its canvas, in design units: below the top, where the
 /// hub's top bar stands, above the foot and beside each side.
 inline constexpr float GuideBoxTopRoom = 84;
