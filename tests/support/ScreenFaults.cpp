@@ -573,10 +573,10 @@ bool Overlap(Rect first, Rect second)
     return high.x - low.x > LeastOverlap && high.y - low.y > LeastOverlap;
 }
 
-/// A text that an anchor lays past the frame that its cell is drawn in; a picture that an anchor lays over a text of
-/// its cell, or a text that an anchor lays under a picture of its cell, where the picture is drawn over the text and
-/// neither is tagged as a cover. A skin that stretches over its parent is a backdrop, and a translucent glow or shade
-/// lets the text show through: neither is a picture here.
+/// A text that an anchor lays past the frame that its cell is drawn in; a picture or a text that an anchor lays over a
+/// text of its cell, or a text that an anchor lays under a picture or a text of its cell, where the one is drawn over
+/// the other and neither is tagged as a cover. A skin that stretches over its parent is a backdrop, and a translucent
+/// glow or shade lets the text show through: neither is a picture here.
 void FindPinnedFaults(const std::function<void(const Node&, const std::string&)>& add)
 {
     const auto order = DrawOrder();
@@ -620,6 +620,27 @@ void FindPinnedFaults(const std::function<void(const Node&, const std::string&)>
                 !(pinnedOver(picture, text) || pinnedOver(text, picture)))
                 continue;
             add(picture, "lies over the text " + text.path() + ": \"" + label->plainText() + "\"");
+        }
+    }
+    // A word laid over a card's other words, as a sold-out cover's across its goods' count and name, is text on text;
+    // one on an opaque cover or plate that hides where they meet, as a locked claim's, stands alone.
+    const auto hiddenUnderItsCover = [](const Node& top, const Node& below, Rect where) {
+        for (const Node* at = top.parent().get(); at && !IsWithin(below, *at); at = at->parent().get()) {
+            const Handle<Image> cover = at->GetComponent<Image>();
+            if (cover && IsSeen(*cover) && cover->alpha() >= 1 && Encloses(Canvas::ScreenRectOf(*at), where))
+                return true;
+        }
+        return false;
+    };
+    for (const auto& [over, overArea] : texts) {
+        for (const auto& [under, underArea] : texts) {
+            const Node& top = *over->node();
+            const Node& below = *under->node();
+            if (&top == &below || !Overlap(overArea, underArea) || placeOf(top) <= placeOf(below) ||
+                !(pinnedOver(top, below) || pinnedOver(below, top)) ||
+                hiddenUnderItsCover(top, below, overArea.Intersection(underArea)))
+                continue;
+            add(top, "lies over the text " + below.path() + ": \"" + under->plainText() + "\"");
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "features/shop/UIPopupPieceShopSell.h"
 #include "features/shop/UIShopGroupTab.h"
 #include "foundation/ServerClock.h"
+#include "foundation/StringData.h"
 #include "foundation/VornDefines.h"
 #include "net/OrvexRPGNetwork.h"
 #include "net/StandaloneServer.h"
@@ -123,8 +124,19 @@ TEST_F(ShopPanel, AGroupsGoodsAreListedWithoutItsEmptySlotsAndASlotIsBoughtByIts
     EXPECT_EQ(ByField("UIShopRandomItem", "m_objLockBuy").Shown().Count(), 1);
     EXPECT_TRUE(UserManager::itemShop().IsSoldOut(secondSlot));
 
-    // The tabs and the goods fit a 4:3 and a tall screen too.
-    player.ScreenshotShapes("shop/items", {{1024, 768, "4x3"}, {720, 1280, "tall"}}, {}, 6);
+    // The tabs and the goods fit a 4:3 and a tall screen too, and the covered slot's word lies over neither its count
+    // nor its name in any shape or language, where it lay across both.
+    const auto coverLiesOverNoText = [](int, int) {
+        const std::string cover = ByField("UIShopRandomItem", "m_objLockBuy").Shown()[0]->path();
+        for (const LayoutFault& fault : FindLayoutFaults())
+            EXPECT_FALSE(fault.path.starts_with(cover)) << fault.path << " " << fault.what;
+    };
+    player.ScreenshotShapes("shop/items",
+                            {{1024, 768, "4x3"}, {720, 1280, "tall"}, {1280, 720, "sold"}, {2560, 1080, "ultrawide"}},
+                            coverLiesOverNoText, 6);
+    StringData::currentLanguage(LANGUAGE::INDONESIAN);
+    player.ScreenshotShapes("shop/items-id", {{720, 1280}, {1280, 720}}, coverLiesOverNoText, 6);
+    StringData::currentLanguage(LANGUAGE::ENGLISH);
 }
 
 /// The goods fill their page's width in every shape, a line of them ending within a gap of its edge, where a narrow or

@@ -867,7 +867,7 @@ TEST_F(UiControls, TheLayoutCheckSeesAScreenDrawnInTheWorldAndLeavesANameStandin
                                                                    "One lies over Screen/Test/Two"));
 }
 
-TEST_F(UiControls, TheLayoutCheckSeesAPictureLaidOverATextOfItsCellAndAPopupPastTheScreen)
+TEST_F(UiControls, TheLayoutCheckSeesAPictureOrATextLaidOverATextOfItsCellAndAPopupPastTheScreen)
 {
     const Handle<Node> built = Build(R"(
         <Layer>
@@ -891,6 +891,14 @@ TEST_F(UiControls, TheLayoutCheckSeesAPictureLaidOverATextOfItsCellAndAPopupPast
               </ScrollView>
               <Row name="More" id="stripEnd" anchor="fill-right" width="28"><Icon sign="chevron-right" size="22"/></Row>
             </Node>
+            <Column name="Covered" skin="card" size="160 80" padding="8">
+              <Label text="Experience Gem" height="64"/>
+              <Skin skin="plain" color="#0a1126c0"><Label text="Sold out" style="bold center" anchor="center"/></Skin>
+            </Column>
+            <Column name="Tagged" skin="card" size="160 80" padding="8">
+              <Label text="Experience Gem" height="64"/>
+              <Node anchor="fill" tag="Cover"><Label text="Sold out" style="bold center" anchor="center"/></Node>
+            </Column>
             <Row name="Tile" skin="card" size="120 60">
               <Node anchor="bottom" size="84 16" at="0 -14"><Label text="1h 20m" anchor="fill" wrap="false"/></Node>
             </Row>
@@ -900,6 +908,9 @@ TEST_F(UiControls, TheLayoutCheckSeesAPictureLaidOverATextOfItsCellAndAPopupPast
     const auto faults = [](std::string strip) {
         std::vector<testing::Matcher<std::string>> found{
             HasSubstr("Column/Ticked/Row/Icon lies over the text Screen/Test/Column/Ticked/"),
+            testing::AllOf(
+                testing::StartsWith("Column/Covered/"),
+                testing::EndsWith("/Label lies over the text Screen/Test/Column/Covered/Label: \"Experience Gem\"")),
             "Column/Tile/Node/Label hangs out of the frame of Screen/Test/Column/Tile: \"1h 20m\""};
         if (!strip.empty())
             found.emplace_back(std::move(strip));
