@@ -1716,7 +1716,14 @@ TEST_F(Journey, FirstPlay)
 
     player.Tap(player.WaitFor(ByMethod("OnClickNextSeries")));
     player.Wait(1);
-    player.Screenshot("first-play/series");
+    // The series screen takes the window's top with its title, in every shape, where the hub's top bar, which holds
+    // nothing before the first login, stood empty over the room that the screen kept for it.
+    constexpr float ScreenTopUnits = 16, HeaderUnits = 56;
+    player.ScreenshotShapes("first-play/series", {{432, 768}, {1280, 720}, {2560, 1080}}, [&](int, int height) {
+        EXPECT_FALSE(player.Sees(ByName("Hub/TopBar")));
+        const Rect header = Canvas::ScreenRectOf(*InWindow("KESTREL_SERIES_SELECT", ByName("Header")).Shown()[0]);
+        EXPECT_NEAR((static_cast<float>(height) - header.yMax()) * HeaderUnits / header.height, ScreenTopUnits, 0.5f);
+    });
     EXPECT_FALSE(player.CanTap(ByMethod("OnClickHomeButton"))) << "home would leave the login waiting for a series";
     // The back key answers the question as Cancel does, and leaves the series screen, which the login waits for.
     player.Tap(ByMethod("OnClickSeriesSelect"));
@@ -1756,6 +1763,7 @@ TEST_F(Journey, FirstPlay)
     player.WaitFor(hand);
     player.Wait(1);
     player.Screenshot("first-play/hub");
+    EXPECT_TRUE(player.Sees(ByName("Hub/TopBar"))) << "the top bar stayed hidden after the series was chosen";
     player.WaitUntil("the first mission", [&] {
         if (player.CanTap(hand))
             player.Tap(hand);

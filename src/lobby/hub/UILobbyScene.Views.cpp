@@ -217,6 +217,15 @@ void UILobbyScene::SetHomeOptionButton(bool bIsLobbyFocused)
 {
     m_objOptionButton->SetActive(bIsLobbyFocused);
     m_objHomeButton->SetActive(!bIsLobbyFocused && !IsChoosingFirstSeries());
+    ShowTopBarUnlessChoosingFirstSeries();
+}
+
+void UILobbyScene::ShowTopBarUnlessChoosingFirstSeries()
+{
+    // Mended: the bar holds nothing before the first login, and its empty shade stood over the top of the series
+    // screen. A visit hides the bar by itself.
+    if (!UserManager::IsVisitOtherUser())
+        SetActiveEx(_uiPanelTopBackground->node(), !IsChoosingFirstSeries());
 }
 
 void UILobbyScene::ShowBackButton(bool bActive)

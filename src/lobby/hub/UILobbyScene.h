@@ -167,6 +167,8 @@ public:
     void OnClickBackButton();
     void OnClickHomeButton();
     void SetHomeOptionButton(bool bIsLobbyFocused);
+    /// The top bar, hidden while the first series is chosen before the first login, when it has nothing to show.
+    void ShowTopBarUnlessChoosingFirstSeries();
     void ShowBackButton(bool bActive);
     void ShowUserLevelName(bool bActive);
     /// The bar as the hub shows it in front: the player's level and name, and the settings button.
