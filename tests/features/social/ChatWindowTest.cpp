@@ -244,6 +244,38 @@ TEST_F(ChatWindow, ALineReadAsItCameStaysReadInTheHistoryOfTheNextStart)
     EXPECT_EQ(ChatManager::GetUnreadMessageCount(), 1);
 }
 
+/// A long line of the player's own stands at the right of its line, its far edge a band clear of the left, and another
+/// member's at the left, its far edge as clear of the right, in every shape: on a narrow phone the player's own bubble
+/// filled its line from the left edge, as another member's does, while "Me" and its time stood at the right.
+TEST_F(ChatWindow, OnesOwnLongLineStandsAtTheRightAndAnothersAtTheLeftInEveryShape)
+{
+    const std::string longLine =
+        "A line long enough to fill a narrow phone's width twice over before it breaks at all.";
+    Say(Other, "Ash", longLine);
+    Say(Me, "Wren", longLine);
+    OpenChat();
+    // A tenth of the line at least, as a 16:9 screen leaves beside the widest bubble, so that the side reads at a
+    // glance.
+    constexpr float LeastBandShare = 0.1f;
+    const auto bubbleOf = [](const Handle<Node>& message) { return Canvas::ScreenRectOf(*message->parent()); };
+    // The message's line: its bubble stands in a row with its time, under its name.
+    const auto lineOf = [](const Handle<Node>& message) {
+        return Canvas::ScreenRectOf(*message->parent()->parent()->parent());
+    };
+    const auto check = [&](int, int) {
+        const auto messages = ByField("ChatMessage", "m_txtMessage").Shown();
+        ASSERT_EQ(messages.Count(), 2);
+        const Rect others = bubbleOf(messages[0]), own = bubbleOf(messages[1]);
+        const Rect line = lineOf(messages[1]);
+        EXPECT_GE(own.xMin() - line.xMin(), LeastBandShare * line.width) << "own bubble's left edge";
+        EXPECT_GE(line.xMax() - others.xMax(), LeastBandShare * line.width) << "another's bubble's right edge";
+        EXPECT_GT(own.center().x, others.center().x);
+    };
+    player.ScreenshotShapes("social/chat-long",
+                            {{432, 768, "narrow"}, {1280, 720, "16x9"}, {720, 1280, "9x16"}, {2560, 1080, "ultrawide"}},
+                            check);
+}
+
 TEST_F(ChatWindow, ScreenshotsAtThreeShapes)
 {
     Say(Other, "Ash", "A line long enough to need a second line when the screen stands upright and narrow.");
