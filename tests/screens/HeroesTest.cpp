@@ -35,6 +35,7 @@
 #include "state/character/Character.h"
 #include "support/Pictures.h"
 #include "support/QueuedRequests.h"
+#include "support/ScreenFaults.h"
 #include "support/WindowTest.h"
 #include "tables/records/account/UserExpData.h"
 #include "tables/records/heroes/EnchantData.h"
@@ -462,6 +463,30 @@ TEST_F(HeroInfo, AHerosFigureStandsWholeInItsCardClearOfTheEquipmentAndTheButton
         player.Back();
         world.RunSeconds(0.3f, 0.05f);
     }
+}
+
+/// The next and the previous hero's buttons keep clear of the equipment's slots and of the new marks on their corners,
+/// where on a narrow phone the next hero's button lay on the marks of the vest and the boots.
+TEST_F(HeroInfo, TheButtonsToTheNextHeroKeepClearOfTheEquipmentsNewMarksInEveryShape)
+{
+    OpenHero(hero);
+    // Past the moment that the screen takes no tap as it shows.
+    world.RunSeconds(1, 0.05f);
+    for (const char* button : {"m_objPrevButton", "m_objNextButton"})
+        ByField("UIPanelCharacterInfo", button).find()[0]->SetActive(true);
+    for (const Handle<Node>& slot : ByName("Hero/Equipment/EquipIcon").Shown())
+        slot->FindDescendant("New")->SetActive(true);
+    const auto clear = [](int, int) {
+        for (const LayoutFault& fault : FindLayoutFaults()) {
+            const bool ofTheCard = fault.path.find("/Row/Hero/") != std::string::npos;
+            EXPECT_FALSE(ofTheCard && fault.what.find("/Row/Hero/") != std::string::npos)
+                << fault.path << " " << fault.what;
+        }
+    };
+    player.ScreenshotShapes(
+        "heroes/info-marks",
+        {{432, 768, "narrow"}, {1280, 720}, {1024, 768, "4x3"}, {720, 1280, "tall"}, {2560, 1080, "ultrawide"}}, clear,
+        2);
 }
 
 struct GrowthCase {

@@ -118,6 +118,9 @@ void InspectScreen(const Sink& add)
 constexpr float SmallestTextSize = 12;
 /// Less overlap than this, on either axis, is a shared edge.
 constexpr float LeastOverlap = 4;
+/// A mark that a control draws past its box, on another control by more than this, is seen touching it: the mark's
+/// round edge stands out where two boxes' straight edges would meet.
+constexpr float LeastMarkOverlap = 1;
 
 /// Whether the node is on a canvas that stands in the world, as a hall's name over the plaza, rather than on a screen,
 /// one drawn in the world included. The player turns the plaza's camera: such a name comes into sight and goes past the
@@ -372,11 +375,16 @@ TapTaking FindTapTakers()
     return taking;
 }
 
-bool OverlapsMuch(Rect one, Rect other)
+bool OverlapsBy(Rect one, Rect other, float least)
 {
     const Vector2 low = Vector2::Max(one.min(), other.min());
     const Vector2 high = Vector2::Min(one.max(), other.max());
-    return high.x - low.x > LeastOverlap && high.y - low.y > LeastOverlap;
+    return high.x - low.x > least && high.y - low.y > least;
+}
+
+bool OverlapsMuch(Rect one, Rect other)
+{
+    return OverlapsBy(one, other, LeastOverlap);
 }
 
 bool OfOneAnother(const Handle<Node>& one, const Handle<Node>& other)
@@ -384,14 +392,49 @@ bool OfOneAnother(const Handle<Node>& one, const Handle<Node>& other)
     return one == other || one->IsChildOf(other) || other->IsChildOf(one);
 }
 
+/// The opaque pictures that a control draws past its own box, each with its seen part: a new mark on its corner is
+/// part of what the eye takes for the control, though its box ends short of it. A frame or a glow drawn around it is
+/// none.
+TapTakers PicturesPastItsBox(const Handle<Node>& control, Rect area)
+{
+    constexpr float LeastOpacity = 0.9f;
+    TapTakers past;
+    for (const Handle<Image>& image : control->GetComponentsInChildren<Image>()) {
+        if (image->node() == control || !IsSeen(*image) || !image->sprite() || image->isSliced() ||
+            image->alpha() < LeastOpacity)
+            continue;
+        if (const std::optional<Rect> seen = SeenArea(*image->node()); seen && !Encloses(area, *seen))
+            past.Add({image->node(), *seen});
+    }
+    return past;
+}
+
+/// Two controls whose boxes overlap, or one whose picture past its box, as a mark on its corner, lies on the other.
 void FindOverlappingControls(const TapTakers& taking, const std::function<void(const Node&, const std::string&)>& add)
 {
+    List<TapTakers> pastTheirBoxes;
+    for (const auto& [control, area] : taking)
+        pastTheirBoxes.Add(PicturesPastItsBox(control, area));
+    const auto reachOver = [&](int from, int onto) {
+        for (const auto& [picture, seen] : pastTheirBoxes[from]) {
+            if (OverlapsBy(seen, taking[onto].second, LeastMarkOverlap) && !picture->IsChildOf(taking[onto].first)) {
+                add(*taking[from].first, "reaches with " + picture->path() + " over " + taking[onto].first->path());
+                return;
+            }
+        }
+    };
     for (int i = 0; i < taking.Count(); ++i) {
         for (int j = i + 1; j < taking.Count(); ++j) {
             const auto& [first, firstArea] = taking[i];
             const auto& [second, secondArea] = taking[j];
-            if (!OfOneAnother(first, second) && OverlapsMuch(firstArea, secondArea))
+            if (OfOneAnother(first, second))
+                continue;
+            if (OverlapsMuch(firstArea, secondArea)) {
                 add(*first, "lies over " + second->path());
+                continue;
+            }
+            reachOver(i, j);
+            reachOver(j, i);
         }
     }
 }

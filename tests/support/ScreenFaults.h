@@ -41,11 +41,12 @@ struct LayoutFault {
 /// The screen faults, and besides them: a shown text, control or scroll view outside the screen or cut off by a parent
 /// that does not scroll, a gauge cut by the screen's edge, a text drawn smaller than the smallest text of the design or
 /// shrunk to it from a larger size, two controls that take taps over each other (or nodes whose pointer entries take
-/// them), a control under another that takes its taps, a picture that lets the pointer through over part of a control
-/// that takes taps, a picture or a text that an anchor lays over a text of its cell or a text that it lays past its
-/// cell's frame (unless one of them, or a node above it in the cell, has `tag="Cover"`), a popup whose frame runs past
-/// the screen, a popup or notice under the dimming of another layer, a grid's card larger than the view that scrolls
-/// it, and a button's or a tab's text that reaches its top or its foot, or into its padding at its sides.
+/// them) or one whose mark past its box, as a new mark on its corner, touches the other, a control under another that
+/// takes its taps, a picture that lets the pointer through over part of a control that takes taps, a picture or a text
+/// that an anchor lays over a text of its cell or a text that it lays past its cell's frame (unless one of them, or a
+/// node above it in the cell, has `tag="Cover"`), a popup whose frame runs past the screen, a popup or notice under the
+/// dimming of another layer, a grid's card larger than the view that scrolls it, and a button's or a tab's text that
+/// reaches its top or its foot, or into its padding at its sides.
 List<LayoutFault> FindLayoutFaults();
 
 /// Of the layout faults, those of the texts alone: a raw text id, a character that no font has, a text too long for its
