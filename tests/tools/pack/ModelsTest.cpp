@@ -89,6 +89,30 @@ TEST(Figures, ATemplateAddsToAVariantAndItsPortraitShowsItsColours)
     EXPECT_EQ(portrait->GetPixel(0, portrait->height() - 1).a, 0);
 }
 
+/// A hero's face shows the whole of the head and what it wears below a clear band at the picture's top, where a card
+/// draws its frame's rim: a crown and a halo ran out at the top and were cut there, under the frame. The faces of the
+/// rest keep their usual size.
+TEST(Figures, AFacesPortraitKeepsACrownOrAHaloWholeBelowItsTop)
+{
+    World world;
+    const Workshop workshop(world);
+    workshop.Borrow("content/figures/Moves.yaml");
+    workshop.Borrow("content/figures/Heroes.yaml");
+    const Ref<Bundle> bundle = workshop.Open();
+    // The share of the picture's height at its top that a card's frame may cover.
+    constexpr int ClearShare = 6;
+    for (const char* hero : {"Iris", "Coralie", "Lumi", "Tavi", "Quill", "Bruna"}) {
+        SCOPED_TRACE(hero);
+        const Ref<Texture> face = bundle->Load<Sprite>(Concat("010_Bundles/Icon/Face/", hero, ".png"))->texture();
+        float inked = 0;
+        for (int y = face->height() - face->height() * ClearShare / 100; y < face->height(); ++y) {
+            for (int x = 0; x < face->width(); ++x)
+                inked = Math::Max(inked, face->GetPixel(x, y).a);
+        }
+        EXPECT_EQ(inked, 0) << "the head runs into the picture's top";
+    }
+}
+
 TEST(Models, AWrongNameIsRefusedAtItsLineWithTheChoices)
 {
     World world;

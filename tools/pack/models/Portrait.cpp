@@ -139,13 +139,35 @@ Sculpt Viewed(Figure figure)
     return viewed;
 }
 
+/// How far above the head's centre a face's picture is centred, in head radii.
+constexpr float FaceRise = 0.1f;
+/// How much a face's picture shows, in head radii, where the head and what it wears fit in that.
+constexpr float FaceSpan = 3.4f;
+/// The share of a face's picture kept clear above the top of the head and what it wears: a card draws its frame's rim
+/// over the picture's top edge.
+constexpr float FaceTopClearance = 0.08f;
+
+/// How much of the figure a face's picture centred on `center` shows: its usual span, or more where a tall hat, a crown
+/// or a halo would reach into the clear band at its top, so that the head is drawn smaller and whole, as a figure in a
+/// panel is, where a crown ran out of the picture and a card's frame was drawn across it.
+float FaceHeight(const Figure& figure, Vector2 center)
+{
+    const float usual = figure.headRadius * FaceSpan;
+    Sculpt head;
+    head.Append(figure[Joint::Head].shape, View() * figure.PlacementOf(Joint::Head));
+    if (head.vertices().empty())
+        return usual;
+    const float above = head.bounds().max().y - center.y;
+    return Math::Max(usual, above / (0.5f - FaceTopClearance));
+}
+
 } // namespace
 
 Ref<Texture> DrawFace(const Figure& figure)
 {
     const Vector3 head = (View() * figure.PlacementOf(Joint::Head)).MultiplyAffine(figure.headCenter);
-    return Easel(FaceSize, FaceSize, head.xy() + Vector2::up * (figure.headRadius * 0.1f), figure.headRadius * 3.4f)
-        .Draw(Viewed(figure));
+    const Vector2 center = head.xy() + Vector2::up * (figure.headRadius * FaceRise);
+    return Easel(FaceSize, FaceSize, center, FaceHeight(figure, center)).Draw(Viewed(figure));
 }
 
 Ref<Texture> DrawWhole(const Figure& figure)
