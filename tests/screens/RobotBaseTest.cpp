@@ -472,9 +472,11 @@ TEST_F(RobotBase, OnANarrowPhoneTheHangarFoldsItsDetailsUntilTheChevronOpensThem
             player.Screenshot(Format("robots/hangar-{0}-narrow", step.details ? "unfolded" : "folded"));
         }
         EXPECT_EQ(shows("Unfold"), step.chevron);
-        for (const char* folded : {"Details", "Stats", "Heading", "Cells", "Upgrades"})
+        for (const char* folded : {"Details", "Stats", "Upgrades"})
             EXPECT_EQ(shows(folded), step.details) << folded;
-        for (const char* kept : {"ToLobby", "Percent", "Refill", "CollectAll"})
+        // The energy keeps its name and its gauge folded too, where "100%" stood alone: the window check judges what
+        // a window shows, and a folded heading is none of it.
+        for (const char* kept : {"ToLobby", "Heading", "Cells", "Percent", "Refill", "CollectAll"})
             EXPECT_TRUE(shows(kept)) << kept;
     }
     Screen::Resize(1280, 720);
@@ -523,6 +525,10 @@ TEST_F(RobotHangar, TheCountdownRunsToTheNextEnergyPointAndHidesAtFull)
         EXPECT_EQ(Hanger()->node()->FindDescendant("Clock")->activeInHierarchy(), c.energy < 100)
             << "a clock with no time beside it";
     }
+    // The countdown beside the gauge, which a narrow phone's fold draws in one line with its heading over it.
+    // The hub stands behind without the door that leads in, so its top bar lies where the window leaves it no room.
+    player.ExpectFitsEveryShape("robots/hangar-countdown", {"TopBar", "Panels/Robot/Row/Icon"});
+
     // At full the hidden countdown holds the zero clock.
     robot->SetTitanframeEnergy(100);
     Hanger()->InitWindow(robot);

@@ -20,6 +20,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/NarrowFold.h"
 #include "screens/robots/RobotBaseView.h"
 #include "screens/robots/RobotStatRows.h"
@@ -65,11 +66,17 @@ constexpr auto PartsSound = "010_Bundles/Sound/UI/SideSound.wav";
 constexpr float BgmRepeatDelay = 2;
 constexpr float TutorialDelay = 2;
 constexpr float CameraGlide = 5;
-/// The least share of its size that the rest view draws the robot at, however low the room below the folded panels.
-constexpr float LeastRestScale = 0.6f;
+/// The least share of its size that the rest view draws the robot at, however low the room below the folded panels:
+/// at 800x600 the energy's heading and gauge leave Breakwater's hammer and shield that share of the room.
+constexpr float LeastRestScale = 0.55f;
 /// Between the robot and the edges of its room, in pixels of a window this tall.
 constexpr float RestMargin = 4;
 constexpr float RestMarginHeight = 720;
+/// The energy's cells beside its percentage while the panels are folded, in units: as tall as a line of its heading
+/// and the percentage, in the shape of the art.
+constexpr Vector2 FoldedEnergyCellsSize{34, 40};
+/// A canvas width below which every canvas is, for a column laid beside on any of them.
+constexpr float AnyCanvasWidth = 1e6f;
 constexpr float ModelAniSpeed = 0.2f;
 constexpr float TimerSeconds = 1;
 constexpr int SecondsPerEnergy = TitanframeInfo::SecondsPerEnergy;
@@ -155,6 +162,7 @@ void UIPanelTitanframeHanger::OnLateUpdate()
         return;
     const Handle<Node> panels = node()->FindDescendant("Panels");
     const auto fold = panels ? panels->GetComponent<NarrowFold>() : nullptr;
+    FitTheEnergyGauge(fold && fold->isFolded());
     const Handle<Node> platform = hub->TitanframeRootLeft();
     const Vector2 screen = Screen::size();
     // A narrow phone's canvas stands the folded panels above the robot's head, and an unfolded pair stands over it as
@@ -188,6 +196,22 @@ void UIPanelTitanframeHanger::OnLateUpdate()
     const RobotRestFrame::Placing placing = m_restFrame.Place(*camera, *platform, room, margin, LeastRestScale);
     RobotBaseView::FramePicture(m_trUICamera, placing.scale, placing.drop);
     FitTheWallsLamps(*hub);
+}
+
+void UIPanelTitanframeHanger::FitTheEnergyGauge(bool folded)
+{
+    // Hangar at 432x768: the folded energy panel kept its heading and its gauge's cells small beside the percentage,
+    // where the fold hid both and "100%" stood alone, saying nothing of what it measured.
+    const Handle<Node> cells = m_compEnergy ? m_compEnergy->node()->FindDescendant("Cells") : nullptr;
+    const auto gauge = m_compEnergy ? m_compEnergy->GetComponent<LineLayout>() : nullptr;
+    if (!cells || !gauge)
+        return;
+    if (!m_energyCellsSize)
+        m_energyCellsSize = cells->size();
+    const Vector2 size = folded ? FoldedEnergyCellsSize : *m_energyCellsSize;
+    if (cells->size() != size)
+        cells->size(size);
+    gauge->besideBelow(folded ? AnyCanvasWidth : 0);
 }
 
 void UIPanelTitanframeHanger::FitTheWallsLamps(const UILobbyScene& hub)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/runtime/Color.h"
 #include "platform/runtime/Vector.h"
 #include "platform/scene/Routine.h"
@@ -72,6 +74,7 @@ private:
     void OnUpdate() override;
     void OnLateUpdate() override;
     void FitTheWallsLamps(const UILobbyScene& hub);
+    void FitTheEnergyGauge(bool folded);
     void OnFocused() override;
     void OnUnfocused(Handle<UIFocusWindow> gotFocusWindow) override;
 
@@ -120,6 +123,8 @@ private:
     Handle<ManagedObject> m_restFrameModel;
     /// The lamps along the base's far wall, which follow the picture's framing.
     Handle<UIRowClearOfPictureEdges> m_wallLamps;
+    /// The size that the layout gives the energy's cells, kept while a fold draws them small.
+    std::optional<Vector2> m_energyCellsSize;
 };
 
 } // namespace orvex
