@@ -690,9 +690,9 @@ Vector2 GridLayout::PlaceOf(int index) const
 
 REFLECT(LayoutItem, Component)
 {
-    FIELDS(m_grow, m_growWhenTall, m_growWhenTallFromHeight, m_heightWhenTall, m_minWidth, m_minHeight, m_wideFrom,
-           m_minHeightWhenWide, m_maxWidth, m_maxHeight, m_maxHeightWhenTall, m_maxWidthWhenTall, m_maxHeightPerWidth,
-           m_ignoreLayout, m_keepWithin, m_givesWay);
+    FIELDS(m_grow, m_growWhenTall, m_growWhenTallFromHeight, m_heightWhenTall, m_minWidth, m_minHeight, m_maxWidth,
+           m_maxHeight, m_maxHeightWhenTall, m_maxWidthWhenTall, m_maxHeightPerWidth, m_ignoreLayout, m_keepWithin,
+           m_givesWay);
 }
 
 void LayoutItem::grow(float value)
@@ -719,16 +719,6 @@ void LayoutItem::minSize(Vector2 value)
 {
     m_minWidth = value.x;
     Change(*this, m_minHeight, value.y);
-}
-
-void LayoutItem::wideFrom(float value)
-{
-    Change(*this, m_wideFrom, value);
-}
-
-void LayoutItem::minHeightWhenWide(float value)
-{
-    Change(*this, m_minHeightWhenWide, value);
 }
 
 void LayoutItem::maxSize(Vector2 value)

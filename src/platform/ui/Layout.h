@@ -125,6 +125,8 @@ public:
     void Measure(LayoutBox& box, int axis) const override;
     void Arrange(LayoutBox& box, int axis) const override;
     bool LaysAlong(const LayoutBox& box, int axis) const override { return Along(box) == axis; }
+    /// Whether a row stacks its children where it is short of their widths side by side.
+    bool StacksWhenShort() const { return m_stackWhenShort || m_stackBeforeWrapping; }
 
 protected:
     explicit LineLayout(int axis) : m_axis(axis) {}
@@ -133,7 +135,6 @@ private:
     /// The axis along which the children follow each other in this pass.
     int Along(const LayoutBox& box) const;
     bool Stacks(const LayoutBox& box) const { return Along(box) != m_axis; }
-    bool StacksWhenShort() const { return m_stackWhenShort || m_stackBeforeWrapping; }
     /// The least width that keeps the words of its children whole, side by side along x or one under another.
     static float WholeWordsWidth(const LayoutBox& box, int along);
     void ArrangeAlong(LayoutBox& box, int along) const;
@@ -366,20 +367,6 @@ public:
     void heightWhenTall(float value);
     Vector2 minSize() const { return {m_minWidth, m_minHeight}; }
     void minSize(Vector2 value);
-    /// On a canvas at least this many units wide, as an ultrawide screen's, the node takes `minHeightWhenWide` for its
-    /// least height. 0 never does.
-    float wideFrom() const { return m_wideFrom; }
-    void wideFrom(float value);
-    /// The least height on a canvas at least `wideFrom` units wide in place of `minSize`'s, as the team's places take
-    /// the height that an ultrawide screen's one line of a few heroes' cards leaves them there.
-    float minHeightWhenWide() const { return m_minHeightWhenWide; }
-    void minHeightWhenWide(float value);
-    /// The least length along the axis on a canvas of that width.
-    float MinLengthOn(int axis, float canvasWidth) const
-    {
-        const bool wide = axis == 1 && m_wideFrom > 0 && canvasWidth >= m_wideFrom;
-        return wide && m_minHeightWhenWide > m_minHeight ? m_minHeightWhenWide : minSize()[axis];
-    }
     /// 0 sets no limit.
     Vector2 maxSize() const { return {m_maxWidth, m_maxHeight}; }
     void maxSize(Vector2 value);
@@ -424,8 +411,6 @@ private:
     float m_heightWhenTall = -1;
     float m_minWidth = 0;
     float m_minHeight = 0;
-    float m_wideFrom = 0;
-    float m_minHeightWhenWide = 0;
     float m_maxWidth = 0;
     float m_maxHeight = 0;
     float m_maxHeightWhenTall = -1;

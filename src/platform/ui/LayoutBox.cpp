@@ -225,6 +225,12 @@ void LayoutBox::FindComponents()
     }
 }
 
+bool LayoutBox::StacksWhenShort() const
+{
+    const auto* line = m_layout ? CastComponent<LineLayout>(*m_layout) : nullptr;
+    return line && line->StacksWhenShort();
+}
+
 int LayoutBox::JustifiedAlong(int axis) const
 {
     // Mended: a view's row or column was only as long as its children, so that it stood them at the view's start
@@ -282,7 +288,7 @@ float LayoutBox::Limited(int axis, float length) const
     // Widths are settled before heights are measured.
     if (m_item && axis == 1 && m_item->maxHeightPerWidth() > 0 && size.x > 0)
         length = Math::Min(length, size.x * m_item->maxHeightPerWidth());
-    return Math::Max(length, m_item ? m_item->MinLengthOn(axis, CanvasSize().x) : 0.0f);
+    return Math::Max(length, m_item ? m_item->minSize()[axis] : 0.0f);
 }
 
 void LayoutBox::Measure(int axis)
@@ -294,8 +300,8 @@ void LayoutBox::Measure(int axis)
 
     if (HasOwnSize(axis)) {
         // Mended: a row given its width never learnt what its children need side by side, and so never stacked when
-        // short, its children running past its edge.
-        if (m_layout && axis == 0)
+        // short, its children running past its edge. No other layout needs its measure here.
+        if (axis == 0 && StacksWhenShort())
             m_layout->Measure(*this, axis);
         minimum[axis] = preferred[axis] = OwnLength(axis);
         if (m_item && m_item->givesWay() && m_item->minSize()[axis] > 0)

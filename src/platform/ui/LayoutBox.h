@@ -74,6 +74,8 @@ private:
     /// The axis, where it is `axis`, along which its row or column justifies its children other than at its start:
     /// as the content of a view it is then as long as the view, so that they stand where it justifies them; else -1.
     int JustifiedAlong(int axis) const;
+    /// Whether its layout is a row that stacks its children where it is short of their widths side by side.
+    bool StacksWhenShort() const;
     bool IsStretched(int axis) const;
     /// Whether its own height on this canvas is the one that it takes on a tall canvas.
     bool TakesTallHeight(int axis) const;
@@ -110,7 +112,8 @@ private:
     int m_fitAcrossAxis = -1;
     /// The axis along which this node's scroll view fills its view with its content; else -1.
     int m_fillViewAxis = -1;
-    /// The axis along which this node's scroll view scrolls; else -1.
+    /// The axis along which this node's scroll view scrolls: x for one that scrolls sideways, whether or not it also
+    /// scrolls down, as a row of tabs does by default; else y. -1 for a node with no scroll view.
     int m_scrollAxis = -1;
     /// For the content of such a view, the axis on which it is at least as long as the view; else -1.
     int m_fillParentAxis = -1;

@@ -1135,38 +1135,6 @@ TEST_F(UiLayout, ANodeKeepsToItsTallLimitsOnATallCanvas)
     Screen::Resize(1280, 720);
 }
 
-/// On a canvas at least as wide as its wide width a node takes at least its wide height, out of what a growing sibling
-/// takes; on a narrower canvas, and where its own least height is larger, that holds.
-TEST_F(UiLayout, ANodeTakesItsWideLeastHeightOnACanvasAsWideAsItsWideWidth)
-{
-    const auto column = Make<ColumnLayout>(screen, {300, 600});
-    const auto places = Make<ColumnLayout>(column->node());
-    Make<Image>(places->node(), {0, 100});
-    const auto item = places->node()->AddComponent<LayoutItem>();
-    item->wideFrom(1600);
-    MakeGrowing(column->node(), 1);
-    struct Case {
-        int width, height;
-        float least, wideLeast;
-        std::vector<float> heights;
-    };
-    for (const auto& [width, height, least, wideLeast, heights] : {
-             Case{1280, 720, 0, 250, {100, 500}},
-             Case{2560, 1080, 0, 250, {250, 350}},
-             Case{2560, 1080, 300, 250, {300, 300}},
-             Case{2560, 1080, 0, 0, {100, 500}},
-         }) {
-        Screen::Resize(width, height);
-        item->minSize({0, least});
-        item->minHeightWhenWide(wideLeast);
-        std::vector<float> laid;
-        for (const Box& place : Places(column))
-            laid.push_back(place[3]);
-        EXPECT_EQ(laid, heights) << width << "x" << height << " " << least << " " << wideLeast;
-    }
-    Screen::Resize(1280, 720);
-}
-
 /// A window kept within its parent is no taller than the parent either, and what grows in it gives up the height; where
 /// the parent has the room, it keeps its own. The margin holds only across, so that a window designed as tall as a
 /// wide screen allows keeps its height.
