@@ -216,13 +216,13 @@ TEST_F(GuildWindows, OnTheFirstDayTheRaidTabsLockStandsClearOfTheSeamBetweenItsS
 {
     ReceiveGuild({{Me, GUILD_MEMBER}, {11, GUILD_MASTER}}, 0, 3);
     ShowLobby();
-    constexpr int Raid = 3;
-    player.Tap(ByField("UIPanelGuildLobby", "m_arrToggle", Raid));
+    const int raid = ToInt(UIPanelGuildLobby::EToggleType::RAID);
+    player.Tap(ByField("UIPanelGuildLobby", "m_arrToggle", raid));
     const auto boards = SceneManager::FindComponents<UIPanelGuildRaid>(true).FindAll(
         [](const Handle<UIPanelGuildRaid>& each) { return each->node()->activeInHierarchy(); });
     ASSERT_EQ(boards.Count(), 1);
     const Handle<Node> board = boards[0]->node();
-    const Handle<Label> words = FirstDayWords(Raid);
+    const Handle<Label> words = FirstDayWords(raid);
     ASSERT_TRUE(words) << "the raid tab names no first day";
     player.ScreenshotShapes("guild/raid-first-day", FirstDayShapes, [&](int, int) {
         const Rect shown = FirstDayLock(*words);
@@ -243,10 +243,10 @@ TEST_F(GuildWindows, OnTheFirstDayTheOtherTabsLockStandsClearOfTheirWordsAndCont
     using enum UIPanelGuildLobby::EToggleType;
     for (const auto& [tab, name] : {std::pair{TRADE, "trade"}, std::pair{QUEST, "quest"}, std::pair{BUFF, "buff"}}) {
         SCOPED_TRACE(name);
-        player.Tap(ByField("UIPanelGuildLobby", "m_arrToggle", int(tab)));
-        const Handle<Label> words = FirstDayWords(int(tab));
+        player.Tap(ByField("UIPanelGuildLobby", "m_arrToggle", ToInt(tab)));
+        const Handle<Label> words = FirstDayWords(ToInt(tab));
         ASSERT_TRUE(words) << "the tab names no first day";
-        const Handle<Node> contents = ByField("UIPanelGuildLobby", "m_arrToggleContents", int(tab)).find()[0];
+        const Handle<Node> contents = ByField("UIPanelGuildLobby", "m_arrToggleContents", ToInt(tab)).find()[0];
         player.ScreenshotShapes(Concat("guild/", name, "-first-day"), FirstDayShapes, [&](int, int) {
             const Rect lock = FirstDayLock(*words);
             const auto expectClear = [&](const Node& node) {
