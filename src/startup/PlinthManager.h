@@ -107,12 +107,12 @@ public:
     // The platform's answers.
     void InitialzedResult(const SdkLaunchingInfo& launchingInfo, const SdkError& error);
     void PrevoiusLoginResult(const SdkError& error);
-    void OnProducts(const List<SdkProduct>& products, const SdkError& error);
 
 private:
     static constexpr int _iMarketID = 1;
 
     static void PlinthInitialzed();
+    void OnProducts(const List<SdkProduct>& products, const SdkError& error);
     void DeliverPurchase(int iItemId, int64_t itemSeq);
     void SendReceipt(int iItemId, const SdkReceipt& receipt) const;
 

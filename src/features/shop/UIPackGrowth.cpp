@@ -1,6 +1,5 @@
 #include "features/shop/UIPackGrowth.h"
 
-#include "features/shop/StorePrice.h"
 #include "foundation/StringData.h"
 #include "foundation/VornDefines.h"
 #include "net/NetworkManager.h"
@@ -15,6 +14,7 @@
 #include "ui/UIGridRoot.h"
 #include "ui/UILocalizedText.h"
 #include "ui/common/CommonUI.h"
+#include "ui/common/StorePrice.h"
 
 namespace orvex {
 
@@ -117,7 +117,7 @@ void UIPackGrowth::OnDestroy()
 void UIPackGrowth::OnEnable()
 {
     // Mended: a page built before the store's product list arrived kept its buy button empty until built again.
-    StorePrice::Follow(this, &UIPackGrowth::ShowPrice);
+    StorePrice::Follow({this, &UIPackGrowth::ShowPrice});
 }
 
 void UIPackGrowth::OnDisable()

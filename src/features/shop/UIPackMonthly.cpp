@@ -1,6 +1,5 @@
 #include "features/shop/UIPackMonthly.h"
 
-#include "features/shop/StorePrice.h"
 #include "foundation/StringData.h"
 #include "foundation/VornDefines.h"
 #include "net/NetworkManager.h"
@@ -14,6 +13,7 @@
 #include "tables/records/shops/ShopBMData.h"
 #include "ui/UILocalizedText.h"
 #include "ui/common/CommonUI.h"
+#include "ui/common/StorePrice.h"
 #include "ui/widgets/UIAsyncSprite.h"
 
 namespace orvex {
@@ -81,7 +81,7 @@ void UIPackMonthly::OnEnable()
     UserManager::OnUpdateGoldMonthPackInfo.Add(this, &UIPackMonthly::OnUpdateGoldMonthPack);
     UserManager::OnUpdatePowerTokenMonthPackInfo.Add(this, &UIPackMonthly::OnUpdatePowerTokenMonthPack);
     // Mended: a page built before the store's product list arrived kept its buy button empty until built again.
-    StorePrice::Follow(this, &UIPackMonthly::ShowPrice);
+    StorePrice::Follow({this, &UIPackMonthly::ShowPrice});
 }
 
 void UIPackMonthly::OnDisable()

@@ -1,6 +1,5 @@
 #include "features/shop/UIShopAttendPack.h"
 
-#include "features/shop/StorePrice.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/StringData.h"
 #include "net/NetworkManager.h"
@@ -16,6 +15,7 @@
 #include "ui/UIGridRoot.h"
 #include "ui/UILocalizedText.h"
 #include "ui/common/CommonUI.h"
+#include "ui/common/StorePrice.h"
 #include "ui/widgets/UIAsyncSprite.h"
 
 namespace orvex {
@@ -105,7 +105,7 @@ void UIShopAttendPack::OnEnable()
 {
     UserManager::OnUpdateAttendPack.Add(this, &UIShopAttendPack::OnUpdatePackageInfo);
     // Mended: a page built before the store's product list arrived kept its buy button empty until built again.
-    StorePrice::Follow(this, &UIShopAttendPack::ShowPrice);
+    StorePrice::Follow({this, &UIShopAttendPack::ShowPrice});
 }
 
 void UIShopAttendPack::OnDisable()

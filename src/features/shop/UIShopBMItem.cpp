@@ -12,7 +12,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "screens/items/UIPopupItemSetList.h"
-#include "startup/PlinthManager.h"
 #include "state/UserManager.h"
 #include "state/pass/PowerBoardManager.h"
 #include "state/pass/PowerPassManager.h"
@@ -22,6 +21,7 @@
 #include "ui/UIWindowManager.h"
 #include "ui/WindowNames.h"
 #include "ui/common/CommonUI.h"
+#include "ui/common/StorePrice.h"
 #include "ui/widgets/UIAsyncSprite.h"
 #include "ui/widgets/UIPriceListData.h"
 
@@ -83,6 +83,17 @@ void UIShopBMItem::OnCreate()
 void UIShopBMItem::OnDestroy()
 {
     UserManager::OnUpdateBMInfo.RemoveAll(this);
+}
+
+void UIShopBMItem::OnEnable()
+{
+    // Mended: a row built before the store's product list arrived kept its price empty until built again.
+    StorePrice::Follow({this, &UIShopBMItem::ShowStorePrice});
+}
+
+void UIShopBMItem::OnDisable()
+{
+    StorePrice::Unfollow(this);
 }
 
 void UIShopBMItem::OnStart()
@@ -152,7 +163,7 @@ void UIShopBMItem::FillPrice(const ShopBMData& product)
 {
     m_txtPrice->SetActive(true);
     m_txtPrice->text(StringData::FormatBMShopItemPrice(product.m_iPriceValue));
-    m_txtPrice->text(PlinthManager::Instance()->GetProductInfo(product.m_iId).GetPriceString());
+    StorePrice::Show(*m_txtPrice, product);
     // The price list leaves the button with its whole row, whose room pushed the store's price off the middle.
     m_compPriceList->node()->SetActive(false);
 
@@ -173,6 +184,13 @@ void UIShopBMItem::FillPrice(const ShopBMData& product)
         m_compPriceList->SetActive(true);
         m_compPriceList->InitPriceList(product.m_iPriceValue, 0, 1);
     }
+}
+
+void UIShopBMItem::ShowStorePrice()
+{
+    if (m_shopBMData && m_txtPrice && m_shopBMData->m_ePriceType == PRICE_TYPE::REAL_MONEY &&
+        !OpensPackagePopup(*m_shopBMData))
+        StorePrice::Show(*m_txtPrice, *m_shopBMData);
 }
 
 void UIShopBMItem::FillPowerTokenBonus(const ShopBMData& product)

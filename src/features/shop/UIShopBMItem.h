@@ -38,8 +38,12 @@ private:
     void OnStart() override;
     void OnUpdate() override { UpdateRemainSeconds(); }
     void OnDestroy() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     void FillPrice(const ShopBMData& product);
+    /// The store's price, on a row sold for real money that buys rather than opening a package popup.
+    void ShowStorePrice();
     void FillPowerTokenBonus(const ShopBMData& product);
 
     Handle<Label> m_txtRemainTime, m_txtProductName, m_txtProductDesc, m_txtProductDesc2, m_txtPrice,

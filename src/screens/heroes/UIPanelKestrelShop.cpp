@@ -21,6 +21,7 @@
 #include "ui/UIWindowManager.h"
 #include "ui/WindowNames.h"
 #include "ui/common/CommonUI.h"
+#include "ui/common/StorePrice.h"
 #include "ui/widgets/UIAsyncSprite.h"
 #include "ui/widgets/UICharacterRarity.h"
 
@@ -75,11 +76,28 @@ void UIKestrelShopItem::InitKestrelShopItem(const Ref<const ShopBMData>& shopBMD
     m_txtPrice->node()->SetActive(true);
     // The table's amount stands only until the store's price string replaces it.
     m_txtPrice->text(StringData::FormatBMShopItemPrice(shopBMData->m_iPriceValue));
-    const auto store = PlinthManager::IsInstantiated() ? PlinthManager::Instance() : nullptr;
-    const auto product = store ? store->GetProductInfo(shopBMData->m_iId) : PlinthManager::ProductInfo{};
-    m_txtPrice->text(product.GetPriceString());
-    if (ClientConfig::ConnectiOSTestServer)
-        SetTextEx(m_txtName, product.ItemName());
+    ShowStorePrice();
+    if (ClientConfig::ConnectiOSTestServer) {
+        const auto store = PlinthManager::IsInstantiated() ? PlinthManager::Instance() : nullptr;
+        SetTextEx(m_txtName, store ? store->GetProductInfo(shopBMData->m_iId).ItemName() : "");
+    }
+}
+
+void UIKestrelShopItem::OnEnable()
+{
+    // Mended: a hero built before the store's product list arrived kept its price empty until built again.
+    StorePrice::Follow({this, &UIKestrelShopItem::ShowStorePrice});
+}
+
+void UIKestrelShopItem::OnDisable()
+{
+    StorePrice::Unfollow(this);
+}
+
+void UIKestrelShopItem::ShowStorePrice()
+{
+    if (m_shopBMData && m_txtPrice)
+        StorePrice::Show(*m_txtPrice, *m_shopBMData);
 }
 
 void UIKestrelShopItem::OnClickPurchase()

@@ -30,6 +30,10 @@ public:
     const Ref<const KestrelData>& kestrelData() const { return m_kestrelData; }
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void ShowStorePrice();
+
     Ref<const ShopBMData> m_shopBMData;
     Ref<const KestrelData> m_kestrelData;
     Handle<Node> m_objOnSale;

@@ -18,6 +18,7 @@
 #include "tables/records/shops/ShopData.h"
 #include "ui/UIGridRoot.h"
 #include "ui/common/CommonUI.h"
+#include "ui/common/StorePrice.h"
 #include "ui/widgets/UIAsyncSprite.h"
 #include "ui/widgets/UIItemIcon.h"
 #include "ui/widgets/UIPriceListData.h"
@@ -158,6 +159,7 @@ void UIPopupItemSetList::OpenShopBMItemSet(const Ref<const ShopBMData>& shopBMDa
 {
     if (!shopBMData)
         return;
+    StorePrice::Unfollow(this);
     m_shopData = nullptr;
     m_shopPowerballData = nullptr;
     m_shopBMData = shopBMData;
@@ -173,14 +175,21 @@ void UIPopupItemSetList::OpenShopBMItemSet(const Ref<const ShopBMData>& shopBMDa
         openItemSetCommon(shopBMData->m_szName, shopBMData->m_szDesc2, {this, &UIPopupItemSetList::OnClickBuyBMItem},
                           bGameMoney, build);
         if (isRealMoney) {
-            const auto plinth = PlinthManager::Instance();
-            m_txtPriceRealMoney->text(plinth ? plinth->GetProductInfo(shopBMData->m_iId).GetPriceString() : "");
+            ShowStorePrice();
+            // Mended: a popup opened before the store's product list arrived kept its price empty until opened again.
+            StorePrice::Follow({this, &UIPopupItemSetList::ShowStorePrice});
         } else {
             m_priceGameMoney->InitPriceList(shopBMData->m_iPriceValue, 0, 1);
         }
     }
     m_objOpen->SetActive(false);
     m_objProbGuide->SetActive(shopBMData->m_bUseProbGuide);
+}
+
+void UIPopupItemSetList::ShowStorePrice()
+{
+    if (m_shopBMData)
+        StorePrice::Show(*m_txtPriceRealMoney, *m_shopBMData);
 }
 
 // ---- Buttons ----
@@ -219,6 +228,7 @@ void UIPopupItemSetList::OnClickProbGuide()
 void UIPopupItemSetList::OnDisable()
 {
     UIPopupWindowBase::OnDisable();
+    StorePrice::Unfollow(this);
     m_coInitList.Stop();
     m_shopData = nullptr;
     m_shopBMData = nullptr;

@@ -64,6 +64,8 @@ public:
 
 private:
     void OnDisable() override;
+    /// The store's price of the product that is bought for real money.
+    void ShowStorePrice();
 
     void openItemSetCommon(std::string_view szName, std::string_view szDesc, EventClick onClick, bool bGameMoney,
                            InitItemSetListFunc func);

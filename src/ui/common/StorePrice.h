@@ -1,6 +1,6 @@
 #pragma once
 
-#include "startup/PlinthManager.h"
+#include "platform/runtime/Callback.h"
 
 namespace orvex {
 
@@ -8,21 +8,18 @@ class Component;
 class Label;
 class ShopBMData;
 
-/// The price on a package page's buy button: the store's localised price of the page's product. The store's product
-/// list may arrive after the page is built, so a page that follows the store shows its price again when it does.
+/// The price of a product sold for real money, as a page, row or popup shows it: the store's localised price. The
+/// store's product list may arrive after the price is shown, so whatever shows it follows the store and shows it again
+/// when the list does.
 class StorePrice {
 public:
     /// Shows the store's price of `product` in `label`; empty while the store holds no price for it.
     static void Show(Label& label, const ShopBMData& product);
 
-    /// Has `page` run `show` each time the store lists its products anew: added in OnEnable, and removed with
-    /// `Unfollow` in OnDisable.
-    template <class Page>
-    static void Follow(Page* page, void (Page::*show)())
-    {
-        PlinthManager::onProductsListed.Add(page, show);
-    }
-    static void Unfollow(const Component* page);
+    /// Has `show` run each time the store lists its products anew: added in its owner's OnEnable, and removed with
+    /// `Unfollow` in its OnDisable.
+    static void Follow(const Callback<>& show);
+    static void Unfollow(const Component* owner);
 };
 
 } // namespace orvex

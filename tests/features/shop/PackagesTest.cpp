@@ -24,9 +24,12 @@
 #include "protocol/shop/Shop.h"
 #include "protocol/store/PackageReward.h"
 #include "protocol/store/Purchase.h"
+#include "screens/heroes/UIPanelKestrelShop.h"
+#include "screens/items/UIPopupItemSetList.h"
 #include "startup/PlinthManager.h"
 #include "state/UserManager.h"
 #include "state/events/InGameEventManager.h"
+#include "support/LocalServer.h"
 #include "support/QueuedRequests.h"
 #include "support/ScreenFaults.h"
 #include "support/WindowTest.h"
@@ -318,34 +321,112 @@ TEST_F(Packages, ATabWithoutItsContentIsNeverChosenAndMarksNothing)
     EXPECT_EQ(Shown<UIPackGrowth>()->shopBMId(), 102);
 }
 
-/// A package page shown before the store's product list has arrived shows its price once the list does, where its buy
-/// button stood empty until the page was built again.
-TEST_F(Packages, APackageShownBeforeTheStoresListShowsItsPriceOnceItArrives)
+/// A label that shows a store's price, in the window that shows it.
+struct StorePriceLabel {
+    const char* window;
+    const char* owner;
+    const char* field;
+    /// The package page that the window shows.
+    EVENT_POPUP_CONTENT page = CRYSTAL_MONTH;
+};
+
+void PrintTo(const StorePriceLabel& label, std::ostream* out)
 {
-    struct Case {
-        EVENT_POPUP_CONTENT content;
-        const char* page;
-        int product;
-    };
-    for (const Case& c : {Case{CRYSTAL_MONTH, "UIPackMonthly", 100}, Case{LEVEL_GROWTH, "UIPackGrowth", 101},
-                          Case{ATTEND_PACKAGE_2, "UIShopAttendPack", 106}}) {
-        SCOPED_TRACE(c.page);
-        PlinthManager::Instance()->OnProducts(
-            {{.itemSeq = 1, .marketItemId = "elsewhere", .price = 1, .currency = "USD"}}, {});
-        OpenPackages(c.content);
-        const auto price = [&] { return ByField(c.page, "m_txtProductPrice").Shown()[0]->GetComponent<Label>(); };
-        ASSERT_EQ(price()->text(), "") << "the store lists no price for it yet";
-        PlinthManager::Instance()->OnProducts({{.itemSeq = c.product,
-                                                .marketItemId = ShopBMData::GetProductId(c.product),
-                                                .price = 3.99f,
-                                                .currency = "USD"}},
-                                              {});
-        world.RunSeconds(0.1f, 0.05f);
-        EXPECT_EQ(price()->text(), "USD 3.99");
-        UIWindowManager::Close("EVENT_PACKAGE");
+    *out << label.owner;
+}
+
+std::string StorePriceLabelName(const testing::TestParamInfo<StorePriceLabel>& info)
+{
+    return info.param.owner;
+}
+
+/// A price shown before the store's product list has arrived shows once the platform answers with the list, on a
+/// package's page, a paid product's row, the contents of a package sold for real money and a hero of the hero shop,
+/// where it stood empty until its window was built again.
+class PricesBeforeTheStoresList : public Packages, public testing::WithParamInterface<StorePriceLabel> {
+protected:
+    void OpenTheWindow()
+    {
+        const std::string window = GetParam().window;
+        if (window == "EVENT_PACKAGE")
+            OpenPackages(GetParam().page);
+        else if (window == "SHOP_SPECIAL")
+            Open<UIShopSpecial>(window)->ShowCategory(CATEGORY::CRYSTAL);
+        else if (window == "ITEM_SET_LIST")
+            Open<UIPopupItemSetList>(window)->OpenShopBMItemSet(ShopBMData::GetTableData(PackageSoldForMoney()), false);
+        else
+            Open<UIPanelKestrelShop>(window);
         world.RunSeconds(0.5f, 0.05f);
     }
+
+    /// The product whose store price the label shows; 0 for one that shows none, as a row that opens a package.
+    int ProductShownBy(const Node& price) const
+    {
+        if (const auto row = price.GetComponentInParent<UIShopBMItem>())
+            return row->product()->m_eShopKind == ShopBMData::SHOP_KIND::CRYSTAL ? row->product()->m_iId : 0;
+        if (const auto hero = price.GetComponentInParent<UIKestrelShopItem>())
+            return hero->product()->m_iId;
+        if (price.GetComponentInParent<UIPopupItemSetList>())
+            return PackageSoldForMoney();
+        return ProductOfPage(GetParam().page);
+    }
+
+    static int ProductOfPage(EVENT_POPUP_CONTENT page)
+    {
+        switch (page) {
+        case CRYSTAL_MONTH: return 100;
+        case LEVEL_GROWTH: return 101;
+        case ATTEND_PACKAGE_2: return 106;
+        default: return 0;
+        }
+    }
+
+    static int PackageSoldForMoney()
+    {
+        for (const auto& [id, product] : ShopBMData::dataDictionary()) {
+            if (product->m_eShopKind == ShopBMData::SHOP_KIND::SPECIAL_PACKAGE &&
+                product->m_ePriceType == PRICE_TYPE::REAL_MONEY)
+                return id;
+        }
+        return 0;
+    }
+
+    /// The store's product list, as the platform's stand-in answers the client's request for it.
+    void AnswerWithTheStoresList()
+    {
+        LocalServer platform(world);
+        PlatformSdk::configuration().serviceUrl = platform.platformUrl();
+        PlatformSdk::Login("guest", nullptr);
+        player.WaitUntil("the platform's login", [] { return !PlatformSdk::userId().empty(); });
+        PlinthManager::Instance()->RequestBillingProducts();
+        player.WaitUntil("the store's list",
+                         [] { return PlinthManager::Instance()->GetProductInfo(100).itemSeq != 0; });
+    }
+};
+
+TEST_P(PricesBeforeTheStoresList, ShowOnceItArrives)
+{
+    OpenTheWindow();
+    const auto shown = ByField(GetParam().owner, GetParam().field).Shown();
+    const int at = shown.FindIndex([&](const Handle<Node>& label) { return ProductShownBy(*label) != 0; });
+    ASSERT_GE(at, 0) << "no store price is shown";
+    const Handle<Label> price = shown[at]->GetComponent<Label>();
+    ASSERT_EQ(price->text(), "") << "the store lists no price yet";
+    AnswerWithTheStoresList();
+    const std::string listed = PlinthManager::Instance()->GetProductInfo(ProductShownBy(*shown[at])).GetPriceString();
+    ASSERT_NE(listed, "") << "the store lists no price for it";
+    EXPECT_EQ(price->text(), listed);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Packages, PricesBeforeTheStoresList,
+    testing::Values(StorePriceLabel{"EVENT_PACKAGE", "UIPackMonthly", "m_txtProductPrice"},
+                    StorePriceLabel{"EVENT_PACKAGE", "UIPackGrowth", "m_txtProductPrice", LEVEL_GROWTH},
+                    StorePriceLabel{"EVENT_PACKAGE", "UIShopAttendPack", "m_txtProductPrice", ATTEND_PACKAGE_2},
+                    StorePriceLabel{"SHOP_SPECIAL", "UIShopBMItem", "m_txtPrice"},
+                    StorePriceLabel{"ITEM_SET_LIST", "UIPopupItemSetList", "m_txtPriceRealMoney"},
+                    StorePriceLabel{"KESTREL_SHOP", "UIKestrelShopItem", "m_txtPrice"}),
+    StorePriceLabelName);
 
 TEST_F(Packages, AnAttendancePackageListsTheNextDayFirstAndClaimsOnlyIt)
 {
