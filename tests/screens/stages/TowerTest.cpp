@@ -21,6 +21,7 @@
 #include "tables/records/stages/TowerData.h"
 #include "ui/UIGridRoot.h"
 #include "ui/widgets/UIItemIcon.h"
+#include "ui/widgets/UIKestrelIcon.h"
 #include "ui/widgets/UIMonsterIcon.h"
 
 namespace orvex {
@@ -64,6 +65,19 @@ protected:
     }
 
     static bool IsShown(const std::string& field) { return !ByField("UIPanelTowerSelect", field).Shown().IsEmpty(); }
+
+    /// The one friend, who last cleared `floor`.
+    static void BefriendAClimber(const std::string& nick, int floor)
+    {
+        auto basics = GameUser::PlayerBasicInfo().ToBuilder().SetGuid(31).SetNick(nick).SetLastLoginTime(0);
+        auto record =
+            S_FRIEND::CreateBuilder().SetBasicInfo(basics).SetState(EFriendState::FS_FRIEND).SetDimwarPoint(0);
+        record.SetLastFPtSendTime(0).SetLastFPtRecvTime(0).SetLastHelperTime(0).SetTowerFloor(floor);
+        record.SetLeaderEquip1Lv(0).SetLeaderEquip2Lv(0).SetLeaderEquip3Lv(0);
+        record.SetLeaderEquip4Lv(0).SetLeaderEquip5Lv(0).SetLeaderEquip6Lv(0);
+        record.SetLeaderSkill1Lv(1).SetLeaderSkill2Lv(1).SetLeaderSkill3Lv(1);
+        UserManager::SetFriendList({record.SetLeaderSkill4Lv(1).SetLeaderSkill5Lv(1).SetLeaderSkill6Lv(1).Build()});
+    }
 };
 
 TEST_F(Tower, TheFloorsStandHighestOnTopAndTheCurrentFloorIsChosen)
@@ -157,6 +171,36 @@ TEST_F(Tower, ANarrowPhoneListsFiveFloorsAboveTheFloorsPanelInEveryLanguage)
     player.Screenshot("stages/tower-narrow");
     StringData::currentLanguage(LANGUAGE::ENGLISH);
     Screen::Resize(1280, 720);
+}
+
+/// A friend who stands on a floor shows their leader's level on the floor's row larger than the smallest text and
+/// within its card, where a level of two figures filled a card of 40 units from edge to edge at that size.
+TEST_F(Tower, AFriendsLeaderOnAFloorShowsItsLevelLargerThanTheSmallestText)
+{
+    static constexpr float LevelSize = 14;
+    BefriendAClimber("Pal", 5);
+    Climbed(5, 3);
+    ASSERT_TRUE(OpenScreen());
+    const auto readable = [](int, int) {
+        List<Handle<UIKestrelIcon>> cards;
+        for (const Handle<Node>& floor : ByField("UITowerStageItem", "m_gridFriendsRoot").Shown())
+            cards.AddRange(floor->GetComponentsInChildren<UIKestrelIcon>());
+        ASSERT_EQ(cards.Count(), 1);
+        cards[0]->SetLevel(24);
+        Canvas::UpdateAll();
+        const Handle<Label> level = cards[0]->node()->FindDescendant("Level")->GetComponent<Label>();
+        EXPECT_GE(DrawnFontSize(*level), LevelSize) << level->plainText();
+        EXPECT_LE(level->InkArea().width, level->node()->rect().width) << level->plainText();
+        for (const LayoutFault& fault : FindLayoutFaults())
+            EXPECT_EQ(fault.path.find(cards[0]->node()->path()), std::string::npos) << fault.path << " " << fault.what;
+    };
+    for (const LANGUAGE language : {LANGUAGE::ENGLISH, LANGUAGE::FRENCH}) {
+        StringData::currentLanguage(language);
+        player.ScreenshotShapes(Concat("stages/tower-friend-", EnumName(language)),
+                                {{432, 768, "narrow"}, {1280, 720}, {2560, 1080, "ultrawide"}}, readable);
+    }
+    StringData::currentLanguage(LANGUAGE::ENGLISH);
+    UserManager::ClearFriendList();
 }
 
 TEST_F(Tower, UsedUpEntriesCoverTheStartAndCountDownToMidnight)
@@ -333,13 +377,7 @@ TEST_F(Tower, TheRankingListsTheServersClimbersWithTheirMarks)
     EXPECT_EQ(ByText("5").Shown().Count(), 1) << "rank 5 writes its number";
 
     // A friend's nickname, among the friends' floors, as written too.
-    auto basics = GameUser::PlayerBasicInfo().ToBuilder().SetGuid(31).SetNick("Pal <b>31").SetLastLoginTime(0);
-    auto record = S_FRIEND::CreateBuilder().SetBasicInfo(basics).SetState(EFriendState::FS_FRIEND).SetDimwarPoint(0);
-    record.SetLastFPtSendTime(0).SetLastFPtRecvTime(0).SetLastHelperTime(0).SetTowerFloor(7);
-    record.SetLeaderEquip1Lv(0).SetLeaderEquip2Lv(0).SetLeaderEquip3Lv(0);
-    record.SetLeaderEquip4Lv(0).SetLeaderEquip5Lv(0).SetLeaderEquip6Lv(0);
-    record.SetLeaderSkill1Lv(1).SetLeaderSkill2Lv(1).SetLeaderSkill3Lv(1);
-    UserManager::SetFriendList({record.SetLeaderSkill4Lv(1).SetLeaderSkill5Lv(1).SetLeaderSkill6Lv(1).Build()});
+    BefriendAClimber("Pal <b>31", 7);
     ranking->InitFriendRank();
     world.RunFrames(2);
     const auto names = ByField("UITowerRankingItem", "m_txtFriendLevelName").Shown();
