@@ -351,32 +351,44 @@ void UIPanelResult::LeaveTheHeroesTheirRoom()
     MeasureTheRoomsInTheNewShape(canvas);
     const auto below = m_trBelow->GetComponent<LayoutItem>();
     KeepTheTemplatesRooms(*room, *column, below ? &*below : nullptr);
-    // Mended: the room above was the least of its own and what it and the room below held together, which kept what
-    // the room above already held, so that after a live resize the panel stood where the window's earlier shape had
-    // left it: from 4:3 past its column's foot and over the line spoken at the window's foot, from 16:9 high over the
-    // cards. What the window leaves beside the panel is measured from the window, the panel and the band at its foot,
-    // which the panel leaves free while the word on the stars speaks there, and else gives to the rooms.
     // Mended: once the word on the stars was tapped away the band was the rooms' again, and the panel moved down by it
     // under the pointer, so that a quick tap meant for Continue fell between the rewards and the buttons.
     m_bKeepsTheFootBand = m_bKeepsTheFootBand || TutorialLobby::s_eTutorialKind == TUTORIAL_KIND::CLEAR_GRADE;
     StandAtTheRightOverTheFootBand(*column, canvas);
-    const float height = room->size().y + room->offsetMin().y;
-    const float panel = m_trBody->size().y + column->padding().Along(1) + column->gap() * 2;
-    // A panel taller than the room above the band takes what it lacks from the band.
-    const float foot = m_bKeepsTheFootBand ? Math::Clamp(height - panel, 0.0f, m_fFootBand) : 0;
-    const float free = height - foot - panel;
-    // The room below reaches up to the cards' top from the window's foot, the band or not.
-    const float belowMost = m_fBelowMost + m_fFootBand - foot;
-    const float least = LeastRoomAboveAt(canvas, *column, free, belowMost);
-    const PanelPlace place = PlaceBesideTheTopRow(*root, *room, *column, free, least);
+    const FootBand band = ShareTheFootBand(*room, *column);
+    const float least = LeastRoomAboveAt(canvas, *column, band.free, band.belowMost);
+    const PanelPlace place = PlaceBesideTheTopRow(*root, *room, *column, band.free, least);
+    SetTheRooms(*room, *above, below ? &*below : nullptr, band, place);
+}
+
+void UIPanelResult::SetTheRooms(Node& room, LayoutItem& above, LayoutItem* below, const FootBand& band,
+                                const PanelPlace& place) const
+{
     if (const auto body = m_trBody->GetComponent<LayoutItem>(); body && body->maxSize().x != place.width)
         body->maxSize({place.width, body->maxSize().y});
-    if (below && below->maxSize().y != belowMost)
-        below->maxSize({below->maxSize().x, belowMost});
-    if (room->offsetMin().y != foot)
-        room->offsetMin({room->offsetMin().x, foot});
-    if (above->minSize().y != place.least)
-        above->minSize({above->minSize().x, place.least});
+    if (below && below->maxSize().y != band.belowMost)
+        below->maxSize({below->maxSize().x, band.belowMost});
+    if (room.offsetMin().y != band.foot)
+        room.offsetMin({room.offsetMin().x, band.foot});
+    if (above.minSize().y != place.least)
+        above.minSize({above.minSize().x, place.least});
+}
+
+// Mended: the room above was the least of its own and what it and the room below held together, which kept what the
+// room above already held, so that after a live resize the panel stood where the window's earlier shape had left it:
+// from 4:3 past its column's foot and over the line spoken at the window's foot, from 16:9 high over the cards. It is
+// measured from the window's room, the panel and the band at the window's foot alone.
+UIPanelResult::FootBand UIPanelResult::ShareTheFootBand(const Node& room, const LineLayout& column) const
+{
+    const float height = room.size().y + room.offsetMin().y;
+    const float panel = m_trBody->size().y + column.padding().Along(1) + column.gap() * 2;
+    FootBand band;
+    // A panel taller than the room above the band takes what it lacks from the band.
+    band.foot = m_bKeepsTheFootBand ? Math::Clamp(height - panel, 0.0f, m_fFootBand) : 0;
+    band.free = height - band.foot - panel;
+    // The room below reaches up to the cards' top from the window's foot, the band or not.
+    band.belowMost = m_fBelowMost + m_fFootBand - band.foot;
+    return band;
 }
 
 void UIPanelResult::MeasureTheRoomsInTheNewShape(Vector2 canvas)

@@ -121,6 +121,15 @@ private:
     void StandAtTheRightOverTheFootBand(LineLayout& column, Vector2 canvas) const;
     /// A column's width from which it stands at the right that every canvas reaches.
     static constexpr float AtTheRightOfAnyWidth = 1;
+    /// Of the height that the window leaves the panel's column: the band at the window's foot that stays free below
+    /// it, while the word on the stars speaks there, and else none; what the panel leaves free above that band; and
+    /// how tall the room below grows, up to the cards' top.
+    struct FootBand {
+        float foot = 0;
+        float free = 0;
+        float belowMost = 0;
+    };
+    FootBand ShareTheFootBand(const Node& room, const LineLayout& column) const;
     /// How tall the room above the panel stays at least on a canvas of `canvas` units, of the `free` units that the
     /// panel leaves in `column`, where the room below grows up to `belowMost`.
     float LeastRoomAboveAt(Vector2 canvas, const LineLayout& column, float free, float belowMost) const;
@@ -132,6 +141,10 @@ private:
     };
     PanelPlace PlaceBesideTheTopRow(const Canvas& root, const Node& room, const LineLayout& column, float free,
                                     float least) const;
+    /// Gives the panel its width, the rooms above and below it their heights and the band at the window's foot its
+    /// height, where they changed.
+    void SetTheRooms(Node& room, LayoutItem& above, LayoutItem* below, const FootBand& band,
+                     const PanelPlace& place) const;
     /// The narrowest that the panel stands between the top row's pieces, in the canvas's units: its buttons' line.
     static constexpr float LeastNarrowedPanel = 560;
     void StartAutoCount();
