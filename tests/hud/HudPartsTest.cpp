@@ -101,7 +101,7 @@ TEST_F(HudParts, TwoBubblesSideBySideStandApartWhileBothShow)
         const Vector2 size = bubble->node()->size();
         return Rect(at.x - size.x / 2, at.y, size.x, size.y);
     };
-    const List<Handle<UISpeechBubble>> all{first, second, third};
+    const List<UISpeechBubble::Spoken> all{{first, std::nullopt}, {second, std::nullopt}, {third, std::nullopt}};
 
     first->ShowBubble("Smash", 0, 1.2f);
     world.Step();

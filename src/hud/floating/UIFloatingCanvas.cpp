@@ -157,14 +157,12 @@ void UIFloatingCanvas::SpreadNames(const List<Handle<UIActorFloating>>& shown, V
     List<Rect> above = ceilings;
     above.Add(Rect(-window.x, window.y, 3 * window.x, window.y));
     SpreadMisses(shown, above);
-    List<Handle<UISpeechBubble>> bubbles;
+    List<UISpeechBubble::Spoken> bubbles;
     // Mended: in a boss fight the monsters' skills' names in front of the boss lay over its bar, and the player lost
     // sight of its health as they cast; a name keeps clear of a boss's bar as of a Miss.
     List<Rect> kept;
-    List<std::optional<Rect>> ownBars;
     for (const auto& floating : shown) {
-        bubbles.Add(floating->usedBubble());
-        ownBars.Add(floating->ShownBarOnScreen());
+        bubbles.Add({floating->usedBubble(), floating->ShownBarOnScreen()});
         if (const auto miss = floating->MissOnScreen())
             kept.Add(*miss);
         if (!floating->showsBossGauge())
@@ -172,7 +170,7 @@ void UIFloatingCanvas::SpreadNames(const List<Handle<UIActorFloating>>& shown, V
         if (const auto bar = floating->ShownBarOnScreen())
             kept.Add(*bar);
     }
-    UISpeechBubble::Spread(bubbles, above, kept, ownBars);
+    UISpeechBubble::Spread(bubbles, above, kept);
     m_lstWordsOnScreen.Clear();
     for (const auto& floating : shown) {
         if (const auto bubble = floating->usedBubble(); bubble && bubble->isShown())

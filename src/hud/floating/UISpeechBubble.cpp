@@ -136,8 +136,7 @@ void UISpeechBubble::KeepAt(Vector2 pixels)
 // Mended: a name stood over the mark of its own actor's dodge, which the template sets just below it, and over the
 // mark of a neighbour's; it now rises clear of every mark, as of the names placed before it.
 // Mended: a monster's name, sent below a neighbour's that it would cover, lay over its own bar and hid its health.
-void UISpeechBubble::Spread(const List<Handle<UISpeechBubble>>& bubbles, const List<Rect>& ceilings,
-                            const List<Rect>& marks, const List<std::optional<Rect>>& ownBars)
+void UISpeechBubble::Spread(const List<Spoken>& bubbles, const List<Rect>& ceilings, const List<Rect>& marks)
 {
     struct Placed {
         Handle<UISpeechBubble> bubble;
@@ -146,14 +145,13 @@ void UISpeechBubble::Spread(const List<Handle<UISpeechBubble>>& bubbles, const L
         std::optional<Rect> ownBar;
     };
     std::vector<Placed> shown;
-    for (int i = 0; i < bubbles.Count(); ++i) {
-        const Handle<UISpeechBubble>& bubble = bubbles[i];
+    for (const auto& [bubble, ownBar] : bubbles) {
         if (!bubble)
             continue;
         if (!bubble->isShown())
             bubble->Lift(0);
         else
-            shown.push_back({bubble, bubble->PlaceOnScreen(), {}, i < ownBars.Count() ? ownBars[i] : std::nullopt});
+            shown.push_back({bubble, bubble->PlaceOnScreen(), {}, ownBar});
     }
     // The bubble shown first keeps its place, but for the marks of dodges, and each later one rises clear of those
     // before it, so that none swaps places while its actors walk; of those shown at once the lowest stays.

@@ -20,13 +20,16 @@ public:
     void ShowSkill(const SkillObject& skill);
     bool isShown() const { return m_bShowBubble; }
 
+    /// A bubble to spread, with the bar of its own actor where that is shown.
+    struct Spoken {
+        Handle<UISpeechBubble> bubble;
+        std::optional<Rect> ownBar;
+    };
     /// Lifts each shown bubble above the shown ones lower on the screen that it would cover, above each of `marks`
-    /// (the marks of dodges and the bars of bosses, which stay where they are) and above its own actor's bar, given in
-    /// `ownBars` at the bubble's index, so that two actors side by side who cast at once have both names read; one that
-    /// would rise into any of `ceilings` (the HUD's top row, the space above the window) goes below them instead. A
-    /// hidden bubble goes back to its place.
-    static void Spread(const List<Handle<UISpeechBubble>>& bubbles, const List<Rect>& ceilings = {},
-                       const List<Rect>& marks = {}, const List<std::optional<Rect>>& ownBars = {});
+    /// (the marks of dodges and the bars of bosses, which stay where they are) and above its own actor's bar, so that
+    /// two actors side by side who cast at once have both names read; one that would rise into any of `ceilings` (the
+    /// HUD's top row, the space above the window) goes below them instead. A hidden bubble goes back to its place.
+    static void Spread(const List<Spoken>& bubbles, const List<Rect>& ceilings = {}, const List<Rect>& marks = {});
     /// The rectangle on the screen, where it would stand at its place under its actor's bar.
     Rect HomeOnScreen() const;
     /// Moves it by `pixels` on the screen from its place, below the HUD's top row or within the window; a lift comes on
