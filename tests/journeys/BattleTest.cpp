@@ -1964,8 +1964,10 @@ TEST_F(Battles, TheDungeonsTheTowersAndTheRobotMissionsWinsKeepThePartyBesideThe
 /// share of the window's height at each shape: at 2160x1080, where the result stood at the right, the party stood in
 /// the room at its left as wide as that room and three tenths of the window tall, where at 16:9 it stands two fifths;
 /// at 800x600, where the result stood partly over the cards, a quarter of it, its bars against the window's top edge.
-/// On a tall window the event dungeon's party, which stands in a line across the view, takes the window's width, and
-/// a fifth of its height: a turn that drew it taller showed a hero behind another.
+/// On a tall window the event dungeon's party, which stands in a line across the view, takes the window's width and,
+/// with the result at the window's foot, 0.216 of a narrow phone's height and 0.219 of 720x1280's, the least of these
+/// wins (the others' stand a third of it): the share held is just under that, as a turn that drew the line taller
+/// showed a hero behind another.
 TEST_F(Battles, AWinAfterALiveResizeShowsEveryHeroClearOfTheOthers)
 {
     constexpr float MidFight = 5;
