@@ -356,18 +356,6 @@ void UIFloatingCanvas::PlaceTexts(List<Handle<UIActorFloating>> shown, Vector2 w
 void UIFloatingCanvas::SpreadTexts(const List<Handle<UIActorFloating>>& shown, Vector2 window, const List<Rect>& fixed,
                                    const List<Rect>& ceilings, const List<Rect>& floors)
 {
-    struct Number {
-        Handle<UIActorFloating> owner;
-        Handle<UIFloatingSCT> text;
-        Rect home;
-        Rect at;
-        /// How far it stands off a text beside it.
-        float side;
-        /// How far its own stack lifts it from its place there.
-        Vector2 lift;
-        /// The lowest that its letters reach, as its stack's.
-        float lowest;
-    };
     List<Number> numbers;
     for (const auto& floating : shown) {
         for (const auto& [text, letters, lift] : floating->textsShown())
@@ -382,125 +370,142 @@ void UIFloatingCanvas::SpreadTexts(const List<Handle<UIActorFloating>>& shown, V
     }
     // The text shown first keeps its place, so that none swaps places while its fighters walk.
     numbers.SortBy([](const Number& number) { return number.text->shownOrder(); });
-    List<Number> placed;
-    enum class Way { Up, Down, Left, Right };
-    // From `from`, the way clear of the placed texts and the `fixed` places; a placed number of a neighbour is kept
-    // `beside` off at its sides as well.
-    const auto clear = [&](const Number& number, Way way, Rect from, float beside) {
-        Rect rect = from;
-        const auto pass = [&](const Rect& other, float sides) {
-            // Mended: two neighbours' numbers set one on the other's edge were drawn over one another by a rounding.
-            if (!Rect(rect.x - sides, rect.y - TouchPixels, rect.width + 2 * sides, rect.height + 2 * TouchPixels)
-                     .Overlaps(other))
-                return false;
-            const Rect was = rect;
-            switch (way) {
-            case Way::Up: rect.y = Math::Max(rect.y, other.yMax() + TextGapPixels); break;
-            case Way::Down: rect.y = Math::Min(rect.y, other.yMin() - TextGapPixels - rect.height); break;
-            case Way::Left: rect.x = Math::Min(rect.x, other.xMin() - number.side - rect.width); break;
-            case Way::Right: rect.x = Math::Max(rect.x, other.xMax() + number.side); break;
-            }
-            // Set beside it, it may still meet it by a rounding: it has passed it then, and goes on only one way.
-            return rect != was;
-        };
-        for (bool moved = true; moved;) {
-            moved = false;
-            for (const Number& other : placed) {
-                // Its own stack's texts overlap it at their places only while they make room for it.
-                if (other.owner == number.owner && other.home.Overlaps(number.home))
-                    continue;
-                moved = pass(other.at, beside) || moved;
-            }
-            for (const Rect& place : fixed)
-                moved = pass(place, 0) || moved;
-        }
-        return rect;
-    };
-    // Mended: on a narrow phone a boss's numbers, set off their stack under a crowd's names, went on down past them
-    // to 40 pixels below the reach that their stack keeps to.
-    const auto fits = [&](const Number& number, const Rect& at) {
-        const auto into = [&](const List<Rect>& rows) {
-            return std::ranges::any_of(rows, [&](const Rect& row) { return at.Overlaps(row); });
-        };
-        return at.xMin() >= 0 && at.xMax() <= window.x && !into(ceilings) && !into(floors) &&
-               at.yMin() >= number.lowest - TouchPixels;
-    };
-    const auto nearest = [&](const Number& number, std::initializer_list<Way> ways, Rect from, float beside) {
-        std::optional<Rect> found;
-        for (const Way way : ways) {
-            const Rect at = clear(number, way, from, beside);
-            const float far = Vector2::Distance(at.min(), from.min());
-            if (fits(number, at) && (!found || far < Vector2::Distance(found->min(), from.min())))
-                found = at;
-        }
-        return found;
-    };
-    // Mended: a number set off its place to clear a neighbour's sought its way anew each frame, and leapt up and
-    // across from one frame to the next as the stacks rose past one another. Where it stood off its place last frame
-    // and that keeps it clear and in sight, it glides from there towards this frame's place, no more than `SettleSteps`
-    // of its stack's step a frame and only as far as it stays clear; else it takes the least way from there, or this
-    // frame's place where that is nearer.
-    // Mended: in a free fight a boss's numbers, hung among the fighters, leapt sideways by a digit and more each time a
-    // neighbour's number came within a digit of one, and up over a bar or across past a number that its stack's rise
-    // or the crowd's walk brought against it, where stepping back below it was a few pixels. Held, it keeps a digit off
-    // a neighbour's number as it glides, not by a leap, and takes the least way clear of what it meets, down too, but
-    // never down past its own bar.
-    const auto standsApart = [&](const Number& number, const Rect& at) {
-        return fits(number, at) && clear(number, Way::Up, at, 0) == at;
-    };
-    // The nearest place clear and in sight from `stood`, up, sideways or down; a number that stands on or above its
-    // own bar's foot goes no lower, as its stack does not hang.
-    const auto leastWayClear = [&](const Number& number, const Rect& stood) {
-        const std::optional<Rect> bar = number.owner->ShownBarOnScreen();
-        std::optional<Rect> found;
-        for (const Way way : {Way::Up, Way::Left, Way::Right, Way::Down}) {
-            const Rect at = clear(number, way, stood, 0);
-            if (!standsApart(number, at))
-                continue;
-            if (way == Way::Down && bar && stood.yMin() >= bar->yMin() && at.yMin() < bar->yMin())
-                continue;
-            if (!found || Vector2::Distance(at.min(), stood.min()) < Vector2::Distance(found->min(), stood.min()))
-                found = at;
-        }
-        return found;
-    };
-    const auto held = [&](const Number& number, const Rect& now) {
-        const std::optional<Vector2> was = number.text->spread();
-        if (!was)
-            return now;
-        const Rect stood(number.home.position() + *was, number.home.size());
-        const Vector2 way = now.min() - stood.min();
-        const float settle =
-            SettleSteps * UIFloatingSCT::STACK_OFFSET.y * number.text->node()->parent()->worldScale().y;
-        if (way.magnitude() <= settle)
-            return now;
-        if (standsApart(number, stood)) {
-            const Rect glide(stood.position() + way * (settle / way.magnitude()), stood.size());
-            return standsApart(number, glide) ? glide : stood;
-        }
-        const std::optional<Rect> moved = leastWayClear(number, stood);
-        if (moved && Vector2::Distance(moved->min(), stood.min()) < Vector2::Distance(now.min(), stood.min()))
-            return *moved;
-        return now;
-    };
+    TextsFrame frame{window, fixed, ceilings, floors, {}};
     for (Number& number : numbers) {
-        // It rises where it can, as a stack does; else it takes the nearest way clear that keeps it in sight.
-        number.at = clear(number, Way::Up, number.home, 0);
-        if (number.at != number.home && !fits(number, number.at))
-            number.at = nearest(number, {Way::Down, Way::Left, Way::Right}, number.home, 0).value_or(number.home);
-        // Mended: two numbers of neighbours that stood side by side two pixels apart, outlines touching, read as one.
-        // Beside a neighbour's number it stands a digit off: the least way sideways that keeps it in sight, else up.
-        if (clear(number, Way::Up, number.at, number.side) != number.at) {
-            if (const auto apart = nearest(number, {Way::Left, Way::Right}, number.at, number.side))
-                number.at = *apart;
-            else if (const auto above = nearest(number, {Way::Up}, number.at, number.side))
-                number.at = *above;
-        }
-        number.at = held(number, number.at);
+        number.at = HeldFromLastFrame(frame, number, SetADigitOff(frame, number, PlaceAfresh(frame, number)));
         number.text->Lift(number.lift + number.at.min() - number.home.min());
         number.text->spread(number.at.min() - number.home.min());
-        placed.Add(number);
+        frame.placed.Add(number);
     }
+}
+
+Rect UIFloatingCanvas::ClearOf(const TextsFrame& frame, const Number& number, Way way, Rect from, float beside)
+{
+    Rect rect = from;
+    const auto pass = [&](const Rect& other, float sides) {
+        // Mended: two neighbours' numbers set one on the other's edge were drawn over one another by a rounding.
+        if (!Rect(rect.x - sides, rect.y - TouchPixels, rect.width + 2 * sides, rect.height + 2 * TouchPixels)
+                 .Overlaps(other))
+            return false;
+        const Rect was = rect;
+        switch (way) {
+        case Way::Up: rect.y = Math::Max(rect.y, other.yMax() + TextGapPixels); break;
+        case Way::Down: rect.y = Math::Min(rect.y, other.yMin() - TextGapPixels - rect.height); break;
+        case Way::Left: rect.x = Math::Min(rect.x, other.xMin() - number.side - rect.width); break;
+        case Way::Right: rect.x = Math::Max(rect.x, other.xMax() + number.side); break;
+        }
+        // Set beside it, it may still meet it by a rounding: it has passed it then, and goes on only one way.
+        return rect != was;
+    };
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const Number& other : frame.placed) {
+            // Its own stack's texts overlap it at their places only while they make room for it.
+            if (other.owner == number.owner && other.home.Overlaps(number.home))
+                continue;
+            moved = pass(other.at, beside) || moved;
+        }
+        for (const Rect& place : frame.fixed)
+            moved = pass(place, 0) || moved;
+    }
+    return rect;
+}
+
+// Mended: on a narrow phone a boss's numbers, set off their stack under a crowd's names, went on down past them to 40
+// pixels below the reach that their stack keeps to.
+bool UIFloatingCanvas::FitsInSight(const TextsFrame& frame, const Number& number, const Rect& at)
+{
+    const auto into = [&](const List<Rect>& rows) {
+        return std::ranges::any_of(rows, [&](const Rect& row) { return at.Overlaps(row); });
+    };
+    return at.xMin() >= 0 && at.xMax() <= frame.window.x && !into(frame.ceilings) && !into(frame.floors) &&
+           at.yMin() >= number.lowest - TouchPixels;
+}
+
+std::optional<Rect> UIFloatingCanvas::NearestClear(const TextsFrame& frame, const Number& number,
+                                                   std::initializer_list<Way> ways, Rect from, float beside)
+{
+    std::optional<Rect> found;
+    for (const Way way : ways) {
+        const Rect at = ClearOf(frame, number, way, from, beside);
+        const float far = Vector2::Distance(at.min(), from.min());
+        if (FitsInSight(frame, number, at) && (!found || far < Vector2::Distance(found->min(), from.min())))
+            found = at;
+    }
+    return found;
+}
+
+Rect UIFloatingCanvas::PlaceAfresh(const TextsFrame& frame, const Number& number)
+{
+    // It rises where it can, as a stack does; else it takes the nearest way clear that keeps it in sight.
+    const Rect risen = ClearOf(frame, number, Way::Up, number.home, 0);
+    if (risen != number.home && !FitsInSight(frame, number, risen))
+        return NearestClear(frame, number, {Way::Down, Way::Left, Way::Right}, number.home, 0).value_or(number.home);
+    return risen;
+}
+
+// Mended: two numbers of neighbours that stood side by side two pixels apart, outlines touching, read as one.
+Rect UIFloatingCanvas::SetADigitOff(const TextsFrame& frame, const Number& number, const Rect& at)
+{
+    // Beside a neighbour's number it stands a digit off: the least way sideways that keeps it in sight, else up.
+    if (ClearOf(frame, number, Way::Up, at, number.side) == at)
+        return at;
+    if (const auto apart = NearestClear(frame, number, {Way::Left, Way::Right}, at, number.side))
+        return *apart;
+    if (const auto above = NearestClear(frame, number, {Way::Up}, at, number.side))
+        return *above;
+    return at;
+}
+
+bool UIFloatingCanvas::StandsApart(const TextsFrame& frame, const Number& number, const Rect& at)
+{
+    return FitsInSight(frame, number, at) && ClearOf(frame, number, Way::Up, at, 0) == at;
+}
+
+// Mended: in a free fight a boss's numbers, hung among the fighters, leapt sideways by a digit and more each time a
+// neighbour's number came within a digit of one, and up over a bar or across past a number that its stack's rise or the
+// crowd's walk brought against it, where stepping back below it was a few pixels. Held, it keeps a digit off a
+// neighbour's number as it glides, not by a leap, and takes the least way clear of what it meets, down too, but never
+// down past its own bar.
+std::optional<Rect> UIFloatingCanvas::LeastWayClear(const TextsFrame& frame, const Number& number, const Rect& stood)
+{
+    const std::optional<Rect> bar = number.owner->ShownBarOnScreen();
+    std::optional<Rect> found;
+    for (const Way way : {Way::Up, Way::Left, Way::Right, Way::Down}) {
+        const Rect at = ClearOf(frame, number, way, stood, 0);
+        if (!StandsApart(frame, number, at))
+            continue;
+        if (way == Way::Down && bar && stood.yMin() >= bar->yMin() && at.yMin() < bar->yMin())
+            continue;
+        if (!found || Vector2::Distance(at.min(), stood.min()) < Vector2::Distance(found->min(), stood.min()))
+            found = at;
+    }
+    return found;
+}
+
+// Mended: a number set off its place to clear a neighbour's sought its way anew each frame, and leapt up and across
+// from one frame to the next as the stacks rose past one another. Where it stood off its place last frame and that
+// keeps it clear and in sight, it glides from there towards this frame's place, no more than `SettleSteps` of its
+// stack's step a frame and only as far as it stays clear; else it takes the least way from there, or this frame's
+// place where that is nearer.
+Rect UIFloatingCanvas::HeldFromLastFrame(const TextsFrame& frame, const Number& number, const Rect& now)
+{
+    const std::optional<Vector2> was = number.text->spread();
+    if (!was)
+        return now;
+    const Rect stood(number.home.position() + *was, number.home.size());
+    const Vector2 way = now.min() - stood.min();
+    const float settle = SettleSteps * UIFloatingSCT::STACK_OFFSET.y * number.text->node()->parent()->worldScale().y;
+    if (way.magnitude() <= settle)
+        return now;
+    if (StandsApart(frame, number, stood)) {
+        const Rect glide(stood.position() + way * (settle / way.magnitude()), stood.size());
+        return StandsApart(frame, number, glide) ? glide : stood;
+    }
+    const std::optional<Rect> moved = LeastWayClear(frame, number, stood);
+    if (moved && Vector2::Distance(moved->min(), stood.min()) < Vector2::Distance(now.min(), stood.min()))
+        return *moved;
+    return now;
 }
 
 void UIFloatingCanvas::OnDestroy()

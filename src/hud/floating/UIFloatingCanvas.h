@@ -9,6 +9,7 @@ class Camera;
 class Canvas;
 class Material;
 class UIActorFloating;
+class UIFloatingSCT;
 
 /// Gives every actor, and every part of a boss, its floating bar. It holds the look of each side's bars and texts.
 class UIFloatingCanvas final : public Component {
@@ -77,6 +78,48 @@ private:
     /// only where it would not cover them at its place.
     static void SpreadTexts(const List<Handle<UIActorFloating>>& shown, Vector2 window, const List<Rect>& fixed,
                             const List<Rect>& ceilings, const List<Rect>& floors);
+    /// A shown combat text as `SpreadTexts` places it, on the screen.
+    struct Number {
+        Handle<UIActorFloating> owner;
+        Handle<UIFloatingSCT> text;
+        Rect home;
+        Rect at;
+        /// How far it stands off a text beside it.
+        float side;
+        /// How far its own stack lifts it from its place there.
+        Vector2 lift;
+        /// The lowest that its letters reach, as its stack's.
+        float lowest;
+    };
+    /// What the combat texts of a frame keep clear of and within, and those of them placed so far.
+    struct TextsFrame {
+        Vector2 window;
+        const List<Rect>& fixed;
+        const List<Rect>& ceilings;
+        const List<Rect>& floors;
+        List<Number> placed;
+    };
+    enum class Way { Up, Down, Left, Right };
+    /// From `from`, the way clear of the placed texts and the fixed places; a placed number of a neighbour is kept
+    /// `beside` off at its sides as well.
+    static Rect ClearOf(const TextsFrame& frame, const Number& number, Way way, Rect from, float beside);
+    /// Within the window's sides, out of the ceilings and floors, and no lower than its stack reaches.
+    static bool FitsInSight(const TextsFrame& frame, const Number& number, const Rect& at);
+    /// The nearest of the places clear from `from` along `ways` that fits in sight; nothing where none does.
+    static std::optional<Rect> NearestClear(const TextsFrame& frame, const Number& number,
+                                            std::initializer_list<Way> ways, Rect from, float beside);
+    /// Where it stands this frame, sought afresh: risen clear of what it meets where it can, else the nearest way clear
+    /// that keeps it in sight, else at its place.
+    static Rect PlaceAfresh(const TextsFrame& frame, const Number& number);
+    /// From `at`, a digit off a neighbour's number that it stands beside.
+    static Rect SetADigitOff(const TextsFrame& frame, const Number& number, const Rect& at);
+    /// It fits in sight at `at` and meets nothing there.
+    static bool StandsApart(const TextsFrame& frame, const Number& number, const Rect& at);
+    /// The nearest place clear and in sight from `stood`, up, sideways or down; a number that stands on or above its
+    /// own bar's foot goes no lower, as its stack does not hang.
+    static std::optional<Rect> LeastWayClear(const TextsFrame& frame, const Number& number, const Rect& stood);
+    /// Where it stands this frame, from where it stood last frame and `now`, where it would stand afresh.
+    static Rect HeldFromLastFrame(const TextsFrame& frame, const Number& number, const Rect& now);
 
     static inline Handle<UIFloatingCanvas> s_currentFloatinCanvas;
 
