@@ -971,16 +971,16 @@ List<Rect> UIActorFloating::KeepTextsInSight(Vector2 window, const List<Rect>& c
     List<HungText> texts;
     for (int i = 0; i < stack.Count(); ++i)
         texts.Add({stack[i], m_lstTextsShown[i].letters});
-    TextsPlace fresh = PlaceTextsAfresh(texts, texts.Count(), floor, window, names, ceilings, floors, fixed, placed);
+    const TextsMet met{floor, window, names, ceilings, floors, fixed, placed};
+    TextsPlace fresh = PlaceTextsAfresh(texts, texts.Count(), met);
     while (fresh.kept < texts.Count() && fresh.kept > 0) {
         const int fewer = fresh.kept;
-        fresh = PlaceTextsAfresh(texts, fewer, floor, window, names, ceilings, floors, fixed, placed);
+        fresh = PlaceTextsAfresh(texts, fewer, met);
         if (fresh.kept == fewer)
             break;
     }
     fresh.hung = HangsAt(texts, fresh.kept, fresh.shift, bar.yMin());
-    const TextsPlace chosen =
-        m_textsPlace ? HoldTexts(texts, fresh, floor, window, names, ceilings, floors, fixed, placed) : fresh;
+    const TextsPlace chosen = m_textsPlace ? HoldTexts(texts, fresh, met) : fresh;
     if (chosen.kept < m_lstTextsShown.Count()) {
         // The oldest leave early, and the rest are measured again without them.
         for (int i = chosen.kept; i < m_lstTextsShown.Count(); ++i)
@@ -995,103 +995,137 @@ List<Rect> UIActorFloating::KeepTextsInSight(Vector2 window, const List<Rect>& c
     return shown;
 }
 
-UIActorFloating::TextsPlace UIActorFloating::PlaceTextsAfresh(const List<HungText>& texts, int count, const Rect& floor,
-                                                              Vector2 window, const List<Rect>& names,
-                                                              const List<Rect>& ceilings, const List<Rect>& floors,
-                                                              const List<Rect>& fixed, const List<Rect>& placed) const
+UIActorFloating::TextsPlace UIActorFloating::PlaceTextsAfresh(const List<HungText>& texts, int count,
+                                                              const TextsMet& met) const
 {
-    List<Rect> others = fixed;
-    others.AddRange(placed);
-    const List<HungText>& stack = texts;
-    Rect area = stack[0].box;
-    Rect drawn = stack[0].letters;
-    for (int i = 1; i < count; ++i) {
-        area = area.Union(stack[i].box);
-        drawn = drawn.Union(stack[i].letters);
-    }
-    Vector2 shift(0, Clearing(area, drawn, names, others, true));
-    area.y += shift.y;
-    drawn.y += shift.y;
-    // Mended: a stack taller than the room between its bar and the top row, as a burst of blows raises, hung below
-    // the bar and ran under the HUD's pieces along the bottom and out of the window's foot. The newest texts keep
-    // their places above the bar and the oldest that no longer fit under the top row leave early, as they would soon
-    // have risen out of sight.
-    const float ceiling = CeilingOver(area, window, ceilings);
-    if (area.yMax() > ceiling && ceiling - area.height < floor.yMax() && count > 1) {
-        int fit = 0;
-        while (fit < count && stack[fit].box.yMax() + shift.y <= ceiling)
-            ++fit;
-        if (fit > 0)
-            return {shift, fit};
-    }
-    // Held under the top row, and how many of its texts, the newest first, stand there above its bar.
-    const float underRow = area.yMax() > ceiling ? ceiling - area.yMax() - 0.01f : 0;
-    int heldAbove = 0;
-    while (heldAbove < count && stack[heldAbove].box.yMax() + shift.y + floor.yMax() - area.yMin() <= ceiling)
-        ++heldAbove;
-    const bool roomAbove = area.yMin() + underRow >= floor.yMax();
-    const Vector2 risen = shift;
-    const Vector2 kept = ShiftIntoSight(area, floor, window, ceilings);
-    shift += kept;
+    List<Rect> others = met.fixed;
+    others.AddRange(met.placed);
+    StackRects stack = RiseClear(texts, count, met.names, others);
+    const float ceiling = CeilingOver(stack.area, met.window, met.ceilings);
+    if (const auto fewer = LeaveTheOldestEarly(texts, count, stack, ceiling, met.floor))
+        return *fewer;
+    const Vector2 kept = ShiftIntoSight(stack.area, met.floor, met.window, met.ceilings);
+    const std::optional<TextsPlace> underTheRow = StayUnderTheTopRow(texts, count, stack, ceiling, kept, met.floor);
+    stack.shift += kept;
     // Mended: a boss's first number under its gauge stood above the bar while it was small, and leapt below the bar as
     // it popped and rose into the gauge. A new stack stands above its bar only where the room there holds its newest
     // text as it pops and rises.
-    const bool cramped =
-        !m_textsPlace && CeilingOver(area, window, ceilings) - floor.yMax() < m_lstTextsShown[0].text->ReachOnScreen();
-    if (kept.y < 0 || cramped) {
-        area.y += kept.y;
-        drawn.x += kept.x;
-        drawn.y += kept.y;
-        // Held down under the top row, over their own bar or what they rose above, they hang below the bar instead,
-        // and go on down past the names, numbers and bars below it, unless that takes them under the HUD's pieces
-        // along the bottom or out of the window, as a crowd's tall stack went: then past the names alone.
-        const bool covers = std::ranges::any_of(others, [&](const Rect& other) { return drawn.Overlaps(other); });
-        const int hanging = Math::Min(count, HungTextsAtMost);
-        // How far the newest texts, from where they stand now, move down to hang from the bar's foot.
-        const auto hangFromTheBar = [&] { return Math::Min(0.0f, floor.yMin() - (TopOf(texts, hanging) + shift.y)); };
-        const auto hangNearTheBar = [&]() -> std::optional<TextsPlace> {
-            const auto hung =
-                HangNearItsBar(Moved(texts, hanging, shift), hangFromTheBar(), floor, names, fixed, placed, floors);
-            if (!hung)
-                return std::nullopt;
-            return TextsPlace{shift + hung->shift, hung->kept};
-        };
-        if (covers || cramped || area.yMin() < floor.yMax()) {
-            if (const auto hung = hangNearTheBar())
-                return *hung;
-            // With no room below, a stack that rose over the neighbours' texts stays under the top row above its bar,
-            // its oldest leaving where it cannot hold them all, and the canvas sets its texts beside those it meets.
-            if (roomAbove)
-                return {risen + Vector2(kept.x, underRow), count};
-            if (heldAbove > 0 && heldAbove < count)
-                return {shift, heldAbove};
-            const float hang = hangFromTheBar();
-            area.y += hang;
-            drawn.y += hang;
-            shift.y += hang;
-        }
-        float lowest = 0;
-        for (const Rect& piece : floors) {
-            if (piece.xMin() < drawn.xMax() && piece.xMax() > drawn.xMin())
-                lowest = Math::Max(lowest, piece.yMax());
-        }
-        float down = Clearing(area, drawn, names, others, false);
-        if (drawn.yMin() + down < lowest)
-            down = Clearing(area, drawn, names, {}, false);
-        // Mended: on a narrow phone a boss's stack held down under its gauge went on down past a crowd's names to 190
-        // pixels below the reach that its stack keeps to; past there it hangs near its bar instead.
-        if (drawn.yMin() + down < HungFoot()) {
-            if (const auto hung = hangNearTheBar())
-                return *hung;
-        }
-        shift.y += down;
-    }
-    return {shift, count};
+    const bool cramped = !m_textsPlace && CeilingOver(stack.area, met.window, met.ceilings) - met.floor.yMax() <
+                                              m_lstTextsShown[0].text->ReachOnScreen();
+    if (kept.y < 0 || cramped)
+        return HangBelowTheBar(texts, count, stack, kept, cramped, underTheRow, others, met);
+    return {stack.shift, count};
 }
 
-std::optional<UIActorFloating::TextsPlace>
-UIActorFloating::HangNearItsBar(const List<HungText>& moved, float hang, const Rect& floor, const List<Rect>& names,
-                                const List<Rect>& fixed, const List<Rect>& placed, const List<Rect>& floors) const
+UIActorFloating::StackRects UIActorFloating::RiseClear(const List<HungText>& texts, int count, const List<Rect>& names,
+                                                       const List<Rect>& others)
+{
+    StackRects stack{texts[0].box, texts[0].letters, {}};
+    for (int i = 1; i < count; ++i) {
+        stack.area = stack.area.Union(texts[i].box);
+        stack.drawn = stack.drawn.Union(texts[i].letters);
+    }
+    stack.shift = Vector2(0, Clearing(stack.area, stack.drawn, names, others, true));
+    stack.area.y += stack.shift.y;
+    stack.drawn.y += stack.shift.y;
+    return stack;
+}
+
+// Mended: a stack taller than the room between its bar and the top row, as a burst of blows raises, hung below the bar
+// and ran under the HUD's pieces along the bottom and out of the window's foot. The newest texts keep their places
+// above the bar and the oldest that no longer fit under the top row leave early, as they would soon have risen out of
+// sight.
+std::optional<UIActorFloating::TextsPlace> UIActorFloating::LeaveTheOldestEarly(const List<HungText>& texts, int count,
+                                                                                const StackRects& stack, float ceiling,
+                                                                                const Rect& floor)
+{
+    if (!(stack.area.yMax() > ceiling && ceiling - stack.area.height < floor.yMax() && count > 1))
+        return std::nullopt;
+    int fit = 0;
+    while (fit < count && texts[fit].box.yMax() + stack.shift.y <= ceiling)
+        ++fit;
+    if (fit > 0)
+        return TextsPlace{stack.shift, fit};
+    return std::nullopt;
+}
+
+std::optional<UIActorFloating::TextsPlace> UIActorFloating::StayUnderTheTopRow(const List<HungText>& texts, int count,
+                                                                               const StackRects& risen, float ceiling,
+                                                                               Vector2 kept, const Rect& floor)
+{
+    // Held under the top row, and how many of its texts, the newest first, stand there above its bar.
+    const Rect& area = risen.area;
+    const float underRow = area.yMax() > ceiling ? ceiling - area.yMax() - 0.01f : 0;
+    if (area.yMin() + underRow >= floor.yMax())
+        return TextsPlace{risen.shift + Vector2(kept.x, underRow), count};
+    int heldAbove = 0;
+    while (heldAbove < count && texts[heldAbove].box.yMax() + risen.shift.y + floor.yMax() - area.yMin() <= ceiling)
+        ++heldAbove;
+    if (heldAbove > 0 && heldAbove < count) {
+        Vector2 shift = risen.shift;
+        shift += kept;
+        return TextsPlace{shift, heldAbove};
+    }
+    return std::nullopt;
+}
+
+UIActorFloating::TextsPlace UIActorFloating::HangBelowTheBar(const List<HungText>& texts, int count, StackRects stack,
+                                                             Vector2 kept, bool cramped,
+                                                             const std::optional<TextsPlace>& underTheRow,
+                                                             const List<Rect>& others, const TextsMet& met) const
+{
+    stack.area.y += kept.y;
+    stack.drawn.x += kept.x;
+    stack.drawn.y += kept.y;
+    // Held down under the top row, over their own bar or what they rose above, they hang below the bar instead, and go
+    // on down past the names, numbers and bars below it, unless that takes them under the HUD's pieces along the
+    // bottom or out of the window, as a crowd's tall stack went: then past the names alone.
+    const bool covers = std::ranges::any_of(others, [&](const Rect& other) { return stack.drawn.Overlaps(other); });
+    const int hanging = Math::Min(count, HungTextsAtMost);
+    if (covers || cramped || stack.area.yMin() < met.floor.yMax()) {
+        if (const auto hung = HangNearItsBar(texts, hanging, stack.shift, met))
+            return *hung;
+        // With no room below, a stack that rose over the neighbours' texts stays under the top row above its bar, its
+        // oldest leaving where it cannot hold them all, and the canvas sets its texts beside those it meets.
+        if (underTheRow)
+            return *underTheRow;
+        const float hang = HangFromTheBar(texts, hanging, stack.shift, met.floor);
+        stack.area.y += hang;
+        stack.drawn.y += hang;
+        stack.shift.y += hang;
+    }
+    const float down = DownPastWhatIsBelow(stack, met.names, others, met.floors);
+    // Mended: on a narrow phone a boss's stack held down under its gauge went on down past a crowd's names to 190
+    // pixels below the reach that its stack keeps to; past there it hangs near its bar instead.
+    if (stack.drawn.yMin() + down < HungFoot()) {
+        if (const auto hung = HangNearItsBar(texts, hanging, stack.shift, met))
+            return *hung;
+    }
+    stack.shift.y += down;
+    return {stack.shift, count};
+}
+
+float UIActorFloating::HangFromTheBar(const List<HungText>& texts, int hanging, Vector2 shift, const Rect& floor)
+{
+    return Math::Min(0.0f, floor.yMin() - (TopOf(texts, hanging) + shift.y));
+}
+
+float UIActorFloating::DownPastWhatIsBelow(const StackRects& stack, const List<Rect>& names, const List<Rect>& others,
+                                           const List<Rect>& floors)
+{
+    float lowest = 0;
+    for (const Rect& piece : floors) {
+        if (piece.xMin() < stack.drawn.xMax() && piece.xMax() > stack.drawn.xMin())
+            lowest = Math::Max(lowest, piece.yMax());
+    }
+    float down = Clearing(stack.area, stack.drawn, names, others, false);
+    if (stack.drawn.yMin() + down < lowest)
+        down = Clearing(stack.area, stack.drawn, names, {}, false);
+    return down;
+}
+
+std::optional<UIActorFloating::TextsPlace> UIActorFloating::HangNearItsBar(const List<HungText>& texts, int hanging,
+                                                                           Vector2 shift, const TextsMet& met) const
 {
     struct Met {
         const List<Rect>& names;
@@ -1102,13 +1136,16 @@ UIActorFloating::HangNearItsBar(const List<HungText>& moved, float hang, const R
     // Clear of all within its reach; else at the nearest place clear of the words, over the bars and the numbers that
     // the canvas sets it beside, rather than far down the window; else, a boss's, within its reach under the words
     // too, which are drawn over it.
-    List<Met> tries = {{names, fixed, placed}, {names, nothing, nothing}};
+    List<Met> tries = {{met.names, met.fixed, met.placed}, {met.names, nothing, nothing}};
     if (showsBossGauge())
         tries.Add({nothing, nothing, nothing});
+    const List<HungText> moved = Moved(texts, hanging, shift);
+    const float hang = HangFromTheBar(texts, hanging, shift, met.floor);
     const float foot = HungFoot();
-    for (const Met& met : tries) {
-        if (const auto hung = HangClear(moved, hang, floor.yMin(), foot, met.names, met.fixed, met.placed, floors))
-            return TextsPlace{Vector2(0, hung->dy), hung->kept};
+    for (const Met& each : tries) {
+        if (const auto hung =
+                HangClear(moved, hang, met.floor.yMin(), foot, each.names, each.fixed, each.placed, met.floors))
+            return TextsPlace{shift + Vector2(0, hung->dy), hung->kept};
     }
     return std::nullopt;
 }
@@ -1120,10 +1157,9 @@ UIActorFloating::HangNearItsBar(const List<HungText>& moved, float hang, const R
 // the newer push them up, and where something meets it, it takes the least way clear from where it stood. Where its
 // place of this frame is no more than `SettleSteps` of a step away, on the same side of the bar, it settles there.
 UIActorFloating::TextsPlace UIActorFloating::HoldTexts(const List<HungText>& texts, const TextsPlace& fresh,
-                                                       const Rect& floor, Vector2 window, const List<Rect>& names,
-                                                       const List<Rect>& ceilings, const List<Rect>& floors,
-                                                       const List<Rect>& fixed, const List<Rect>& placed) const
+                                                       const TextsMet& met) const
 {
+    const auto& [floor, window, names, ceilings, floors, fixed, placed] = met;
     // Met by a rounding, the bar's edge or a row's is not passed.
     constexpr float Slack = 0.01f;
     const TextsPlace& was = *m_textsPlace;

@@ -158,22 +158,57 @@ private:
         int kept = 0;
         bool hung = false;
     };
-    /// Where the newest `count` of the stack's `texts`, each at its place over the bar (`floor`, with its own words and
-    /// marks), stand this frame, sought afresh as `KeepTextsInSight` tells; fewer kept where the oldest must leave,
-    /// which are then sought again without them.
-    TextsPlace PlaceTextsAfresh(const List<HungText>& texts, int count, const Rect& floor, Vector2 window,
-                                const List<Rect>& names, const List<Rect>& ceilings, const List<Rect>& floors,
-                                const List<Rect>& fixed, const List<Rect>& placed) const;
+    /// What a stack's texts meet this frame, on the screen: their bar with its own words and marks (`floor`), the
+    /// window's sides and foot, the neighbours' skills' names and marks of dodges (`names`), the top row and what else
+    /// they keep below (`ceilings`), the HUD's pieces along the bottom (`floors`), the bars and marks of the others
+    /// (`fixed`) and the texts of the stacks placed before (`placed`).
+    struct TextsMet {
+        const Rect& floor;
+        Vector2 window;
+        const List<Rect>& names;
+        const List<Rect>& ceilings;
+        const List<Rect>& floors;
+        const List<Rect>& fixed;
+        const List<Rect>& placed;
+    };
+    /// Where the newest `count` of the stack's `texts`, each at its place over the bar, stand this frame, sought afresh
+    /// as `KeepTextsInSight` tells; fewer kept where the oldest must leave, which are then sought again without them.
+    TextsPlace PlaceTextsAfresh(const List<HungText>& texts, int count, const TextsMet& met) const;
+    /// The boxes and the letters of the newest `count` of the stack's texts together, and how far they moved.
+    struct StackRects {
+        Rect area;
+        Rect drawn;
+        Vector2 shift;
+    };
+    /// The newest `count` of `texts` risen clear of the `names` and `others` that they would cover.
+    static StackRects RiseClear(const List<HungText>& texts, int count, const List<Rect>& names,
+                                const List<Rect>& others);
+    /// Where the stack, risen past `ceiling` and too tall for the room between it and its bar (`floor`), keeps its
+    /// newest texts above the bar and lets the oldest leave; nothing where it is not so tall, or none of them fits.
+    static std::optional<TextsPlace> LeaveTheOldestEarly(const List<HungText>& texts, int count,
+                                                         const StackRects& stack, float ceiling, const Rect& floor);
+    /// Where the `risen` stack, moved `kept` into sight, stays under the top row above its bar where it cannot hang
+    /// below it: all of it where the room above holds it, else the newest that stand there; nothing where none does.
+    static std::optional<TextsPlace> StayUnderTheTopRow(const List<HungText>& texts, int count, const StackRects& risen,
+                                                        float ceiling, Vector2 kept, const Rect& floor);
+    /// Where the stack, held down `kept` under the top row or `cramped` there, hangs below its bar instead, near it
+    /// or past what is below it, or else stays `underTheRow`.
+    TextsPlace HangBelowTheBar(const List<HungText>& texts, int count, StackRects stack, Vector2 kept, bool cramped,
+                               const std::optional<TextsPlace>& underTheRow, const List<Rect>& others,
+                               const TextsMet& met) const;
+    /// How far the newest `hanging` of `texts`, moved `shift`, move down to hang from the foot of their bar (`floor`).
+    static float HangFromTheBar(const List<HungText>& texts, int hanging, Vector2 shift, const Rect& floor);
+    /// How far the hung stack moves down past the `names` and `others` below it, or past the names alone where that
+    /// would take it under the HUD's `floors`.
+    static float DownPastWhatIsBelow(const StackRects& stack, const List<Rect>& names, const List<Rect>& others,
+                                     const List<Rect>& floors);
     /// Where the stack's `texts`, which stood at `m_textsPlace` last frame and would stand at `fresh` if sought
     /// afresh, stand this frame.
-    TextsPlace HoldTexts(const List<HungText>& texts, const TextsPlace& fresh, const Rect& floor, Vector2 window,
-                         const List<Rect>& names, const List<Rect>& ceilings, const List<Rect>& floors,
-                         const List<Rect>& fixed, const List<Rect>& placed) const;
-    /// How far from where they were `moved`, `hang` below their bar (`floor`), and how many of them, the newest first,
-    /// the stack's texts hang clear near the bar; nothing where no place within reach holds the newest.
-    std::optional<TextsPlace> HangNearItsBar(const List<HungText>& moved, float hang, const Rect& floor,
-                                             const List<Rect>& names, const List<Rect>& fixed, const List<Rect>& placed,
-                                             const List<Rect>& floors) const;
+    TextsPlace HoldTexts(const List<HungText>& texts, const TextsPlace& fresh, const TextsMet& met) const;
+    /// Where, and with how many of them, the newest `hanging` of the stack's `texts`, moved `shift`, hang clear near
+    /// their bar, from its foot down; nothing where no place within reach holds the newest.
+    std::optional<TextsPlace> HangNearItsBar(const List<HungText>& texts, int hanging, Vector2 shift,
+                                             const TextsMet& met) const;
     /// Moves the stack's texts `shift` from where they stand at their place, `letters` being where they draw their
     /// letters there, and returns where they then draw them.
     List<Rect> PlaceTextsShown(List<Rect> letters, Vector2 shift);
