@@ -2387,11 +2387,20 @@ TEST_F(HudBattle, ABossesNumbersUnderItsGaugeMoveOnlyAsTheirStackRaisesThem)
 /// frames apart: its stack hung under its gauge holds its newest numbers, the oldest leaving as they rise to the bar,
 /// and stays within half the window below its bar, also where its own skill's name hangs far below it, where it grew
 /// down with every number as the newer pushed the older up and ran 400 pixels down over the fight and past its parts'
-/// bars. Its numbers leap from one frame to the next in no more of the frames that follow them than counted here: at
+/// bars. Its numbers leap from one frame to the next in no more of the frames that follow them than counted below: at
 /// 1280x720 they leapt in 56 of 210, sideways by a digit whenever a neighbour's number came near, and over the bars or
 /// across past the numbers that the crowd's walk and their stack's rise brought against them.
 TEST_F(HudBattle, ABossesNumbersInAFreeFightStayNearItsBar)
 {
+    struct ShapeLeaps {
+        int width;
+        int height;
+        int leapsAtMost;
+    };
+    // The leaps counted in this fight as the numbers glide off their neighbours' and hang near the bar: 39 of 210
+    // followed frames at 1280x720, where they leapt in 56 before they glided, and none of 256 at 432x768, where the
+    // stack hangs near its bar rather than past the crowd's names.
+    constexpr ShapeLeaps FreeFightLeapsAtMost[] = {{1280, 720, 39}, {432, 768, 0}};
     constexpr int Frames = 240;
     KeepTheMonstersAlive();
     const Handle<UIActorFloating> floating = bars->FloatingOf(boss);
@@ -2429,8 +2438,8 @@ TEST_F(HudBattle, ABossesNumbersInAFreeFightStayNearItsBar)
         EXPECT_LE(leaps, leapsAtMost) << "the boss's numbers leapt in " << leaps << " of " << followed << " frames at "
                                       << width << "x" << height;
     };
-    player.ScreenshotShapes("", {{1280, 720}}, [&](int width, int height) { fight(width, height, 39); });
-    player.ScreenshotShapes("", {{432, 768}}, [&](int width, int height) { fight(width, height, 7); });
+    for (const auto& [width, height, leapsAtMost] : FreeFightLeapsAtMost)
+        player.ScreenshotShapes("", {{width, height}}, [&](int w, int h) { fight(w, h, leapsAtMost); });
 }
 
 /// Monsters crowding a boss under its gauge, who all cast and dodge at once, fill the room below its bar with their
