@@ -259,8 +259,10 @@ constexpr float LeastHiddenOfAList = 2;
 /// that a 4:3 screen has over a 16:9 one left below what a window shows, where the rift lobby left the lower half of
 /// its panels empty at 1024x768.
 constexpr float MostEmptyShare = 0.4f;
-/// The most of its view's height that a grid of cards that does not scroll leaves empty below its rows.
-constexpr float MostEmptyShareBelowRows = 0.5f;
+/// The most of its view's height that a grid of cards that does not scroll leaves empty below its rows: a band that the
+/// list's room, which counts as shown across the window, hides, as the mission map's two rows of tiles at their tallest
+/// left 31% of a 4:3 screen's well empty below them.
+constexpr float MostEmptyShareBelowRows = 0.25f;
 
 /// The most that a card of a list or a grid leaves empty above or below what it shows, as a share of the room within
 /// its padding, once the band could hold a line of what cards show: a quarter of a card empty reads as a part that
@@ -295,6 +297,8 @@ constexpr KnownBand KnownBands[] = {
 /// Grids in a well that end above its foot by their design: a list of what the player has ends with it.
 constexpr KnownBand KnownShortGrids[] = {
     {"ORB_FACTORY", "-tall", "the orbs' grid ends with the orbs that the player has"},
+    {"ORB_FACTORY", "-4x3", "the orbs' grid ends with the orbs that the player has"},
+    {"ORB_FACTORY", "-ultrawide", "the orbs' grid ends with the orbs that the player has"},
 };
 
 /// The windows, by their pictures' names, whose pages of goods beside their tabs leave no more than `MostEmptyShare` of

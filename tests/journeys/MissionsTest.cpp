@@ -4,7 +4,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/Layout.h"
 #include "platform/ui/ScrollView.h"
 #include "screens/heroes/UIScrollKestrelList.h"
 #include "screens/stages/MissionCells.h"
@@ -219,9 +218,12 @@ bool HasParty(const Ref<Character>& hero)
 /// where the difficulties' row, which robot missions do not have, stood empty between them.
 TEST_F(Journey, TheRobotMissionsMapGivesItsStagesTheWholeWell)
 {
-    // The grid's padding below its last row and the screen's gap between its parts, in design units.
+    // The grid's padding below its last row, the screen's gap between its parts, and the tallest that the design lets
+    // a card stand, a tile's, past which a cleared stage's name over its grade stands in an empty middle (a line stands
+    // lower), in design units.
     constexpr float GridPadding = 12;
     constexpr float ScreenGap = 12;
+    constexpr float TallestCard = 248;
     EnterGreetedLobby();
     const Target robots = ByMethod("UILobbyScene.OnClickTitanframeMission");
     if (!player.CanTap(robots))
@@ -237,16 +239,18 @@ TEST_F(Journey, TheRobotMissionsMapGivesItsStagesTheWholeWell)
         // Screen pixels count from the foot: the lowest card's foot, or the view's where the cards reach past it.
         float foot = view.yMax();
         float shortest = view.height;
+        float tallest = 0;
         for (const Handle<Node>& card : views[0]->GetComponent<ScrollView>()->content()->children()) {
             if (!card->activeSelf())
                 continue;
             foot = std::min(foot, Canvas::ScreenRectOf(*card).yMin());
             shortest = std::min(shortest, Canvas::ScreenRectOf(*card).height);
+            tallest = std::max(tallest, Canvas::ScreenRectOf(*card).height);
         }
-        // Cards that stop at the tallest that they grow leave the rest of the well below them.
-        const auto grid = views[0]->GetComponent<ScrollView>()->content()->GetComponent<GridLayout>();
-        const float tallest = height > width ? grid->tallestCellWhenTall() : grid->tallestCell();
-        if (shortest < (tallest - 1) * scale)
+        EXPECT_LE(tallest, (TallestCard + 1) * scale)
+            << width << "x" << height << ": a card stands " << tallest / scale << " units tall";
+        // Cards that stop at the tallest that they stand leave the rest of the well below them.
+        if (shortest < (TallestCard - 1) * scale)
             EXPECT_LE(foot - view.yMin(), (GridPadding + 1) * scale)
                 << width << "x" << height << ": the cards leave " << (foot - view.yMin()) / scale
                 << " units of the well empty below them";

@@ -16,7 +16,6 @@
 #include "platform/runtime/Format.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/Layout.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
@@ -29,6 +28,7 @@
 #include "screens/stages/UIPanelMissionSelect.h"
 #include "screens/stages/UIPopupMissionSweep.h"
 #include "screens/stages/UIRewardPackDataGrid.h"
+#include "screens/stages/UIStageInfo.h"
 #include "state/GuideQuestManager.h"
 #include "state/Mail.h"
 #include "state/UserManager.h"
@@ -243,29 +243,63 @@ TEST_F(Road, TheMapKeepsItsStageNamesInTheirTilesAndStacksTheDetailsOnATallScree
                             inTheirTiles, 0);
 }
 
+/// On a 4:3 and a 5:4 screen a mission area's tiles take most of the height of their well, and the stage's details
+/// beside them keep no large band empty across them, where two rows of three tiles at their tallest left about 190
+/// units of the well empty below them at 1024x768 and 250 at 1280x1024, beside details whose enemies and rewards stood
+/// in the middle of their panel with a band of a quarter of it empty above the enemies.
+TEST_F(Road, TheMapAndItsDetailsTakeTheHeightOfASquarerScreen)
+{
+    // The most that the tiles leave empty below them: at 1280x1024 three rows at their tallest stop 28 units short of
+    // the foot of their well, past the grid's padding of 12. The most of the details' room that a band across them may
+    // take: a gap between their parts, as the one above their tickets.
+    constexpr float MostEmptyBelowTheTiles = 32;
+    constexpr float MostEmptyShareOfTheDetails = 0.2f;
+    const auto map = OpenMap(1, 1);
+    const auto takesItsHeight = [&](int, int height) {
+        const Handle<ScrollView> view = map->GetComponentInChildren<ScrollView>();
+        const Rect seen = Canvas::ScreenRectOf(*view->node());
+        const float unitsPerPixel = Canvas::RootOf(*view->node())->node()->sizeDelta().y / static_cast<float>(height);
+        float foot = seen.yMax();
+        for (const Handle<Node>& card : view->content()->children()) {
+            if (card->activeSelf())
+                foot = Math::Min(foot, Canvas::ScreenRectOf(*card).yMin());
+        }
+        EXPECT_LE((foot - seen.yMin()) * unitsPerPixel, MostEmptyBelowTheTiles)
+            << "the tiles leave " << (foot - seen.yMin()) * unitsPerPixel << " units of their well empty below them";
+        const EmptyBand band = LargestEmptyBand(*map->GetComponentInChildren<UIStageInfo>()->node());
+        EXPECT_LE(band.height, MostEmptyShareOfTheDetails * band.room)
+            << "the details leave a band of " << band.height << " units of " << band.room << " empty " << band.where;
+    };
+    player.ScreenshotShapes("road/map-squarer", {{1024, 768, "4x3"}, {1280, 1024, "5x4"}}, takesItsHeight);
+}
+
 /// On a tall screen the robot missions' three stages take the height of their well, one under another where the
 /// details leave the well the height for that, as far as their cards grow, where the cards of its one row stopped at
 /// four times their height, 90 pixels short of the well's foot at 720x1280 and 125 at 960x1280, and then grew to the
 /// foot and stood empty from their names down to their stars.
 TEST_F(Road, TheRobotMissionsRowOfThreeTakesItsWellOnATallScreen)
 {
-    // The grid's padding below its row.
+    // The grid's padding below its row, and the tallest that the design lets a card stand, a tile's: taller, a cleared
+    // stage's name over its grade stands in an empty middle. A line stands lower.
     constexpr float GridPadding = 12;
+    constexpr float TallestCard = 248;
     const auto map = OpenMap(MapAdventureData::GetTableData(RobotStage)->m_iArea, 1);
     const auto takesItsWell = [&](int, int height) {
         const Handle<ScrollView> view = map->GetComponentInChildren<ScrollView>();
         const Rect seen = Canvas::ScreenRectOf(*view->node());
         const float unitsPerPixel = Canvas::RootOf(*view->node())->node()->sizeDelta().y / static_cast<float>(height);
-        const float tallest = view->content()->GetComponent<GridLayout>()->tallestCellWhenTall();
         float foot = seen.yMax();
         float shortest = seen.height * unitsPerPixel;
+        float tallest = 0;
         for (const Handle<Node>& card : view->content()->children()) {
             if (!card->activeSelf())
                 continue;
             foot = Math::Min(foot, Canvas::ScreenRectOf(*card).yMin());
             shortest = Math::Min(shortest, card->size().y);
+            tallest = Math::Max(tallest, card->size().y);
         }
-        if (shortest < tallest - 1)
+        EXPECT_LE(tallest, TallestCard + 1) << "a card stands " << tallest << " units tall";
+        if (shortest < TallestCard - 1)
             EXPECT_LE((foot - seen.yMin()) * unitsPerPixel, GridPadding + 1) << "the row ends short of its well's foot";
     };
     player.ScreenshotShapes("road/robot-map", {{720, 1280, "tall"}, {960, 1280, "tall-wide"}, {432, 768, "narrow"}},

@@ -232,6 +232,11 @@ void LineLayout::besideWhenTall(bool value)
     Change(*this, m_besideWhenTall, value);
 }
 
+void LineLayout::standsBeside(bool value)
+{
+    Change(*this, m_standBeside, value);
+}
+
 void LineLayout::alignEndFrom(float value)
 {
     Change(*this, m_alignEndFrom, value);
@@ -241,7 +246,7 @@ int LineLayout::Along(const LayoutBox& box) const
 {
     const float canvasWidth = box.CanvasSize().x;
     const auto below = [canvasWidth](float width) { return width > 0 && canvasWidth > 0 && canvasWidth < width; };
-    if (below(m_besideBelow) || (m_besideWhenTall && box.IsOnTallCanvas()))
+    if (m_standBeside || below(m_besideBelow) || (m_besideWhenTall && box.IsOnTallCanvas()))
         return 0;
     const bool stacksTall = m_stackWhenTall && box.IsOnTallCanvas() && !below(m_stackWhenTallFrom);
     return stacksTall || below(m_stackBelow) || box.isShort ? 1 : m_axis;

@@ -116,6 +116,10 @@ public:
     /// wide, as a card that stands in a row of cards on a wide screen becomes a band of a tall screen's list.
     bool besideWhenTall() const { return m_besideWhenTall; }
     void besideWhenTall(bool value);
+    /// A column that stands beside lays its children from left to right, as a row, on every canvas, as a card's parts
+    /// stand across the line that the card becomes in a list of lines.
+    bool standsBeside() const { return m_standBeside; }
+    void standsBeside(bool value);
     /// A line that aligns at its end from a canvas width stands its children at its end across it, each as large as
     /// `align` makes it, on a canvas at least this many units wide, as a panel that stands in the middle of a 16:9
     /// screen leaves the room of an ultrawide one to its left. 0 never aligns it so.
@@ -149,6 +153,7 @@ private:
     float m_stackBelow = 0;
     float m_besideBelow = 0;
     bool m_besideWhenTall = false;
+    bool m_standBeside = false;
     float m_alignEndFrom = 0;
     float m_gap = 0;
     Align m_align = Align::Stretch;

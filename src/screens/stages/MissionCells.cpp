@@ -19,8 +19,6 @@
 #include "ui/widgets/UIRewardIcon.h"
 #include "ui/widgets/UIStageClearGrade.h"
 
-#include <limits>
-
 namespace orvex {
 
 REFLECT(UIPanelMissionAreaItem, Component)
@@ -32,7 +30,7 @@ REFLECT(UIPanelMissionAreaItem, Component)
 REFLECT(UIPanelMissionStageItem, Component)
 {
     FIELDS(m_compRewardItem, m_txtAreaStage, m_objLock, m_objRewardItemLock, m_objCleared, m_objSelected);
-    FIELDS(m_objInGameEventBonus, m_objRoute, m_objClearedRoute, m_compClearGrade);
+    FIELDS(m_objInGameEventBonus, m_objRoute, m_objClearedRoute, m_compClearGrade, m_objFace);
     METHODS(OnClick, OnClickLock);
 }
 
@@ -234,11 +232,8 @@ void UIPanelMissionStageItem::TurnRouteTowards(ERouteWay eWay)
 
 void UIPanelMissionStageItem::StandFaceAcross(bool bAcross)
 {
-    // A column that lays its children beside below a canvas wider than any does so on every canvas.
-    constexpr float OnEveryCanvas = std::numeric_limits<float>::max();
-    const Handle<Node> face = node()->Find("Face");
-    if (const Handle<ColumnLayout> layout = face ? face->GetComponent<ColumnLayout>() : Handle<ColumnLayout>{})
-        layout->besideBelow(bAcross ? OnEveryCanvas : 0);
+    if (const Handle<ColumnLayout> layout = m_objFace->GetComponent<ColumnLayout>())
+        layout->standsBeside(bAcross);
 }
 
 void UIPanelMissionStageItem::OnClick()

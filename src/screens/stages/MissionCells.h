@@ -72,6 +72,8 @@ private:
     /// The way to the next stage.
     Handle<Node> m_objRoute, m_objClearedRoute;
     Handle<UIStageClearGrade> m_compClearGrade;
+    /// The name, the reward and the grade together.
+    Handle<Node> m_objFace;
     Ref<const MapAdventureData> m_MapData;
     int m_iDifficulty = 0;
     EStageState m_eStatus = EStageState::LOCKED;

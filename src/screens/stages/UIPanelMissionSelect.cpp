@@ -69,12 +69,23 @@ constexpr float MissionFoesMost = 1.4f;
 /// mission's six.
 constexpr int LineColumns = 1;
 constexpr float LineLeastHeight = 96;
+/// Taller, a line would stand empty above and below its name.
+constexpr float LineTallest = 200;
 /// The least canvas height of a tall screen whose mission areas stand their stages in lines: a narrow phone's 1024
 /// units leave its tiles their height.
 constexpr float LinesFromHeight = 1280;
-/// Taller, a line, or a narrow phone's card or a robot's, would stand empty above and below its name, as on a 4:3
-/// screen and a narrow phone, whose wells are left a band below them.
-constexpr float CardTallest = 200;
+/// A wide canvas squarer than this and at least this tall, as a 4:3 or a 5:4 screen's, has the height for a third row
+/// of a mission area's tiles and a robot area's three one under another: two rows of three, at the tallest that a tile
+/// grows, left about 190 units of the well empty below them at 1024x768 and 250 at 1280x1024, and a robot's three
+/// lines 120. There a mission's tiles stand two a row, and its details take the width of the third column, their
+/// enemies and rewards drawn larger to take the height that they stood in the middle of, with a band of a quarter of
+/// it empty above the enemies. A small 4:3 window's 800 units would scroll a third row.
+constexpr float SquarerBelowAspect = 1.5f;
+constexpr float SquarerFromHeight = 960;
+constexpr int MissionTilesARowWhenSquarer = 2;
+constexpr int RobotTilesARowWhenSquarer = 1;
+constexpr float DetailsWidthWhenSquarer = 600;
+constexpr float MissionFoesMostWhenSquarer = 1.6f;
 
 bool IsTutorialRunning()
 {
@@ -210,19 +221,18 @@ void UIPanelMissionSelect::StandStageCells(bool isAdventure)
     const Handle<GridLayout> grid = m_scrollRect->content()->GetComponent<GridLayout>();
     if (!grid)
         return;
-    if (!m_adventureCells)
-        m_adventureCells =
-            StageCells{grid->columns(), grid->cellSize(), grid->tallestCell(), grid->tallestCellWhenTall()};
+    if (!m_tileCells)
+        m_tileCells = StageCells{grid->columns(), grid->cellSize(), grid->tallestCell(), grid->tallestCellWhenTall()};
     const Handle<Canvas> canvas = Canvas::RootOf(*node());
     const Vector2 room = canvas ? canvas->node()->sizeDelta() : Vector2::zero;
     const bool tall = room.y > room.x;
-    const bool inLines = tall ? room.y >= LinesFromHeight : !isAdventure;
-    const StageCells& tiles = *m_adventureCells;
-    const StageCells cells =
-        inLines ? StageCells{LineColumns, Vector2(tiles.cellSize.x, LineLeastHeight), CardTallest, CardTallest}
-        : isAdventure && !tall
-            ? tiles
-            : StageCells{tiles.columns, Vector2(tiles.cellSize.x, CardTallest), CardTallest, CardTallest};
+    const bool squarer = !tall && room.x < room.y * SquarerBelowAspect && room.y >= SquarerFromHeight;
+    const bool inLines = tall ? room.y >= LinesFromHeight : !isAdventure && !squarer;
+    StageCells cells =
+        inLines ? StageCells{LineColumns, Vector2(m_tileCells->cellSize.x, LineLeastHeight), LineTallest, LineTallest}
+                : *m_tileCells;
+    if (squarer)
+        cells.columns = isAdventure ? MissionTilesARowWhenSquarer : RobotTilesARowWhenSquarer;
     const int before = grid->columns();
     grid->columns(cells.columns);
     grid->cellSize(cells.cellSize);
@@ -230,6 +240,7 @@ void UIPanelMissionSelect::StandStageCells(bool isAdventure)
     grid->tallestCellWhenTall(cells.tallestWhenTall);
     for (const auto& cell : m_arStageItems)
         cell->StandFaceAcross(inLines);
+    WidenDetails(isAdventure && squarer, isAdventure);
     // The road between the stages turns with the rows.
     if (grid->columns() != before && m_areaInfo)
         WindStageRows(m_areaInfo->listMapData().Count());
@@ -243,19 +254,21 @@ void UIPanelMissionSelect::ShareTallHeight(bool isAdventure)
         item = stage->AddComponent<LayoutItem>();
     item->growWhenTall(isAdventure ? GrowsAsOnAWideScreen : RobotStageGrowWhenTall);
     item->growWhenTallFromHeight(RobotStageGrowsFromHeight);
-    DrawFoes(isAdventure ? SpansThePanel : KeepsItsWidth, isAdventure ? MissionFoesMost : RobotFoesMost);
+    const Handle<Node> room = stage->Find("FoesRoom");
+    const Handle<Node> foes = room ? room->Find("Foes") : Handle<Node>{};
+    if (const Handle<LayoutItem> foesItem = foes ? foes->GetComponent<LayoutItem>() : Handle<LayoutItem>{})
+        foesItem->maxWidthWhenTall(isAdventure ? SpansThePanel : KeepsItsWidth);
 }
 
-void UIPanelMissionSelect::DrawFoes(float widestWhenTall, float most)
+void UIPanelMissionSelect::WidenDetails(bool wider, bool isAdventure)
 {
-    const Handle<Node> room = m_compStageInfo->node()->Find("FoesRoom");
-    const Handle<Node> foes = room ? room->Find("Foes") : Handle<Node>{};
-    if (!foes)
-        return;
-    if (const Handle<LayoutItem> item = foes->GetComponent<LayoutItem>())
-        item->maxWidthWhenTall(widestWhenTall);
-    if (const Handle<UIScaleToFit> fit = room->GetComponent<UIScaleToFit>())
-        fit->m_most = most;
+    const Handle<Node> stage = m_compStageInfo->node();
+    if (!m_detailsWidth)
+        m_detailsWidth = stage->sizeDelta().x;
+    stage->sizeDelta(Vector2(wider ? DetailsWidthWhenSquarer : *m_detailsWidth, stage->sizeDelta().y));
+    const Handle<Node> room = stage->Find("FoesRoom");
+    if (const Handle<UIScaleToFit> fit = room ? room->GetComponent<UIScaleToFit>() : Handle<UIScaleToFit>{})
+        fit->m_most = !isAdventure ? RobotFoesMost : wider ? MissionFoesMostWhenSquarer : MissionFoesMost;
 }
 
 void UIPanelMissionSelect::InitAreaList()

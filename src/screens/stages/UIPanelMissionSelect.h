@@ -63,9 +63,9 @@ private:
     void ShowMissionType();
     /// How the stage's details share a tall screen's height with the map, as its areas' stages need.
     void ShareTallHeight(bool isAdventure);
-    /// The most width of the stage's enemies and rewards on a tall screen (as `maxWidthWhenTall`), and the most that
-    /// they are drawn enlarged.
-    void DrawFoes(float widestWhenTall, float most);
+    /// How wide the stage's details stand beside the map, the template's width or wider, and the most that their
+    /// enemies and rewards are drawn enlarged, as its areas' stages leave them.
+    void WidenDetails(bool wider, bool isAdventure);
     /// How the map's grid stands the stages' cards, as its areas' stages need.
     void StandStageCells(bool isAdventure);
     void InitAreaList();
@@ -100,8 +100,10 @@ private:
         float tallest = 0;
         float tallestWhenTall = 0;
     };
-    /// As the template stands an adventure area's stages, kept before a robot area's first change it.
-    std::optional<StageCells> m_adventureCells;
+    /// As the template stands a mission area's tiles, kept before the first change to them.
+    std::optional<StageCells> m_tileCells;
+    /// The template's width of the stage's details beside the map.
+    std::optional<float> m_detailsWidth;
 };
 
 } // namespace orvex

@@ -594,7 +594,8 @@ TEST_F(UiLayout, CanvasShowsTheWholeDesignUnlessItWouldNotReadOrItMatchesASide)
 
 /// A row that stacks below a canvas width lays its children top to bottom on a narrower canvas, tall or not, and side
 /// by side on one as wide as that. A column that goes beside below a canvas width lays them left to right on a
-/// narrower canvas, each keeping its own height there, and top to bottom on one as wide as that, tall or not.
+/// narrower canvas, each keeping its own height there, and top to bottom on one as wide as that, tall or not. A column
+/// that stands beside lays them left to right on every canvas.
 TEST_F(UiLayout, ARowStacksAndAColumnGoesBesideOnACanvasNarrowerThanTheirWidthOrTallerThanWide)
 {
     const auto row = Make<RowLayout>(screen, {300, 200});
@@ -603,6 +604,8 @@ TEST_F(UiLayout, ARowStacksAndAColumnGoesBesideOnACanvasNarrowerThanTheirWidthOr
     column->besideBelow(960);
     const auto tallColumn = Make<ColumnLayout>(screen, {300, 200});
     tallColumn->besideWhenTall(true);
+    const auto besideColumn = Make<ColumnLayout>(screen, {300, 200});
+    besideColumn->standsBeside(true);
     const auto wideTallRow = Make<RowLayout>(screen, {300, 200});
     wideTallRow->stacksWhenTall(true);
     wideTallRow->stackWhenTallFrom(960);
@@ -619,6 +622,7 @@ TEST_F(UiLayout, ARowStacksAndAColumnGoesBesideOnACanvasNarrowerThanTheirWidthOr
          {Case{"row", row, {stacked, stacked, sideBySide, sideBySide}},
           Case{"column", column, {sideBySide, sideBySide, columnar, columnar}},
           Case{"column beside when tall", tallColumn, {sideBySide, sideBySide, sideBySide, columnar}},
+          Case{"column that stands beside", besideColumn, {sideBySide, sideBySide, sideBySide, sideBySide}},
           Case{"row stacked when tall from 960 units", wideTallRow, {sideBySide, sideBySide, stacked, sideBySide}}}) {
         line->gap(10);
         Make<Image>(line->node(), {100, 40});
