@@ -12,6 +12,7 @@
 #include "platform/runtime/Format.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/NarrowFold.h"
 #include "platform/ui/Slider.h"
 #include "protocol/robot/Robot.h"
 #include "protocol/robot/RobotParts.h"
@@ -403,7 +404,7 @@ TEST_F(RobotBase, TheHangarAndTheRobotLobbySeeTheWholeRobotAndEachPartsViewLooks
             EXPECT_TRUE(view.IsWhole());
             if (height > width || width < 1024)
                 EXPECT_THAT(view.CoveredBy(panels), testing::IsEmpty());
-            if (width < 1024 && width > height)
+            if (hangar->FindDescendant("Panels")->GetComponent<NarrowFold>()->isFolded())
                 ExpectInTheMiddleOfTheRoomBelowTheFoldedPanels(view.Box(), hangar);
             EXPECT_THAT(LampsCutByThePicturesEdge(*hubNode, *hub->tfCamera()->GetComponent<Camera>()),
                         testing::IsEmpty());

@@ -165,11 +165,12 @@ void UIPanelTitanframeHanger::OnLateUpdate()
     FitTheEnergyGauge(fold && fold->isFolded());
     const Handle<Node> platform = hub->TitanframeRootLeft();
     const Vector2 screen = Screen::size();
-    // A narrow phone's canvas stands the folded panels above the robot's head, and an unfolded pair stands over it as
-    // the player asked. A taller phone's stands the whole panels above it, and the robot in the room below them, where
-    // at 720x1280 its sword reached into the stats' foot.
+    // A narrow phone's canvas stands the folded panels above the robot's head, the robot in the room below them, where
+    // at 432x768 the energy panel, taller with its heading and gauge, came down to the robot's horns; an unfolded pair
+    // stands over it as the player asked. A taller phone's stands the whole panels above it, and the robot in the room
+    // below them, where at 720x1280 its sword reached into the stats' foot.
     const bool besideTheHead = fold && fold->isFolded() && screen.x > screen.y;
-    const bool aboveTheHead = fold && !fold->IsNarrow() && screen.x < screen.y;
+    const bool aboveTheHead = fold && (!fold->IsNarrow() || fold->isFolded()) && screen.x < screen.y;
     if (!(besideTheHead || aboveTheHead) || !platform || !m_titanframeModel) {
         RobotBaseView::FramePicture(m_trUICamera, 1, 0);
         m_restFrameModel = {};
