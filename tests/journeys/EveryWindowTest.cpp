@@ -352,6 +352,9 @@ struct PanelBesideAList {
 /// The most that a team's panel leaves empty across it, whose figures and cards grow with its height: a band of a
 /// quarter of it read as a team that stood at the panel's top, as the league lobby's did on a 4:3 screen.
 constexpr float MostEmptyShareOfATeam = 0.25f;
+/// The most that a stage's details beside the mission map leave empty across them: a band of 167 units of 760 above
+/// the enemies at 1024x768 read as details that failed to fill their panel.
+constexpr float MostEmptyShareOfAStage = 0.2f;
 
 /// The panels that leave no band empty across them over their share of their room in any shape, as a window does,
 /// where the tower floor's details stood empty from its rewards down to its entries on a 4:3 and an ultrawide screen,
@@ -359,8 +362,8 @@ constexpr float MostEmptyShareOfATeam = 0.25f;
 /// buttons on a 4:3 screen, its standing from the badge down to the buttons there, and a mission's stage from its
 /// rewards down to its tickets there.
 constexpr PanelBesideAList PanelsBesideAList[] = {
-    {"MAP_SELECT", W::MAP_SELECT_WINDOW_NAME, "Stage"},
-    {"MAP_SELECT-robot", W::MAP_SELECT_WINDOW_NAME, "Stage"},
+    {"MAP_SELECT", W::MAP_SELECT_WINDOW_NAME, "Stage", ListRoom::Every, MostEmptyShareOfAStage},
+    {"MAP_SELECT-robot", W::MAP_SELECT_WINDOW_NAME, "Stage", ListRoom::Every, MostEmptyShareOfAStage},
     {W::TOWER_SELECT_WINDOW_NAME, W::TOWER_SELECT_WINDOW_NAME, "Floor"},
     {W::TITANFRAME_WINDOW_NAME, W::TITANFRAME_WINDOW_NAME, "About", ListRoom::InAWell},
     {"DIM_WAR_LOBBY", W::DIM_WAR_LOBBY_WINDOW_NAME, "Team", ListRoom::Every, MostEmptyShareOfATeam},
