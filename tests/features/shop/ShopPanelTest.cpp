@@ -24,6 +24,7 @@
 #include "support/WindowTest.h"
 #include "tables/records/shops/ShopGroupData.h"
 #include "ui/UIWindowManager.h"
+#include "ui/WindowNames.h"
 
 #include <algorithm>
 #include <gmock/gmock.h>
@@ -123,6 +124,7 @@ TEST_F(ShopPanel, AGroupsGoodsAreListedWithoutItsEmptySlotsAndASlotIsBoughtByIts
     world.RunSeconds(0.1f, 0.05f);
     EXPECT_EQ(ByField("UIShopRandomItem", "m_objLockBuy").Shown().Count(), 1);
     EXPECT_TRUE(UserManager::itemShop().IsSoldOut(secondSlot));
+    player.Tap(InWindow(WindowNames::REWARD_INFO_WINDOW_NAME, ByText("OK")));
 
     // The tabs and the goods fit a 4:3 and a tall screen too, and the covered slot's word lies over neither its count
     // nor its name in any shape or language, where it lay across both.
