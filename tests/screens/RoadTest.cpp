@@ -702,7 +702,8 @@ TEST_F(Road, TheGuideScrollsToItsCurrentStep)
 
 /// A wide screen's guide shows its steps in a list of its design's height; a tall phone's shows the whole chain of
 /// fourteen, where the same list left two thirds of the screen empty, and a narrow phone's list takes what the final
-/// reward leaves of the screen's height, where its two-line steps take more room.
+/// reward leaves of the screen's height, where its two-line steps take more room: the whole of it while no guide's line
+/// speaks over the popup, since the band kept at its foot for a line is kept only while one does.
 TEST_F(Road, TheGuidesStepsTakeTheHeightOfATallScreen)
 {
     UserManager::UserSeriesNo().Value(32);
@@ -730,7 +731,7 @@ TEST_F(Road, TheGuidesStepsTakeTheHeightOfATallScreen)
              Case{1280, 720, 472, 4},
              Case{2560, 1080, 472, 4},
              Case{720, 1280, 1452, 14},
-             Case{432, 768, 584, 3},
+             Case{432, 768, 720, 4},
          }) {
         SCOPED_TRACE(Format("{0}x{1}", width, height));
         Screen::Resize(width, height);
