@@ -320,7 +320,7 @@ TEST_P(FirstMission, IsWonOnAutoByTheStartingTeam)
     StartMission();
     WaitForBattle();
     // The lines of the mission's story and of its guide are read as they come.
-    const Target nextLine = ByMethod("OnClickNext");
+    const Target nextLine = ByMethod("OnTapNext");
     const Target autoPlay = ByMethod("OnClickAutoPlay");
     player.WaitUntil("the Auto button", [&] {
         if (SceneObject::IsAutoPlay())
@@ -385,7 +385,7 @@ TEST_F(Battles, TheFightIsFramedBetweenTheTopRowAndTheCards)
     EnterLobby(EAccount::NEWCOMER);
     StartMission();
     WaitForBattle();
-    const Target nextLine = ByMethod("OnClickNext");
+    const Target nextLine = ByMethod("OnTapNext");
     player.WaitUntil("the fight", [&] {
         if (player.CanTap(nextLine))
             player.Tap(nextLine);
@@ -568,7 +568,7 @@ void ExpectTheFightInSight(int width, int height, bool belowTheTopRow)
 void ReachTheFirstWave(Driver& player)
 {
     constexpr float MeleeReach = 4;
-    const Target nextLine = ByMethod("OnClickNext");
+    const Target nextLine = ByMethod("OnTapNext");
     player.WaitUntil("the first wave", [&] {
         if (player.CanTap(nextLine))
             player.Tap(nextLine);
@@ -585,7 +585,7 @@ void ReachTheFirstWave(Driver& player)
 /// story read as they come.
 void ReachTheEndOfAWave(Driver& player, const std::function<bool()>& seen)
 {
-    const Target nextLine = ByMethod("OnClickNext");
+    const Target nextLine = ByMethod("OnTapNext");
     player.WaitUntil(
         "the end of a wave",
         [&] {
@@ -714,7 +714,7 @@ Handle<ActorController> StandingBoss()
 /// Until `reached`, on Auto, the lines of the story read as they come; a line that comes as it is reached stays.
 void PlayOnAutoUntil(Driver& player, const std::string& what, const std::function<bool()>& reached)
 {
-    const Target nextLine = ByMethod("OnClickNext");
+    const Target nextLine = ByMethod("OnTapNext");
     const Target autoPlay = ByMethod("OnClickAutoPlay");
     player.WaitUntil(
         what,
@@ -1477,9 +1477,9 @@ TEST_F(Journey, TutorialBattle)
     EXPECT_FALSE(TutorialManager::isTutorialComplete());
 
     // The dialogs, and the skill buttons that the script points at.
-    const List<Target> pointedAt = {ByMethod("UIDialogScreen.OnClickNext"), ByMethod("OnClickBlockSkill(0)"),
-                                    ByMethod("OnClickBlockSkill(1)"),       ByMethod("OnClickBlockSkill(2)"),
-                                    ByMethod("OnClickBlockSkill(3)"),       ByMethod("OnClickBlockSkill(4)")};
+    const List<Target> pointedAt = {ByMethod("UIDialogScreen.OnTapNext"), ByMethod("OnClickBlockSkill(0)"),
+                                    ByMethod("OnClickBlockSkill(1)"),     ByMethod("OnClickBlockSkill(2)"),
+                                    ByMethod("OnClickBlockSkill(3)"),     ByMethod("OnClickBlockSkill(4)")};
     int taps = 0;
     bool hasFought = false, aimed = false;
     const auto inBattle = [] { return static_cast<bool>(AdventureScene::currentAdventureScene()); };
@@ -2151,7 +2151,7 @@ TEST_P(WordOnTheStars, LeavesThePartyItsRoomAndTheButtonsTheirPlaces)
         return rects;
     };
     const List<Rect> wide = buttonsAt(1280, 720), small = buttonsAt(800, 600);
-    player.Tap(ByMethod("UIDialogScreen.OnClickNext"));
+    player.Tap(ByMethod("UIDialogScreen.OnTapNext"));
     player.Step(2);
     ASSERT_NE(TutorialLobby::s_eTutorialKind, TUTORIAL_KIND::CLEAR_GRADE) << "the word on the stars is still spoken";
     for (const auto& [spoken, width, height] : {std::tuple{small, 800, 600}, std::tuple{wide, 1280, 720}}) {
@@ -2206,7 +2206,7 @@ TEST_F(Battles, AFirstWinResizedUnderTheWordOnTheStarsFramesThePartyAsItsShape)
     player.ScreenshotShapes("battle/first-win-stars",
                             {{2560, 1080}, {432, 768}, {1280, 720, "1280x720-from-432x768"}, {432, 768}, {1280, 720}},
                             partyInPlace, 2);
-    player.Tap(ByMethod("UIDialogScreen.OnClickNext"));
+    player.Tap(ByMethod("UIDialogScreen.OnTapNext"));
     player.Step(2);
     isTheWordSpoken = false;
     player.ScreenshotShapes("battle/first-win-stars-spoken",

@@ -1597,7 +1597,7 @@ TEST_F(Journey, EveryWindowOfTheFirstBattle)
 {
     const auto line = [&] {
         const auto dialog = UITutorialCanvas::currentDialogData();
-        return dialog && player.Sees(ByMethod("OnClickNext")) ? dialog->m_szText : "";
+        return dialog && player.Sees(ByMethod("OnTapNext")) ? dialog->m_szText : "";
     };
     const auto onScreen = [](Vector3 point) {
         const Vector3 screen = HudContext::BattleCamera()->WorldToScreenPoint(point);
@@ -1627,7 +1627,7 @@ TEST_F(Journey, EveryWindowOfTheFirstBattle)
         "the narration", [&] { return line() == "STRING_TUTO_INTRO"; }, BattleSeconds);
     player.Wait(6);
     for (int tap = 0; tap < 3 && line() == "STRING_TUTO_INTRO"; ++tap) {
-        player.Tap(ByMethod("OnClickNext"));
+        player.Tap(ByMethod("OnTapNext"));
         player.Step(2);
     }
     player.WaitUntil("the walking lesson", [&] { return line() == "STRING_TUTO_MOVE"; });

@@ -47,7 +47,7 @@ namespace orvex {
 namespace {
 
 const Target Hand = ByMethod("UITutorialGuidePointer.OnClickPointer");
-const Target NextLine = ByMethod("UIDialogScreen.OnClickNext");
+const Target NextLine = ByMethod("UIDialogScreen.OnTapNext");
 
 /// The guide's hand that shows, once it stands over its control.
 Handle<UITutorialGuidePointer> ShownPointer()

@@ -79,7 +79,7 @@ public:
     std::string DialogText() const
     {
         const auto dialog = UITutorialCanvas::currentDialogData();
-        return dialog && player.Sees(ByMethod("OnClickNext")) ? dialog->m_szText : "";
+        return dialog && player.Sees(ByMethod("OnTapNext")) ? dialog->m_szText : "";
     }
 
     /// Whether a speech box or the narration's prompt that is up lies over a hero's card, which the lines point at.
@@ -251,7 +251,7 @@ public:
             for (const auto& box : ByName(side).Shown())
                 return player.TapAt(Canvas::ScreenRectOf(*box).center());
         }
-        player.Tap(ByMethod("OnClickNext"));
+        player.Tap(ByMethod("OnTapNext"));
     }
 
     /// Taps the line away, as a player would tap anywhere on the screen. A narration still typing takes a tap more.
@@ -1117,7 +1117,7 @@ TEST_F(FirstBattle, ALessonsLineWaitsForWhatThePlayerDoesAfterItCame)
 TEST_F(FirstBattle, APressHeldAsTheNextLineComesLeavesItUp)
 {
     ReachTheWalkLesson();
-    player.Hold(ByMethod("OnClickNext"), 0.2f, [&] { SkipToTheSkillLesson(); });
+    player.Hold(ByMethod("OnTapNext"), 0.2f, [&] { SkipToTheSkillLesson(); });
     player.Step(2);
     EXPECT_EQ(tutor.DialogText(), "STRING_TUTO_SKILL") << "the release of a press held as the line came read it";
     // One tap that begins under the line reads it.
@@ -1776,7 +1776,7 @@ TEST_F(Journey, FirstPlay)
     // The mission's story is tapped through, the party fights by itself, and the result, whose stars a line explains,
     // leads home.
     TapTheStoryToTheResult();
-    const Target nextLine = ByMethod("UIDialogScreen.OnClickNext");
+    const Target nextLine = ByMethod("UIDialogScreen.OnTapNext");
     player.Wait(3);
     player.Screenshot("first-play/result");
     EXPECT_TRUE(SceneManager::FindComponent<UIPanelResult>()->isClear());
@@ -1902,8 +1902,8 @@ TEST_F(Journey, AReplayedTutorialIsGivenUpToTheLobby)
     player.Tap(ByMethod("UILobbyScene.OnClickOption"));
     player.Tap(ByMethod("OnClickTutorial"));
     player.WaitUntil("the replay", [&] {
-        if (player.CanTap(ByMethod("OnClickNext")))
-            player.Tap(ByMethod("OnClickNext"));
+        if (player.CanTap(ByMethod("OnTapNext")))
+            player.Tap(ByMethod("OnTapNext"));
         return TutorialManager::getTutorialStage() && player.CanTap(Pause);
     });
     EXPECT_TRUE(TutorialManager::isTutorialComplete()) << "a replay keeps the progress";
@@ -1931,8 +1931,8 @@ TEST_F(Journey, AReplayedTutorialsHeroesHoldOnAtTheLastPoint)
         [&] {
             if (tutor.DialogText() == "STRING_TUTO_MOVE")
                 return true;
-            if (player.CanTap(ByMethod("OnClickNext")))
-                player.Tap(ByMethod("OnClickNext"));
+            if (player.CanTap(ByMethod("OnTapNext")))
+                player.Tap(ByMethod("OnTapNext"));
             return false;
         },
         TutorialSeconds);

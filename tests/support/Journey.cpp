@@ -348,7 +348,7 @@ void Journey::WaitForTheFight()
 
 void Journey::TapTheStoryToTheResult()
 {
-    const Target nextLine = ByMethod("UIDialogScreen.OnClickNext");
+    const Target nextLine = ByMethod("UIDialogScreen.OnTapNext");
     player.WaitUntil(
         "the result",
         [&] {

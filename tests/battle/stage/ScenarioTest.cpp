@@ -204,7 +204,7 @@ TEST_F(Scenario, TheFirstMissionsStorySpeaksOverTheBattleAndATapGoesOn)
         EXPECT_EQ(boxes, 1);
     };
     driver.ScreenshotShapes("dialog", {{432, 768}, {720, 1280}, {2560, 1080}, {1280, 720}}, wholeBox, 3);
-    driver.Tap(ByMethod("OnClickNext"));
+    driver.Tap(ByMethod("OnTapNext"));
     driver.Step();
     EXPECT_EQ(Shown(), "STRING_STORY_1_1_2");
 }
@@ -230,6 +230,97 @@ TEST(DialogScreen, ATapOrTheBackKeyWhileALineWaitsToShowIsIgnored)
     driver.Back();
     EXPECT_FALSE(screen->isActive());
     EXPECT_EQ(closed, 1) << "the line that waited still reports that it was read";
+}
+
+/// A finger held on a line's screen as the back key closes that line and the next shows in it: the finger's own lift
+/// leaves the next line up, and nothing else that reads the line, in that frame or after, is held back by it.
+TEST(DialogScreen, AFingerHeldFromTheLineBeforeReadsNothingAndHoldsNothingBack)
+{
+    enum class Then { Lift, LiftWithTheBackKey, LiftAsTheAutoModeReads, SecondFingerTapsAfterTheLift, BothLift };
+    struct Case {
+        const char* what;
+        Then then;
+        int read;
+    };
+    const Case cases[] = {
+        {"the held finger lifts", Then::Lift, 0},
+        {"the back key in the frame that the held finger lifts", Then::LiftWithTheBackKey, 1},
+        {"the auto mode's advance in the frame that a held finger lifts", Then::LiftAsTheAutoModeReads, 1},
+        {"a second finger's tap on the box, lifted after the held finger", Then::SecondFingerTapsAfterTheLift, 1},
+        {"a second finger's tap on the box, lifted with the held finger", Then::BothLift, 1},
+    };
+    // Fingers that lift one a frame from a tenth of a second before the auto mode's advance to as long after it.
+    constexpr float AroundTheAdvance = 0.1f;
+    constexpr int FingersAroundTheAdvance = 2 * static_cast<int>(AroundTheAdvance / World::FrameSeconds) + 1;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        World world;
+        GameContent content{world};
+        const Handle<Node> canvas = Node::Create("Canvas");
+        canvas->AddComponent<Canvas>();
+        const auto screen =
+            AssetManager::CreateInstance("010_Bundles/Tuto/DefaultDialog", canvas)->GetComponent<UIDialogScreen>();
+        ASSERT_TRUE(screen);
+        int read = 0;
+        const auto showTheNextLine = [&] {
+            screen->InitDialog({}, "STRING_TUTO_TAVI", "STRING_TUTO_SKILL", {Forever, [&] { ++read; }},
+                               UIDialogScreen::TYPE::LEFT, 0);
+        };
+        screen->InitDialog({}, "STRING_TUTO_TAVI", "STRING_TUTO_MOVE", {Forever, showTheNextLine},
+                           UIDialogScreen::TYPE::LEFT, 0);
+        world.Step();
+        const Vector2 onTheBox = Canvas::ScreenRectOf(*screen->node()).center();
+        const auto finger = [&](PointerInput::Action action, int id) {
+            world.Push(PointerInput{action, onTheBox, id});
+        };
+        const auto key = [&](bool isDown) { world.Push(KeyInput{Key::Escape, isDown}); };
+
+        const int held = each.then == Then::LiftAsTheAutoModeReads ? FingersAroundTheAdvance : 1;
+        for (int id = 1; id <= held; ++id)
+            finger(PointerInput::Action::Down, id);
+        world.Step();
+        UserManager::MissionAutoMode(each.then == Then::LiftAsTheAutoModeReads);
+        key(true);
+        world.Step();
+        key(false);
+        world.Step();
+        ASSERT_TRUE(screen->isActive()) << "the back key showed the next line";
+        const int second = held + 1;
+        switch (each.then) {
+        case Then::Lift: finger(PointerInput::Action::Up, 1); break;
+        case Then::LiftWithTheBackKey:
+            finger(PointerInput::Action::Up, 1);
+            key(true);
+            break;
+        case Then::LiftAsTheAutoModeReads:
+            world.RunSeconds(UIDialogScreen::AutoAdvanceSeconds - AroundTheAdvance - 2 * World::FrameSeconds);
+            for (int id = 1; id < held; ++id) {
+                finger(PointerInput::Action::Up, id);
+                world.Step();
+            }
+            finger(PointerInput::Action::Up, held);
+            break;
+        case Then::SecondFingerTapsAfterTheLift:
+            finger(PointerInput::Action::Down, second);
+            world.Step();
+            finger(PointerInput::Action::Up, 1);
+            world.Step();
+            EXPECT_EQ(read, 0) << "the held finger's lift read the line";
+            finger(PointerInput::Action::Up, second);
+            break;
+        case Then::BothLift:
+            finger(PointerInput::Action::Down, second);
+            world.Step();
+            finger(PointerInput::Action::Up, 1);
+            finger(PointerInput::Action::Up, second);
+            break;
+        }
+        world.Step();
+        key(false);
+        world.RunSeconds(0.5f);
+        UserManager::MissionAutoMode(false);
+        EXPECT_EQ(read, each.read);
+    }
 }
 
 TEST(DialogScreen, ANarrationTypesItselfOutAndATapShowsItWholeThenCloses)

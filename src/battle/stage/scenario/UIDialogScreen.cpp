@@ -30,6 +30,8 @@
 #include "ui/GlobalTopUI.h"
 #include "ui/widgets/UIAsyncSprite.h"
 
+#include <algorithm>
+
 namespace orvex {
 
 REFLECT(UIDialogScreen::DialogBox)
@@ -41,7 +43,7 @@ REFLECT(UIDialogScreen, Component)
 {
     FIELDS(m_dialogBoxLeft, m_dialogBoxRight, m_objBaseImage, m_txtNarration, m_bAdvanceByBackKey, m_bClearOfFighters,
            m_fNarrowWidth, m_fNarrowestWidth);
-    METHODS(OnClickNext, OnDragBeginGround, OnDragGround, OnDragEndGround);
+    METHODS(OnClickNext, OnTapNext, OnDragBeginGround, OnDragGround, OnDragEndGround);
 }
 
 REFLECT(UITutorialDialogObjectChange, Component)
@@ -283,19 +285,37 @@ bool UIDialogScreen::PressedSinceTheLineShowed() const
     return m_pressFrame > m_shownFrame;
 }
 
-bool UIDialogScreen::ReleasesAPressFromBefore() const
+void UIDialogScreen::OnPressWithin(const PointerEvent& event)
 {
-    return Input::touchCount() > 0 && Input::GetTouch(0).phase == TouchPhase::Ended && !PressedSinceTheLineShowed();
+    m_tapPressFrames.Set(event.fingerId, Time::frameCount());
+}
+
+void UIDialogScreen::OnReleaseWithin(const PointerEvent& event)
+{
+    m_tapPressFrames.Remove(event.fingerId);
+}
+
+bool UIDialogScreen::TapPressedSinceTheLineShowed() const
+{
+    // The click comes as its finger lifts, in this frame; a press in the frame that showed the line came before it.
+    return std::ranges::any_of(Input::touches(), [this](const Touch& touch) {
+        const auto pressed = m_tapPressFrames.Find(touch.fingerId);
+        return touch.phase == TouchPhase::Ended && pressed && *pressed > m_shownFrame;
+    });
+}
+
+void UIDialogScreen::OnTapNext()
+{
+    // Mended: a press held while the line before closed another way, as by the back key, and this one came, read this
+    // one unseen at its release; a tap reads only the line that its own finger pressed the screen under.
+    if (TapPressedSinceTheLineShowed())
+        OnClickNext();
 }
 
 void UIDialogScreen::OnClickNext()
 {
     // A line that is still waiting to show would never run its callback if this closed it.
     if (m_isLineDelayed || m_shownFrame == Time::frameCount())
-        return;
-    // Mended: a press held while the line before closed another way, as by the back key, and this one came, read this
-    // one unseen at its release; a tap reads only the line that it was pressed under.
-    if (ReleasesAPressFromBefore())
         return;
     if (m_fNarrationTime > 0) {
         // Moving the start back shows the whole text at the next update.
@@ -907,8 +927,10 @@ List<UIDialogScreen::ClearPlacing::Choice> UIDialogScreen::ClearPlacing::Choices
 
 void UIDialogScreen::OnDisable()
 {
-    // Hiding stops the routines: the auto advance, and a line that waits to show, whose placing goes with it.
+    // Hiding stops the routines: the auto advance, and a line that waits to show, whose placing goes with it. A finger
+    // down on the hidden screen lifts unheard, and the next line that shows was not pressed under.
     _crtAutoProcess = {};
+    m_tapPressFrames.Clear();
     if (m_isLineDelayed) {
         m_nextClearOfFighters.reset();
         m_nextAnsweredByDrag = false;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/runtime/Dictionary.h"
 #include "platform/runtime/Enum.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/PointerEvent.h"
 
 #include <limits>
 #include <optional>
@@ -17,7 +19,7 @@ class UIAsyncSprite;
 
 /// Shows one scripted line at a time, in a speech box or as a narration that types itself out. A tap or the back key
 /// advances it; in the auto mode of repeated missions it advances by itself.
-class UIDialogScreen final : public Component {
+class UIDialogScreen final : public Component, public DragHandler {
 public:
     ENUM(TYPE, LEFT, RIGHT, BASECAMP, NARRATION);
     using EventOn = Callback<>;
@@ -190,9 +192,11 @@ public:
     void InitDialog(std::string szPortraitPath, std::string szName, std::string szDialog, EventOn onClickNext,
                     TYPE eType, float fDelay);
     void HideBoxes() const;
-    /// Completes a narration that is still typing, or else closes the line. A line that is not shown yet ignores it,
-    /// and so does a line at the release of a press that began before it.
+    /// Completes a narration that is still typing, or else closes the line: the player advanced, by a tap, the back key
+    /// or the auto mode. A line that is not shown yet ignores it.
     void OnClickNext();
+    /// A tap on the screen, its box too: `OnClickNext`, unless the finger went down before the line showed.
+    void OnTapNext();
     /// A drag across the screen while a line shows is the player doing what a line may ask (leading the party): it
     /// reaches the battle's controls, and its end closes a line that asks for it, so that the paused fight goes on.
     /// A drag that began on a box is a tap that slid, and closes any line. Only a drag pressed after the line showed
@@ -216,6 +220,10 @@ private:
     void OnUpdate() override;
     void OnLateUpdate() override;
     void OnDisable() override;
+    void OnPressWithin(const PointerEvent& event) override;
+    void OnReleaseWithin(const PointerEvent& event) override;
+    /// The screen hears where its presses land; its own parts take the drags.
+    bool AcceptsDrag(const PointerEvent&) const override { return false; }
     /// Moves a shown box, and narrows it where that helps, from its own place to where it covers the fewest fighters,
     /// monsters first, and the fewest of the HUD's parts that stand in the view.
     void KeepClearOfFighters(DialogBox& box);
@@ -240,8 +248,9 @@ private:
     static bool BeginSkillDragAt(Vector2 point);
     /// Whether the finger of the drag or tap under way went down after the line showed.
     bool PressedSinceTheLineShowed() const;
-    /// Whether a finger lifts in this frame that went down before the line showed, under another line or none.
-    bool ReleasesAPressFromBefore() const;
+    /// Whether a finger that lifts in this frame went down on the screen after the line showed: the finger of the tap,
+    /// or one that lifts with it and reads the line as its own tap would.
+    bool TapPressedSinceTheLineShowed() const;
     /// Whether a shown speech box lies under the screen point.
     bool IsOnBox(Vector2 point) const;
     void UpdateNarration();
@@ -277,6 +286,8 @@ private:
     /// Whether the drag under way began on a shown speech box: a tap that slid, which reads on and leads no one.
     bool m_bDragFromBox = false;
     int64_t m_shownFrame = -1;
+    /// The frame in which each finger that is down on the shown screen went down on it, by finger.
+    Dictionary<int, int64_t> m_tapPressFrames;
     std::string m_szNarration;
     /// When the typing began; 0 while none runs.
     float m_fNarrationTime = 0;
