@@ -5,6 +5,7 @@
 #include "platform/ui/LayoutBox.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace orvex {
 namespace {
@@ -307,6 +308,23 @@ void LineLayout::Arrange(LayoutBox& box, int axis) const
         ArrangeAlong(box, along);
     else
         ArrangeAcross(box, axis);
+}
+
+float LineLayout::MostTaken(const LayoutBox& box, int axis) const
+{
+    const int along = Along(box);
+    // As `ArrangeAcross` sizes them.
+    const bool stacked = Stacks(box) && m_axis == 0;
+    float most = 0;
+    for (const LayoutBox& child : box.flow) {
+        const bool stretched = stacked || (m_align == Align::Stretch && !child.HasOwnSize(axis));
+        const bool takesRoom = axis == along ? child.Grow(axis) > 0 : stretched;
+        const float taken =
+            Math::Max(takesRoom ? child.Limited(axis, std::numeric_limits<float>::infinity()) : child.preferred[axis],
+                      child.minimum[axis]);
+        most = axis == along ? most + taken : Math::Max(most, taken);
+    }
+    return most + m_padding.Along(axis) + (axis == along ? Gaps(box.flow.size(), m_gap) : 0);
 }
 
 void LineLayout::ArrangeAlong(LayoutBox& box, int along) const
@@ -697,7 +715,7 @@ REFLECT(LayoutItem, Component)
 {
     FIELDS(m_grow, m_growWhenTall, m_growWhenTallFromHeight, m_heightWhenTall, m_minWidth, m_minHeight, m_maxWidth,
            m_maxHeight, m_maxHeightWhenTall, m_maxWidthWhenTall, m_maxHeightPerWidth, m_ignoreLayout, m_keepWithin,
-           m_givesWay);
+           m_givesWay, m_keepsToContent);
 }
 
 void LayoutItem::grow(float value)
@@ -760,6 +778,11 @@ void LayoutItem::keepWithin(float value)
 void LayoutItem::givesWay(bool value)
 {
     Change(*this, m_givesWay, value);
+}
+
+void LayoutItem::keepsToContent(bool value)
+{
+    Change(*this, m_keepsToContent, value);
 }
 
 REFLECT(SizeFitter, Component)

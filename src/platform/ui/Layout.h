@@ -131,6 +131,9 @@ public:
     bool LaysAlong(const LayoutBox& box, int axis) const override { return Along(box) == axis; }
     /// Whether a row stacks its children where it is short of their widths side by side.
     bool StacksWhenShort() const { return m_stackWhenShort || m_stackBeforeWrapping; }
+    /// The most length on the axis that the line's children take in this pass, however much room it is given, with its
+    /// padding and gaps; infinity where one of them takes all that it is given.
+    float MostTaken(const LayoutBox& box, int axis) const;
 
 protected:
     explicit LineLayout(int axis) : m_axis(axis) {}
@@ -406,6 +409,11 @@ public:
     /// where it has not, as a model's stage does on a narrow phone. Else a given size is kept whatever the room.
     bool givesWay() const { return m_givesWay; }
     void givesWay(bool value);
+    /// A row or column that grows, or is stretched, takes no more than its children take at their most, so that a
+    /// well stands no taller than the stage that it frames and leaves the rest of the room to its neighbours, where its
+    /// frame stood empty around a stage that keeps to its shape. Else it takes all that it is given.
+    bool keepsToContent() const { return m_keepsToContent; }
+    void keepsToContent(bool value);
 
 private:
     void OnFieldsChanged() override { Layout::Invalidate(*this); }
@@ -424,6 +432,7 @@ private:
     bool m_ignoreLayout = false;
     float m_keepWithin = -1;
     bool m_givesWay = false;
+    bool m_keepsToContent = false;
 };
 
 /// Gives its node the size of its content, whatever size it was given. Labels and layouts without a size need none.

@@ -285,6 +285,7 @@ float LayoutBox::Limited(int axis, float length) const
         return length;
     if (const float most = m_item ? m_item->MaxLengthOn(axis, IsOnTallCanvas()) : 0; most > 0)
         length = Math::Min(length, most);
+    length = Math::Min(length, m_mostTaken[axis]);
     // Widths are settled before heights are measured.
     if (m_item && axis == 1 && m_item->maxHeightPerWidth() > 0 && size.x > 0)
         length = Math::Min(length, size.x * m_item->maxHeightPerWidth());
@@ -306,8 +307,10 @@ void LayoutBox::Measure(int axis)
         minimum[axis] = preferred[axis] = OwnLength(axis);
         if (m_item && m_item->givesWay() && m_item->minSize()[axis] > 0)
             minimum[axis] = Math::Min(minimum[axis], m_item->minSize()[axis]);
-    } else
+    } else {
         MeasureContent(axis);
+        MeasureMostTaken(axis);
+    }
     if (axis == 0)
         MeasureWholeWords();
 
@@ -319,6 +322,14 @@ void LayoutBox::Measure(int axis)
     }
     minimum[axis] = Limited(axis, minimum[axis]);
     preferred[axis] = Limited(axis, preferred[axis]);
+}
+
+void LayoutBox::MeasureMostTaken(int axis)
+{
+    if (!m_item || !m_item->keepsToContent() || !m_layout)
+        return;
+    if (const auto* line = CastComponent<LineLayout>(*m_layout))
+        m_mostTaken[axis] = line->MostTaken(*this, axis);
 }
 
 void LayoutBox::MeasureWholeWords()

@@ -4,6 +4,7 @@
 #include "platform/runtime/Ref.h"
 
 #include <array>
+#include <limits>
 #include <vector>
 
 namespace orvex {
@@ -92,8 +93,13 @@ private:
     /// Whether it, or one below it, took its width from a height other than the one that this pass gave it.
     bool TookWidthFromAnotherHeight() const;
 
+    /// Sets `m_mostTaken` on the axis for a line that keeps to its content.
+    void MeasureMostTaken(int axis);
+
     const Layout* m_layout = nullptr;
     const LayoutItem* m_item = nullptr;
+    /// For a line that keeps to its content, the most that its children take on each axis; else infinity.
+    Vector2 m_mostTaken{std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
     const Graphic* m_graphic = nullptr;
     const SizeFitter* m_sizeFitter = nullptr;
     const AspectFitter* m_aspectFitter = nullptr;

@@ -655,6 +655,35 @@ TEST_F(UiLayout, AColumnAlignsItsChildrenAtItsEndOnACanvasAsWideAsItsWidth)
     }
 }
 
+/// A well that keeps to its content is no larger than its stage at its most, along a column that grows it and across
+/// a row that stretches it, and leaves the rest to its neighbour or to the row's align; one that does not takes all
+/// that it is given, its frame empty around a stage that keeps to its shape.
+TEST_F(UiLayout, AWellThatKeepsToItsContentIsNoLargerThanItsStageAtItsMost)
+{
+    const auto makeWell = [&](Handle<Node> parent, float grow) {
+        const auto well = MakeGrowing(parent, grow);
+        const auto frame = well->node()->AddComponent<ColumnLayout>();
+        frame->padding({10, 10, 10, 10});
+        return well;
+    };
+    const auto column = Make<ColumnLayout>(screen, {100, 400});
+    const auto along = makeWell(column->node(), 1);
+    MakeGrowing(along->node(), 1)->maxHeightPerWidth(0.5f);
+    MakeGrowing(column->node(), 1);
+    const auto row = Make<RowLayout>(screen, {400, 300});
+    const auto across = makeWell(row->node(), 0);
+    Make<Image>(across->node(), {80, 50});
+    for (const auto& [keeps, inColumn, inRow] :
+         {std::tuple{true, std::vector<Box>{{0, 0, 100, 60}, {0, 60, 100, 340}}, std::vector<Box>{{0, 115, 100, 70}}},
+          std::tuple{false, std::vector<Box>{{0, 0, 100, 200}, {0, 200, 100, 200}},
+                     std::vector<Box>{{0, 0, 100, 300}}}}) {
+        along->keepsToContent(keeps);
+        across->keepsToContent(keeps);
+        EXPECT_EQ(Places(column), inColumn) << keeps;
+        EXPECT_EQ(Places(row), inRow) << keeps;
+    }
+}
+
 /// Lines of three places and of two share a row's width by their counts, so that the five are as wide, and once the
 /// row stacks they stand as tall as each other; a place stands no taller than its width allows, in the middle of a line
 /// taller than that.
