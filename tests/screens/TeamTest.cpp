@@ -1089,6 +1089,9 @@ TEST_F(SeriesTeams, TheFirstSeriesChoiceShowsEveryPlaceWholeInEachShape)
     constexpr float PromiseAcross = 0.9f;
     // A place's padding below its card, and a little.
     constexpr float MostFootUnits = 10;
+    // A crew's place, of its figure's and its card's least heights, stands a few units taller than the robot's least
+    // stage, the two in the middle of the row.
+    constexpr float MostEndsApartUnits = 8;
     const auto robotWhole = [&](int, int) {
         const Handle<Node> robotsPlace = ByField("UIPanelKestrelSelectEvent", "m_objTitanframePlace").find()[0];
         const auto slots = robotsPlace->GetComponentsInChildren<UICharacterModel>();
@@ -1182,6 +1185,17 @@ TEST_F(SeriesTeams, TheFirstSeriesChoiceShowsEveryPlaceWholeInEachShape)
                 }
             }
             robotWhole(width, height);
+            // Beside a wide screen's crew the robot's place shares their height, where at 1024x768 it took the whole
+            // room and the crew's places ended 130 units above its foot, over an empty band.
+            if (width > height) {
+                const float scale = Canvas::RootOf(*robotsPlace)->scaleFactor();
+                const Rect robot = Canvas::ScreenRectOf(*models.Last()->node()->parent()->parent());
+                for (const auto& model : models) {
+                    const Rect hero = Canvas::ScreenRectOf(*model->node()->parent()->parent());
+                    EXPECT_LE(Math::Abs(robot.yMax() - hero.yMax()), MostEndsApartUnits * scale) << "tops apart";
+                    EXPECT_LE(Math::Abs(robot.yMin() - hero.yMin()), MostEndsApartUnits * scale) << "feet apart";
+                }
+            }
             // On a tall screen the heroes and the robot below them stand together, not at the two ends of the height.
             if (height > width) {
                 const Rect heroes = Canvas::ScreenRectOf(*screen->node()->FindDescendant("Places"));
