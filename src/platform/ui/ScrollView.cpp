@@ -43,6 +43,16 @@ float Stretched(float pull, float viewLength)
     return viewLength > 0 ? Math::Sign(pull) * viewLength * (1 - 1 / (Math::Abs(pull) * Softness / viewLength + 1)) : 0;
 }
 
+/// The page of content in pages nearest to where it hides `hidden` before its start.
+int NearestPage(const Node& content, float hidden, float page)
+{
+    // Mended: pages step less than the canvas's width while the last one takes all of it, so in a view narrower than
+    // the canvas the end rounded to a page past the last, towards which the content eased while its end pulled it
+    // back.
+    const int last = content.GetComponent<GridLayout>()->pagesInUse() - 1;
+    return Math::Clamp(Math::RoundToInt(hidden / page), 0, last);
+}
+
 } // namespace
 
 REFLECT(ScrollView, Component)
@@ -456,7 +466,11 @@ void ScrollView::Coast(float seconds)
                 continue;
             }
             const float hidden = HiddenBefore(0);
-            const int restOn = m_pageToRestOn.value_or(Math::RoundToInt(hidden / page));
+            // Mended: an ease from far off a page soon ran faster than a throw and carried on as one, past the page,
+            // as from the end of a view narrower than the canvas; it holds the page that it set out for.
+            if (!m_pageToRestOn)
+                m_pageToRestOn = NearestPage(*m_content, hidden, page);
+            const int restOn = *m_pageToRestOn;
             const float toPage = hidden - static_cast<float>(restOn) * page;
             if (Math::Abs(toPage) > RowSlack) {
                 shift[axis] = Math::SmoothDamp(0, toPage, speed, SpringSeconds, seconds);
@@ -482,7 +496,7 @@ void ScrollView::Settle()
     MoveContent(Overshoot());
     if (const float page = PageLength(); page > 0) {
         const float hidden = HiddenBefore(0);
-        MoveContent({hidden - static_cast<float>(Math::RoundToInt(hidden / page)) * page, 0});
+        MoveContent({hidden - static_cast<float>(NearestPage(*m_content, hidden, page)) * page, 0});
         MoveContent(Overshoot());
     }
     m_velocity = Vector2::zero;

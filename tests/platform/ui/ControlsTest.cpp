@@ -543,6 +543,39 @@ TEST_F(UiControls, AThrowOfARowInPagesTurnsOnePageAtMost)
     }
 }
 
+/// A row in pages in a view narrower than the canvas comes to rest on its last page when set at its end, whether it
+/// eases there or its view is resized there, where the end rounded to a page past the last, towards which the row
+/// eased while its end pulled it back; and the ease from that far off a page stops on it, not running on as a throw.
+/// Pages step 1136 on a canvas of 1280, so a view of 600 scrolled to its end hides 2952, two and a half pages; a resize
+/// settles the row at once.
+TEST_F(UiControls, ARowInPagesNarrowerThanTheCanvasRestsOnItsLastPage)
+{
+    const auto view = BuildRowInPages("<Node/>", "600 300");
+    const Handle<Node> content = view->content();
+    const auto grid = content->GetComponent<GridLayout>();
+    ASSERT_EQ(grid->pagesInUse(), 3);
+    const float page = grid->pageWidth();
+    const float start = content->anchoredPosition().x;
+
+    const struct {
+        const char* how;
+        float width;
+        int frames;
+    } cases[] = {{"coasting", 600, 90}, {"resized", 620, 1}};
+    for (const auto& [how, width, frames] : cases) {
+        SCOPED_TRACE(how);
+        view->horizontalPosition(0);
+        view->node()->parent()->sizeDelta({600, 300});
+        world.Step();
+        view->horizontalPosition(1);
+        ASSERT_GT(std::round((start - content->anchoredPosition().x) / page), 2) << "the end is past half a page";
+        view->node()->parent()->sizeDelta({width, 300});
+        for (int frame = 0; frame < frames; ++frame)
+            world.Step();
+        EXPECT_NEAR((start - content->anchoredPosition().x) / page, 2, 0.01f);
+    }
+}
+
 /// While an edge's mark shows, the content is cut where the mark begins, so that the entry that goes on past the edge
 /// is neither drawn nor hit under the mark, where a tab's name ran on under the chevron; up to the mark it is both. The
 /// marks stand over a row's left and right and over a column's top and foot.
