@@ -75,8 +75,6 @@ constexpr float RestMarginHeight = 720;
 /// The energy's cells beside its percentage while the panels are folded, in units: as tall as a line of its heading
 /// and the percentage, in the shape of the art.
 constexpr Vector2 FoldedEnergyCellsSize{34, 40};
-/// A canvas width below which every canvas is, for a column laid beside on any of them.
-constexpr float AnyCanvasWidth = 1e6f;
 constexpr float ModelAniSpeed = 0.2f;
 constexpr float TimerSeconds = 1;
 constexpr int SecondsPerEnergy = TitanframeInfo::SecondsPerEnergy;
@@ -212,7 +210,7 @@ void UIPanelTitanframeHanger::FitTheEnergyGauge(bool folded)
     const Vector2 size = folded ? FoldedEnergyCellsSize : *m_energyCellsSize;
     if (cells->size() != size)
         cells->size(size);
-    gauge->besideBelow(folded ? AnyCanvasWidth : 0);
+    gauge->standsBeside(folded);
 }
 
 void UIPanelTitanframeHanger::FitTheWallsLamps(const UILobbyScene& hub)
