@@ -225,7 +225,7 @@ void UILobbyScene::ShowTopBarUnlessChoosingFirstSeries()
     // Mended: the bar holds nothing before the first login, and its empty shade stood over the top of the series
     // screen. A visit hides the bar by itself.
     if (!UserManager::IsVisitOtherUser())
-        SetActiveEx(_uiPanelTopBackground->node(), !IsChoosingFirstSeries());
+        _uiPanelTopBackground->node()->SetActive(!IsChoosingFirstSeries());
 }
 
 void UILobbyScene::ShowBackButton(bool bActive)
