@@ -30,12 +30,15 @@
 #include "support/ScreenFaults.h"
 #include "support/WindowTest.h"
 #include "ui/GlobalTopUI.h"
+#include "ui/fitting/UIScaleToFit.h"
 #include "ui/widgets/ModelFit.h"
 #include "ui/widgets/UICharacterModel.h"
 #include "ui/widgets/UIItemIcon.h"
 #include "ui/widgets/UIKestrelIcon.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace orvex {
 namespace {
@@ -217,6 +220,42 @@ TEST_F(LeagueScreens, TheLobbysHeroesStandWholeAcrossTheirPlacesThroughTheirLeap
     };
     player.ScreenshotShapes("league/lobby-leap", {{1280, 720}, {1024, 768}, {720, 1280}, {432, 768}, {2560, 1080}},
                             whole);
+}
+
+/// On a tall screen the five places stand in two lines, three over two, where one line of five held them small, and
+/// the league's badge is drawn no larger than on a 4:3 screen, where a tall phone's drew it at three and a half times
+/// its size.
+TEST_F(LeagueScreens, OnATallScreenThePlacesStandInTwoLinesAndTheBadgeKeepsItsSize)
+{
+    const auto lobby = Open<UIPanelDimWarLobby>("DIM_WAR_LOBBY");
+    lobby->InitDimWarLobby();
+    Stand(130);
+    const auto badgeScale = [&] {
+        return lobby->node()
+            ->FindDescendant("Standing")
+            ->FindDescendant("Badge")
+            ->GetComponent<UIScaleToFit>()
+            ->Scale();
+    };
+    Screen::Resize(1024, 768);
+    player.Step(2);
+    const float wideBadge = badgeScale();
+    for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1080, 1920}}) {
+        SCOPED_TRACE(Format("{0}x{1}", width, height));
+        Screen::Resize(width, height);
+        player.Step(2);
+        EXPECT_LE(badgeScale(), wideBadge);
+        const auto places = ShownBelow<UIKestrelDeckSlot>(lobby->node());
+        ASSERT_EQ(places.Count(), 5);
+        const auto top = [&](int place) { return Canvas::ScreenRectOf(*places[place]->node()).y; };
+        const Rect first = Canvas::ScreenRectOf(*places[0]->node());
+        for (const int place : {1, 2})
+            EXPECT_FLOAT_EQ(top(place), first.y) << "place " << place;
+        EXPECT_FLOAT_EQ(top(4), top(3));
+        EXPECT_GE(std::abs(top(3) - first.y), first.height) << "the last two stand in the first three's line";
+    }
+    player.Screenshot("league/lobby-1080x1920");
+    Screen::Resize(1280, 720);
 }
 
 // ---- The match screen ----
