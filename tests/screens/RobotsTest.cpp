@@ -324,6 +324,23 @@ TEST_F(RobotCollection, TheRobotStandsOverWhatItIsOnANarrowOrTallWindow)
     Screen::Resize(1280, 720);
 }
 
+/// Beside the robot on a 4:3 screen its words stand at the top of their panel, where they stood with its stats and
+/// its crew in the panel's middle over a band of a quarter of it empty.
+TEST_F(RobotCollection, OnA4x3ScreenTheRobotsWordsStandAtTheTopOfTheirPanel)
+{
+    // The panel's padding and a little: no empty line above the words.
+    constexpr float MostAboveTheWords = 20;
+    OpenCollection();
+    Screen::Resize(1024, 768);
+    world.RunSeconds(0.2f, 0.05f);
+    const Handle<Node> about = ByName("About").Shown().First();
+    const Rect panel = Canvas::ScreenRectOf(*about);
+    const Rect words = Canvas::ScreenRectOf(*ByField("UIPanelTitanframe", "m_txtTitanframeDesc").Shown().First());
+    const float unitsPerPixel = Canvas::RootOf(*about)->node()->sizeDelta().y / 768.0f;
+    EXPECT_LE((panel.yMax() - words.yMax()) * unitsPerPixel, MostAboveTheWords);
+    Screen::Resize(1280, 720);
+}
+
 /// On a narrow phone the stage gives way to what the robot is, whose scrolling part had some 190 units beside the
 /// awakening, and the model stands at the stage's share of its height, its head below the name; a window with the
 /// room keeps the whole stage and the model's full size. On a wide screen the stage takes its panel's height, the
