@@ -9,6 +9,8 @@
 
 #include <gmock/gmock.h>
 
+#include <utility>
+
 namespace orvex {
 
 class SparringPartner final : public Component {
@@ -89,6 +91,18 @@ TEST(Figures, ATemplateAddsToAVariantAndItsPortraitShowsItsColours)
     EXPECT_EQ(portrait->GetPixel(0, portrait->height() - 1).a, 0);
 }
 
+/// The highest row of a picture, counted from its foot, that anything is drawn in; -1 where it is empty.
+int HighestInkedRow(const Texture& picture)
+{
+    for (int y = picture.height() - 1; y >= 0; --y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (picture.GetPixel(x, y).a > 0)
+                return y;
+        }
+    }
+    return -1;
+}
+
 /// A hero's face shows the whole of the head and what it wears below a clear band at the picture's top, where a card
 /// draws its frame's rim: a crown and a halo ran out at the top and were cut there, under the frame. The faces of the
 /// rest keep their usual size.
@@ -110,6 +124,13 @@ TEST(Figures, AFacesPortraitKeepsACrownOrAHaloWholeBelowItsTop)
                 inked = Math::Max(inked, face->GetPixel(x, y).a);
         }
         EXPECT_EQ(inked, 0) << "the head runs into the picture's top";
+    }
+    // A bare head keeps the usual span, the top of its hair this many pixels from the picture's foot, measured: a
+    // face drawn smaller, as the crowned ones are, has it lower.
+    for (const auto& [hero, hairTop] : {std::pair{"Maren", 155}, std::pair{"Pip", 155}}) {
+        SCOPED_TRACE(hero);
+        const Ref<Texture> face = bundle->Load<Sprite>(Concat("010_Bundles/Icon/Face/", hero, ".png"))->texture();
+        EXPECT_NEAR(HighestInkedRow(*face), hairTop, 1);
     }
 }
 
