@@ -314,11 +314,20 @@ constexpr std::string_view PagesOfGoods[] = {"SHOP_SPECIAL"};
 constexpr std::string_view FewCardsOnAWideScreen[] = {"TEAM_SETTING"};
 constexpr float MostEmptyShareBelowFewCards = 0.25f;
 
+constexpr std::string_view FirstTierKeepsARewardsRoom =
+    "the first tier keeps the room of a second reward, in line with the other tiers'";
+
 /// Cards of a list whose empty band is known and stays.
 constexpr KnownBand KnownCardBands[] = {
     // The tiers' rewards stand in lines across the tiers, and the first, which pays one where the others pay two,
-    // keeps the room of a second below it.
-    {"GUILD_ATTEND_INFO", "*", "the first tier keeps the room of a second reward, in line with the other tiers'"},
+    // keeps the room of a second below it, in each shape that the popup is seen in.
+    {"GUILD_ATTEND_INFO", "", FirstTierKeepsARewardsRoom},
+    {"GUILD_ATTEND_INFO", "-4x3", FirstTierKeepsARewardsRoom},
+    {"GUILD_ATTEND_INFO", "-small", FirstTierKeepsARewardsRoom},
+    {"GUILD_ATTEND_INFO", "-tall", FirstTierKeepsARewardsRoom},
+    {"GUILD_ATTEND_INFO", "-narrow", FirstTierKeepsARewardsRoom},
+    {"GUILD_ATTEND_INFO", "-ultrawide", FirstTierKeepsARewardsRoom},
+    {"GUILD_ATTEND_INFO", "-back", FirstTierKeepsARewardsRoom},
     // A good's picture and words keep their size in the middle of a card grown to share a tall page, over its price
     // at the card's foot.
     {"SHOP_SPECIAL", "-tall", "a few goods' tall cards keep their picture and words at their size over the price"},
