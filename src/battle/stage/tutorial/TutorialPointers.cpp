@@ -281,6 +281,39 @@ std::optional<Rect> InkOnScreen(const Label& label)
                         Vector2::Max(Canvas::LocalToScreen(node, ink.min()), Canvas::LocalToScreen(node, ink.max())));
 }
 
+/// Whether a node stands in the popups' layer, over the windows.
+bool IsOverAPopup(const Node& node)
+{
+    const Handle<Node> popups = UIWindowManager::PopupRootTransform();
+    return popups && node.IsChildOf(popups);
+}
+
+/// How many whole pixels of `part` a place covers.
+double CoveredPixels(const Rect& place, const Rect& part)
+{
+    return std::round(double(OverlapArea(place, part)));
+}
+
+/// How many pixels of the buttons beneath a popup a place covers, less what the popup's `frame` covers of them, which
+/// is out of sight already: in the band at the foot of the guide's popup at 800x600 the box rose off the band's foot,
+/// and over the list above it, to cover less of the hub's tiles there.
+double CoveredBeneathOutside(const Rect& place, const List<Rect>& beneath, const Rect& frame)
+{
+    const Rect insideFrame = frame.width > 0 ? frame : Rect::zero;
+    double cost = 0;
+    for (const Rect& part : beneath)
+        cost += CoveredPixels(place, part) - CoveredPixels(place, part.Intersection(insideFrame));
+    return cost;
+}
+
+/// Whether a place stands within `room`, to a pixel's rounding.
+bool StandsWithin(const Rect& place, const Rect& room)
+{
+    constexpr float Rounding = 1;
+    return place.xMin() >= room.xMin() - Rounding && place.xMax() <= room.xMax() + Rounding &&
+           place.yMin() >= room.yMin() - Rounding && place.yMax() <= room.yMax() + Rounding;
+}
+
 /// Whether the picture of `node` is the ground that other parts stand on, as a panel's background or a well's, whose
 /// empty inside shows nothing; a button's own picture is the button.
 bool IsGround(const Node& node)
@@ -525,44 +558,10 @@ void UITutorialGuidePointer::Place(const Node& target)
     // to its side measured a fraction of a pixel larger than upright, and it leapt between two places each frame.
     const bool saysWhat = std::round(std::min(onScreen.width, onScreen.height)) <=
                           2 * std::round(std::max(handNow.width, handNow.height));
-    const Handle<Node> popups = UIWindowManager::PopupRootTransform();
-    const bool overPopup = popups && target.IsChildOf(popups);
+    const bool overPopup = IsOverAPopup(target);
     if (const Handle<Node> window = StepWindow(target)) {
-        // And its pictures, but those as large as half the window, which are its ground, and a popup's frame, whose
-        // shadow may lie under the box: a box narrowed into a free band stood over the lock of the team's last slot and
-        // inside the column of its combos.
-        const Rect whole = Canvas::ScreenRectOf(*window);
-        const Handle<Node> panel = window->FindDescendant("Window");
-        const Handle<Node> popupFrame = panel ? panel->Find("Frame") : nullptr;
-        for (const Handle<Image>& image : window->GetComponentsInChildren<Image>()) {
-            const Rect drawn = Canvas::ScreenRectOf(*image->node());
-            if (!image->activeInHierarchy() || image->alpha() <= 0 || image->node()->IsChildOf(node()) ||
-                image->node() == popupFrame || drawn.width * drawn.height >= whole.width * whole.height / 2)
-                continue;
-            // Over a popup, as far as its list shows it: the guide's rows below its view held the line off the band
-            // under it.
-            const Rect place = overPopup ? SeenInLists(*image->node(), drawn, window.get()) : drawn;
-            if (place.width <= 0 || place.height <= 0)
-                continue;
-            // A panel's or a well's ground shows nothing of its own, and a box may stand on its empty inside; but
-            // not across its edge, half on it: the box stood over the end of the equipment's materials well.
-            if (IsGround(*image->node()))
-                AddEdges(words, place);
-            else
-                words.Add(place);
-        }
-        for (const Handle<Label>& label : window->GetComponentsInChildren<Label>()) {
-            const Handle<Node> text = label->node();
-            const auto ink =
-                label->activeInHierarchy() && !text->IsChildOf(node()) ? InkOnScreen(*label) : std::nullopt;
-            if (!ink)
-                continue;
-            AddSeen(texts, *text, *ink, *window);
-            (text->IsChildOf(m_target) ? shown : aside).Add(*ink);
-            if (const Rect seen = overPopup ? SeenInLists(*text, *ink, window.get()) : *ink;
-                seen.width > 0 && seen.height > 0)
-                words.Add(seen);
-        }
+        AddWindowsPictures(*window, overPopup, words);
+        AddWindowsTexts(*window, overPopup, words, texts, shown, aside);
     }
     // Its badge is the mark on its corner, which reaches past its edge; a plate or a frame as large as half the card is
     // none, where the card's plate, a few pixels wider than its button, held the hand off the card's side and onto the
@@ -603,7 +602,7 @@ void UITutorialGuidePointer::Place(const Node& target)
     // Over a popup, which may take the room of the hub's top bar where it has no other, the bar's balances and buttons
     // weigh as the window's own buttons do: on a narrow phone the box above the refinery's success popup lay over the
     // stamina, the gold and the crystals, where the room below the popup was free.
-    if (const Handle<UIHubTopBar> bar = ShownTopBar(); bar && popups && target.IsChildOf(popups))
+    if (const Handle<UIHubTopBar> bar = ShownTopBar(); bar && overPopup)
         AddShownParts(*bar->node(), Rect{0, 0, float(Screen::width()), float(Screen::height())}, parts);
     List<Rect> heads;
     List<Rect> figures;
@@ -614,6 +613,49 @@ void UITutorialGuidePointer::Place(const Node& target)
     if (m_transBox)
         PlaceBox(onScreen, hand, Subject(target), Titles(), parts, words, texts, PartsBeneath(), frame, room, body,
                  heads, figures, leaps);
+}
+
+void UITutorialGuidePointer::AddWindowsPictures(const Node& window, bool overPopup, List<Rect>& words) const
+{
+    // Its pictures, but those as large as half the window, which are its ground, and a popup's frame, whose shadow may
+    // lie under the box: a box narrowed into a free band stood over the lock of the team's last slot and inside the
+    // column of its combos.
+    const Rect whole = Canvas::ScreenRectOf(window);
+    const Handle<Node> panel = window.FindDescendant("Window");
+    const Handle<Node> popupFrame = panel ? panel->Find("Frame") : nullptr;
+    for (const Handle<Image>& image : window.GetComponentsInChildren<Image>()) {
+        const Rect drawn = Canvas::ScreenRectOf(*image->node());
+        if (!image->activeInHierarchy() || image->alpha() <= 0 || image->node()->IsChildOf(node()) ||
+            image->node() == popupFrame || drawn.width * drawn.height >= whole.width * whole.height / 2)
+            continue;
+        // Over a popup, as far as its list shows it: the guide's rows below its view held the line off the band under
+        // it.
+        const Rect place = overPopup ? SeenInLists(*image->node(), drawn, &window) : drawn;
+        if (place.width <= 0 || place.height <= 0)
+            continue;
+        // A panel's or a well's ground shows nothing of its own, and a box may stand on its empty inside; but not
+        // across its edge, half on it: the box stood over the end of the equipment's materials well.
+        if (IsGround(*image->node()))
+            AddEdges(words, place);
+        else
+            words.Add(place);
+    }
+}
+
+void UITutorialGuidePointer::AddWindowsTexts(const Node& window, bool overPopup, List<Rect>& words, List<Rect>& texts,
+                                             List<Rect>& shown, List<Rect>& aside) const
+{
+    for (const Handle<Label>& label : window.GetComponentsInChildren<Label>()) {
+        const Handle<Node> text = label->node();
+        const auto ink = label->activeInHierarchy() && !text->IsChildOf(node()) ? InkOnScreen(*label) : std::nullopt;
+        if (!ink)
+            continue;
+        AddSeen(texts, *text, *ink, window);
+        (text->IsChildOf(m_target) ? shown : aside).Add(*ink);
+        // Over a popup, as far as its list shows it, as its pictures are.
+        if (const Rect seen = overPopup ? SeenInLists(*text, *ink, &window) : *ink; seen.width > 0 && seen.height > 0)
+            words.Add(seen);
+    }
 }
 
 bool UITutorialGuidePointer::KeepRoom(const Node& target)
@@ -640,8 +682,7 @@ bool UITutorialGuidePointer::KeepRoom(const Node& target)
     // Over a popup, the room is kept only where neither of the popup's sides holds the box, as an ultrawide screen's
     // do, where the room stood empty beside the box; and there the box leaves its portrait out, so that the popup's
     // list gives up less of its height.
-    const Handle<Node> popups = UIWindowManager::PopupRootTransform();
-    const bool overPopup = popups && window->IsChildOf(popups);
+    const bool overPopup = IsOverAPopup(*window);
     if (overPopup && PopupSideHoldsTheBox(*window, area, boxScale)) {
         const bool shown = m_room && m_room->activeSelf();
         SetActiveEx(std::exchange(m_room, nullptr), false);
@@ -658,6 +699,14 @@ bool UITutorialGuidePointer::KeepRoom(const Node& target)
     SetActiveEx(room, true);
     m_room = room;
     return changed;
+}
+
+std::optional<Rect> UITutorialGuidePointer::RoomKeptInAPopup(const Rect& frame) const
+{
+    // At 1024x768 the box over the guide's popup stood below that room, on the popup's foot, with its portrait.
+    if (frame.width <= 0 || !m_room || !m_room->activeInHierarchy())
+        return std::nullopt;
+    return Canvas::ScreenRectOf(*m_room);
 }
 
 bool UITutorialGuidePointer::PopupSideHoldsTheBox(const Node& window, const Rect& area, float scale) const
@@ -679,9 +728,8 @@ bool UITutorialGuidePointer::PopupSideHoldsTheBox(const Node& window, const Rect
 
 List<Rect> UITutorialGuidePointer::PartsBeneath()
 {
-    const Handle<Node> popups = UIWindowManager::PopupRootTransform();
     const Handle<Node> window = TargetWindow();
-    if (!window || !popups || !window->IsChildOf(popups)) {
+    if (!window || !IsOverAPopup(*window)) {
         m_arrBeneath.Clear();
         return {};
     }
@@ -689,7 +737,7 @@ List<Rect> UITutorialGuidePointer::PartsBeneath()
         m_beneathOf = window;
         m_arrBeneath.Clear();
         for (const auto& other : SceneManager::FindComponents<UIFocusWindow>()) {
-            if (other->node() != window && !other->node()->IsChildOf(popups) && !other->node()->IsChildOf(node()))
+            if (other->node() != window && !IsOverAPopup(*other->node()) && !other->node()->IsChildOf(node()))
                 m_arrBeneath.AddRange(other->node()->GetComponentsInChildren<Control>());
         }
     }
@@ -894,8 +942,7 @@ List<Rect> UITutorialGuidePointer::OtherParts() const
     // over the crystals' above the slot. A popup stands over the bar.
     const auto hub = UILobbyScene::lobbySceneUI();
     const Handle<UIHubTopBar> bar = hub ? hub->node()->GetComponentInChildren<UIHubTopBar>() : nullptr;
-    const Handle<Node> popups = UIWindowManager::PopupRootTransform();
-    if (bar && window != hub->node() && !(popups && window->IsChildOf(popups)))
+    if (bar && window != hub->node() && !IsOverAPopup(*window))
         addControls(*bar->node());
     parts.AddRange(TitlesIn(*window));
     return parts;
@@ -1105,8 +1152,7 @@ List<Rect> UITutorialGuidePointer::Subject(const Node& target) const
     const Handle<Node> window = StepWindow(target);
     // A step of a popup's list that the list has scrolled out of its view is out of sight: the guide's rows below its
     // list, under the band that the popup keeps at its foot for the line, held the line off the band.
-    const Handle<Node> popups = UIWindowManager::PopupRootTransform();
-    const Node* lists = window && popups && window->IsChildOf(popups) ? window.get() : nullptr;
+    const Node* lists = window && IsOverAPopup(*window) ? window.get() : nullptr;
     const auto add = [&](const Node& node) { AddShownParts(node, screen, parts, lists); };
     std::istringstream names(m_szAbout);
     for (std::string name; names >> name;) {
@@ -1297,8 +1343,7 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
     // lower corner where it could have stood nearer the window's edge. Mended too: the refinery's success popup left a
     // 16:9 window's side 328 units, and the box, held to 384, lay 48 pixels over its corner at 1280x720; its portrait
     // now gives up the rest, and a side narrower even so takes no box.
-    const Handle<Node> popups = UIWindowManager::PopupRootTransform();
-    const bool overPopup = m_target && popups && m_target->IsChildOf(popups);
+    const bool overPopup = m_target && IsOverAPopup(*m_target);
     if (frame.width > 0) {
         const float least = std::min(now.width, (PopupBoxWidth - portraitGives) * scale);
         const float toRight = std::min(right - frame.xMax() - Gap * scale, now.width);
@@ -1332,9 +1377,7 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
     // title.
     // Areas count in whole pixels: a panel's edge a fraction of a pixel off from one frame to the next, weighed as the
     // panel is, outweighed whole buttons, and the box leapt between two places each frame.
-    const auto covered = [](const Rect& place, const Rect& part) {
-        return std::round(double(OverlapArea(place, part)));
-    };
+    const auto covered = CoveredPixels;
     // Mended: on a narrow phone the quests' first line lay over the daily report's goals, which take taps and stand
     // fixed below the list, where the list's last rows, which scroll back into sight, had room; the buttons and words
     // of a list that scrolls weigh less than those that stand fixed.
@@ -1454,15 +1497,7 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
     }
     // Of places otherwise alike, the one over fewer of the buttons beneath a popup: beside an equipment popup in the
     // middle of a wide window, the box stood over the hero's figure and slots rather than the empty side.
-    // What the popup's window covers of them is out of sight already: in the band at the foot of the guide's popup
-    // at 800x600 the box rose off the band's foot, and over the list above it, to cover less of the hub's tiles there.
-    const Rect insideFrame = frame.width > 0 ? frame : Rect::zero;
-    const auto beneathOf = [&](const Rect& place) {
-        double cost = 0;
-        for (const Rect& part : beneath)
-            cost += covered(place, part) - covered(place, part.Intersection(insideFrame));
-        return cost;
-    };
+    const auto beneathOf = [&](const Rect& place) { return CoveredBeneathOutside(place, beneath, frame); };
     bool found = false;
     double best = 0;
     double bestBeneath = 0;
@@ -1575,17 +1610,9 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
             return Rect::zero;
         };
         bool chosenOverFrame = false;
-        // The room that the window keeps for the line, where it shows one, which a band inside the popup gives way to:
-        // at 1024x768 the box over the guide's popup stood below that room, on the popup's foot, with its portrait.
-        const std::optional<Rect> keptRoom = frame.width > 0 && m_room && m_room->activeInHierarchy()
-                                                 ? std::optional<Rect>(Canvas::ScreenRectOf(*m_room))
-                                                 : std::nullopt;
-        const auto inKeptRoom = [&](const Rect& place) {
-            constexpr float Rounding = 1;
-            return keptRoom && place.xMin() >= keptRoom->xMin() - Rounding &&
-                   place.xMax() <= keptRoom->xMax() + Rounding && place.yMin() >= keptRoom->yMin() - Rounding &&
-                   place.yMax() <= keptRoom->yMax() + Rounding;
-        };
+        // The room that the window keeps for the line, which a band inside the popup gives way to.
+        const std::optional<Rect> keptRoom = RoomKeptInAPopup(frame);
+        const auto inKeptRoom = [&](const Rect& place) { return keptRoom && StandsWithin(place, *keptRoom); };
         bool chosenInRoom = false;
         const auto searchBands = [&](std::initializer_list<BoxShape> shapes, float narrowest = NarrowestBox) {
             // The shortest that the line can be in these shapes: at the whole width, or at the narrowest.

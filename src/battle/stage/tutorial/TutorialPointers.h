@@ -243,12 +243,21 @@ private:
     void ShapeBox(float width, BoxShape shape = BoxShape::Whole);
     /// Shows the speaker's name on its plate, where the line has a speaker, or at the head of the line.
     void ShowNamePlate(bool shown);
+    /// Adds the step's window's pictures to `words`, but its ground and a popup's frame, each as far as the lists that
+    /// it scrolls in show it over a popup, and the edges of the grounds that a box may stand inside.
+    void AddWindowsPictures(const Node& window, bool overPopup, List<Rect>& words) const;
+    /// Adds the window's texts in sight to `texts`, their ink to `shown` where the control holds them and to `aside`
+    /// where it does not, and to `words` as far as the lists that they scroll in show them over a popup.
+    void AddWindowsTexts(const Node& window, bool overPopup, List<Rect>& words, List<Rect>& texts, List<Rect>& shown,
+                         List<Rect>& aside) const;
     /// Shows the room that the step's window keeps for the line, as tall as the line needs now; whether that changed
     /// the window's layout.
     bool KeepRoom(const Node& target);
     /// Whether a side of the popup that is the step's window holds the box, narrowed as far as a box beside a popup
     /// may be, on a canvas of `area` whose design unit is `scale` screen pixels.
     bool PopupSideHoldsTheBox(const Node& window, const Rect& area, float scale) const;
+    /// On screen, the room that the step's window keeps for the line, where it shows one over a popup of `frame`.
+    std::optional<Rect> RoomKeptInAPopup(const Rect& frame) const;
     /// Keeps the box's own width and its portrait's side, before either gives way, the first time.
     void NoteBoxSize();
     /// Whether a canvas that wide, in design units, is a phone's, narrower than the box, whose line may stand alone,
