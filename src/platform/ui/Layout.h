@@ -417,6 +417,9 @@ public:
 
 private:
     void OnFieldsChanged() override { Layout::Invalidate(*this); }
+    // Turned on, off or removed, it changes what its node asks for, as a layout does.
+    void OnEnable() override { Layout::Invalidate(*this); }
+    void OnDisable() override { Layout::Invalidate(*this); }
 
     float m_grow = 0;
     float m_growWhenTall = -1;
@@ -444,6 +447,10 @@ public:
     void Fit(bool width, bool height);
 
 private:
+    // Turned on, off or removed, it changes its node's size, as a layout does.
+    void OnEnable() override { Layout::Invalidate(*this); }
+    void OnDisable() override { Layout::Invalidate(*this); }
+
     bool m_fitWidth = true;
     bool m_fitHeight = true;
 };
@@ -478,6 +485,10 @@ public:
     void aspect(float value);
 
 private:
+    // Turned on, off or removed, it changes its node's size, as a layout does.
+    void OnEnable() override { Layout::Invalidate(*this); }
+    void OnDisable() override { Layout::Invalidate(*this); }
+
     AspectMode m_aspectMode = AspectMode::HeightFromWidth;
     float m_aspect = 1;
 };

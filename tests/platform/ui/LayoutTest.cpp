@@ -558,6 +558,49 @@ TEST_F(UiLayout, TheRootCanvasFollowsTheTree)
     DestroyImmediate(leaf);
 }
 
+/// A fitter or a node's layout item that is turned on or off, or removed, lays the canvas out again, as a layout does,
+/// where the node kept the size that it had until something else laid the canvas out: a button that fitted its text
+/// stayed as wide as the text after its fitter went.
+TEST_F(UiLayout, AFitterOrItemTurnedOnOrOffOrRemovedLaysTheCanvasOut)
+{
+    enum class Change { Off, Removed, On };
+    const auto add = [](const char* kind, Node& button) -> Handle<Component> {
+        if (kind == std::string_view("size fitter"))
+            return button.AddComponent<SizeFitter>();
+        if (kind == std::string_view("aspect fitter")) {
+            const auto fitter = button.AddComponent<AspectFitter>();
+            fitter->aspect(4);
+            return fitter;
+        }
+        // A button given no size of its own, whose least size its item sets.
+        button.sizeDelta(Vector2::zero);
+        const auto item = button.AddComponent<LayoutItem>();
+        item->minSize({300, 300});
+        return item;
+    };
+    for (const char* kind : {"size fitter", "aspect fitter", "layout item"}) {
+        for (const Change change : {Change::Off, Change::Removed, Change::On}) {
+            SCOPED_TRACE(std::string(kind) + " " + std::to_string(static_cast<int>(change)));
+            const auto row = Make<RowLayout>(screen);
+            const auto button = Make<Image>(row->node(), {112, 112});
+            const Handle<Component> component = add(kind, *button->node());
+            MakeLabel(button->node(), "A button's long text");
+            component->enabled(change != Change::On);
+            world.Step();
+            if (change == Change::Removed)
+                DestroyImmediate(component);
+            else
+                component->enabled(change == Change::On);
+            world.Step();
+            const Vector2 changed = button->node()->size();
+            screen->InvalidateLayout();
+            world.Step();
+            EXPECT_EQ(button->node()->size(), changed);
+            DestroyImmediate(row->node());
+        }
+    }
+}
+
 /// A screen that is too narrow for the whole design at a readable scale narrows the canvas instead, down to the
 /// design's height; one too small for that height as well keeps the whole design. The canvas of a screen of the
 /// design's shape or wider stands at the design's height, and a squarer or taller one's above it.
