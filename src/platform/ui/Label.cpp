@@ -80,8 +80,8 @@ void Label::text(std::string value)
     if (value == m_text)
         return;
     // A text that measures as the one before it, as a skill's seconds over its button, changes no box, where each new
-    // second laid out the whole HUD. What the pass reads across is the measure of the node that carries the text's on
-    // to a layout; down, the text's height at its width, which nothing else changes.
+    // second laid out the whole HUD. What the pass reads across is the measure of the node that carries the text's
+    // measure on to a layout; down, the text's height at its width, which nothing else changes.
     Node* reach = activeInHierarchy() ? LayoutBox::WhereMeasureReaches(*node()) : nullptr;
     const auto measured = [&] { return std::pair(LayoutBox::Widths(*reach), PreferredHeightAt(node()->size().x)); };
     const auto before = reach ? std::optional(measured()) : std::nullopt;

@@ -487,6 +487,27 @@ TEST_F(UiLayout, AChangedTextLaysOutOnlyWhereABoxFollowsIt)
              return label;
          },
          true},
+        {"over plain nodes several deep in a row",
+         [&](Handle<Node> row) {
+             Handle<Node> plain = Node::Create("Plain", row);
+             for (int depth = 0; depth < 2; ++depth) {
+                 plain = Node::Create("Plain", plain);
+                 fill(plain);
+             }
+             const auto label = MakeLabel(plain, "9");
+             fill(label->node());
+             return label;
+         },
+         true},
+        {"wrapping over a plain node of its own width in a column",
+         [&](Handle<Node> row) {
+             const auto plain = Node::Create("Plain", Make<ColumnLayout>(row)->node());
+             plain->sizeDelta({40, 0});
+             const auto label = MakeLabel(plain, "9");
+             fill(label->node());
+             return label;
+         },
+         true},
         {"taking its text's size over a button",
          [&](Handle<Node> row) {
              return MakeLabel(Make<Image>(row, {112, 112})->node(), "9");
