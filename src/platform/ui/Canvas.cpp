@@ -47,9 +47,11 @@ void CollectCanvases(std::vector<CanvasDraw>& draws)
 const FrameStep layoutStep(Phase::Layout, "layout", &Canvas::UpdateAll);
 
 /// The root canvases found last, by node: whatever places itself on the screen asks for its node's many times a frame,
-/// as each fighter's bar does for each of its parts. An answer holds until a node joins or leaves a tree or a component
-/// comes or goes, which is all that can change it; a slot of a node that died, or of another node, asks again. Main
-/// thread only, as the scene is.
+/// as each fighter's bar does for each of its parts. An answer holds while the scene's hierarchy version stands, which
+/// moves when a node joins or leaves a tree or a component comes or goes, all that can change it, but also when any
+/// node is shown or hidden or any component turned on or off: a frame that shows or hides anything, as a countdown
+/// or a bar of the HUD, asks each node afresh. A slot of a node that died, or of another node, asks again. Main thread
+/// only, as the scene is.
 struct FoundRoot {
     Handle<const Node> node;
     Handle<Canvas> root;
