@@ -583,6 +583,9 @@ int GridLayout::Pages(const LayoutBox& box) const
 
 float GridLayout::PageStep(const LayoutBox& box) const
 {
+    // The sums of Arrange's spare room and spread along the width, with the cell's own width where Arrange shares
+    // the room out when the grid SharesWidth: a grid in pages never does, as pages are filled only where there are no
+    // columns and there are rows, and a grid shares its width only where it has columns or no rows.
     const int count = CountAlong(box, 0);
     const float cell = CellLength(box, 0);
     const float spare =
