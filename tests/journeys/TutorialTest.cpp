@@ -1743,6 +1743,7 @@ TEST_F(Journey, FirstPlay)
     // The new account is asked for its nickname; one that a made-up player has is refused, and the popup stays.
     const Target nicknamePopup = ByWindow(WindowNames::POPUP_INIT_NICKNAME_WINDOW_NAME);
     player.WaitFor(nicknamePopup);
+    EXPECT_TRUE(player.Sees(ByName("Hub/TopBar"))) << "the top bar waited for the hub's focus after the choice";
     player.Wait(1);
     player.Screenshot("first-play/nickname-asked");
     player.ExpectFitsEveryShape("first-play/nickname-asked");

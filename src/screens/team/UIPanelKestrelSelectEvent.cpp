@@ -2,6 +2,7 @@
 
 #include "foundation/ExtensionMethods.h"
 #include "foundation/StringData.h"
+#include "lobby/hub/UILobbyScene.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/ScrollView.h"
@@ -174,6 +175,10 @@ void UIPanelKestrelSelectEvent::Confirm()
     UserManager::UserSeriesNo().Value(currentSeriesData->TID);
     OnClickClose();
     LobbyLoginManager::selectProgress = KESTREL_SELECT_PROGRESS::FINISHED;
+    // The hub's focus at the close above still saw the choice, so the bar comes back here, where it waited for the
+    // hub's next focus.
+    if (const auto hub = UILobbyScene::lobbySceneUI())
+        hub->ShowTopBarUnlessChoosingFirstSeries();
 }
 
 void UIPanelKestrelSelectEvent::SetKestrelModelActive(bool bActive)
