@@ -602,7 +602,14 @@ protected:
         return hero;
     }
 
-    Tutor tutor{player};
+    /// The lines' pictures of the test that runs, in a folder of its own name: the tests share the lines, and pictures
+    /// of one name were kept from whichever test finished last.
+    static std::string OwnPictures()
+    {
+        return Format("tutorial/{0}/", testing::UnitTest::GetInstance()->current_test_info()->name());
+    }
+
+    Tutor tutor{player, OwnPictures()};
 };
 
 TEST_F(FirstBattle, TeachesMovingASkillAimingAndTheRobot)
@@ -962,7 +969,7 @@ TEST_F(FirstBattle, TheSkillLessonsBoxFindsRoomOnANarrowPhone)
     player.WaitUntil(
         "the skill's lesson", [&] { return tutor.DialogText() == "STRING_TUTO_SKILL"; }, TutorialSeconds);
     player.Wait(0.5f);
-    player.Screenshot("tutorial/skill-432x768");
+    player.Screenshot("tutorial/skill-box-432x768");
     EXPECT_EQ(Tutor::WhatTheBoxLiesOver(), "");
     EXPECT_FALSE(tutor.BoxCoversTheCards());
     Screen::Resize(int(start.x), int(start.y));
