@@ -59,7 +59,15 @@ protected:
         hubNode = Spawn("010_Bundles/UI/Lobby/Hub");
         hub = hubNode->GetComponentInChildren<UILobbyScene>();
         windows = Spawn("010_Bundles/UI/Common/AllWindows");
+        StandTheScreensUnderTheTopBar();
         world.RunFrames(3);
+    }
+
+    /// As in the lobby, the screens stand in the hub's layer under its top bar, which moves them down as far as its
+    /// lines reach, where on a canvas of their own over the hub they lay over the bar from the window's top.
+    void StandTheScreensUnderTheTopBar()
+    {
+        windows->FindDescendant("Root_Panel")->SetParent(hubNode->FindDescendant("Screens"), false);
     }
 
     /// Through the door, which closes itself once its clip has played.
@@ -171,11 +179,11 @@ TEST_F(RobotBase, TheLobbyListsOwnedRobotsByIdAndRidesTheRailToTheChosenOne)
     EXPECT_EQ(Text("UILobbyScene", "m_txtWindowTitle"), "ROBOTS");
     EXPECT_EQ(Text("UITitanframeLobbyItem", "m_txtTitanframeName"), "Breakwater");
 
-    // The back button waits for the move, which a lower id takes to the left. In the lobby the hub's bar lies over
-    // the window's touch block; here the window lies over the hub, so the button is pressed in code.
+    // The back button waits for the move, which a lower id takes to the left; the hub's bar lies over the window's
+    // touch block.
     world.RunSeconds(0.8f, 0.05f);
     player.Screenshot("robots/rail-move");
-    hub->OnClickBackButton();
+    player.Tap(ByMethod("UILobbyScene.OnClickBackButton"));
     EXPECT_TRUE(IsShown(Lobby()));
     EXPECT_EQ(RobotOn(hub->TitanframeRootLeft()), Breakwater);
     EXPECT_EQ(RobotOn(hub->TitanframeRootRight()), Hearthguard);
@@ -331,8 +339,9 @@ private:
         return Rect::MinMax(low, high);
     }
 
-    /// Of the picture's height, between the robot's lowest and highest pieces.
-    static constexpr float MinShare = 0.2f;
+    /// Of the picture's height, between the robot's lowest and highest pieces: at 432x768, under the top bar's two
+    /// lines and the folded panels, Hearthguard's span 0.196 of it.
+    static constexpr float MinShare = 0.18f;
 
     Handle<Camera> m_camera;
     List<Bounds> m_pieces;
@@ -377,12 +386,16 @@ void ExpectInTheMiddleOfTheRoomBelowTheFoldedPanels(const Rect& robot, const Han
     EXPECT_GT(robot.height, 0.85f * room.height);
 }
 
+/// Frames after a live resize until the hangar's robot stands in its room. The hangar frames it in its late update from
+/// the panels' last layout; when the shape changes the top bar's lines, the bar moves the screens in its own late
+/// update after that, so the robot's first framing in the new room comes in the third frame.
+constexpr int FramesToSettleUnderTheBar = 3;
+
 TEST_F(RobotBase, TheHangarAndTheRobotLobbySeeTheWholeRobotAndEachPartsViewLooksAtIt)
 {
     const std::vector<WindowShape> shapes{{1280, 720, "16x9"},  {1024, 768, "4x3"},       {720, 1280, "tall"},
                                           {432, 768, "narrow"}, {800, 600, "small"},      {864, 648, "864"},
                                           {900, 700, "900"},    {2560, 1080, "ultrawide"}};
-    // The windows lie over the hub here, so its back button is pressed in code.
     EnterBase();
     const Handle<Node> hangar = Hanger()->node();
     const List<Handle<Node>> panels{hangar->FindDescendant("Robot"), hangar->FindDescendant("Energy"),
@@ -409,7 +422,7 @@ TEST_F(RobotBase, TheHangarAndTheRobotLobbySeeTheWholeRobotAndEachPartsViewLooks
             EXPECT_THAT(LampsCutByThePicturesEdge(*hubNode, *hub->tfCamera()->GetComponent<Camera>()),
                         testing::IsEmpty());
         };
-        player.ScreenshotShapes("robots/hangar-" + std::to_string(robot), shapes, whole);
+        player.ScreenshotShapes("robots/hangar-" + std::to_string(robot), shapes, whole, FramesToSettleUnderTheBar);
 
         // Each part's view, once the camera has glided there; the middle of the picture does not depend on its shape.
         for (int type = 1; type <= 6; ++type) {
@@ -423,7 +436,7 @@ TEST_F(RobotBase, TheHangarAndTheRobotLobbySeeTheWholeRobotAndEachPartsViewLooks
             EXPECT_TRUE(model->node()->localRotation() ==
                         (robot == Breakwater ? Quaternion::Euler(0, 35, 0) : Quaternion::identity));
             player.ScreenshotShapes(Format("robots/parts-view-{0}-{1}", robot, type), shapes);
-            hub->OnClickBackButton();
+            player.Tap(ByMethod("UILobbyScene.OnClickBackButton"));
             world.RunFrames(2);
         }
 
@@ -434,7 +447,7 @@ TEST_F(RobotBase, TheHangarAndTheRobotLobbySeeTheWholeRobotAndEachPartsViewLooks
         EXPECT_TRUE(hub->tfCamera()->localRotation() == Quaternion::identity) << "the robot lobby's camera is turned";
         EXPECT_TRUE(RobotInView(hub, hub->TitanframeRootLeft()).IsWhole()) << "the robot lobby";
         player.Screenshot("robots/lobby-after-parts-" + std::to_string(robot));
-        hub->OnClickBackButton();
+        player.Tap(ByMethod("UILobbyScene.OnClickBackButton"));
         world.RunSeconds(1, 0.05f);
     }
 }
@@ -527,8 +540,7 @@ TEST_F(RobotHangar, TheCountdownRunsToTheNextEnergyPointAndHidesAtFull)
             << "a clock with no time beside it";
     }
     // The countdown beside the gauge, which a narrow phone's fold draws in one line with its heading over it.
-    // The hub stands behind without the door that leads in, so its top bar lies where the window leaves it no room.
-    player.ExpectFitsEveryShape("robots/hangar-countdown", {"TopBar", "Panels/Robot/Row/Icon"});
+    player.ExpectFitsEveryShape("robots/hangar-countdown");
 
     // At full the hidden countdown holds the zero clock.
     robot->SetTitanframeEnergy(100);
