@@ -2397,9 +2397,9 @@ TEST_F(HudBattle, ABossesNumbersInAFreeFightStayNearItsBar)
         int height;
         int leapsAtMost;
     };
-    // The leaps counted in this fight as the numbers glide off their neighbours' and hang near the bar: 39 of 210
-    // followed frames at 1280x720, where they leapt in 56 before they glided, and none of 256 at 432x768, where the
-    // stack hangs near its bar rather than past the crowd's names.
+    // The leaps counted in this fight as the numbers glide off their neighbours' and hang near the bar: 39 of 197
+    // followed frames at 1280x720, where they leapt in 56 of 210 before they glided, and none of 256 at 432x768, where
+    // the stack hangs near its bar rather than past the crowd's names.
     constexpr ShapeLeaps FreeFightLeapsAtMost[] = {{1280, 720, 39}, {432, 768, 0}};
     constexpr int Frames = 240;
     KeepTheMonstersAlive();
@@ -2442,9 +2442,28 @@ TEST_F(HudBattle, ABossesNumbersInAFreeFightStayNearItsBar)
         player.ScreenshotShapes("", {{width, height}}, [&](int w, int h) { fight(w, h, leapsAtMost); });
 }
 
+/// Whether one of the numbers over `floating` that stood above its bar last frame, or below it, as `wasAbove` holds,
+/// now stands on the other side of it; `wasAbove` then holds where each stands now.
+bool FlipsOverItsBar(const Handle<UIActorFloating>& floating, std::map<const UIFloatingSCT*, bool>& wasAbove)
+{
+    std::map<const UIFloatingSCT*, bool> above;
+    bool flipped = false;
+    if (const std::optional<Rect> bar = floating->ShownBarOnScreen()) {
+        for (const auto& [text, middle] : NumbersMiddles(floating)) {
+            above[text] = middle.y > bar->center().y;
+            if (const auto was = wasAbove.find(text); was != wasAbove.end() && was->second != above[text])
+                flipped = true;
+        }
+    }
+    wasAbove = std::move(above);
+    return flipped;
+}
+
 /// Monsters crowding a boss under its gauge, who all cast and dodge at once, fill the room below its bar with their
 /// names and Misses: the boss's numbers stand within their reach below its bar, over the words, which are drawn over
-/// them, at every frame, where they went on down past every word to 250 pixels below the bar at 1280x720.
+/// them, at every frame, where they went on down past every word to 250 pixels below the bar at 1280x720. They stay on
+/// their side of the bar from frame to frame, where each new number stood above the bar while small and the stack
+/// flipped there and back, in 12 of 30 frames at 1280x720 and 5 at 432x768.
 TEST_F(HudBattle, ABossesNumbersStayWithinTheirReachUnderACrowdsWords)
 {
     // How far below its bar a boss's hung stack reaches, in steps of the stack.
@@ -2462,11 +2481,13 @@ TEST_F(HudBattle, ABossesNumbersStayWithinTheirReachUnderACrowdsWords)
             bars->FloatingOf(monster)->usedBubble()->ShowBubble("Smash", 0, 30);
             monster->onDodge.Raise();
         }
-        int shown = 0;
+        int shown = 0, flips = 0;
+        std::map<const UIFloatingSCT*, bool> wasAbove;
         for (int frame = 0; frame < Frames; ++frame) {
             if (frame % 4 == 0)
                 boss->onDamage.Raise(nullptr, float(300 + frame), 0, false, false, "");
             arena.world.Step();
+            flips += FlipsOverItsBar(floating, wasAbove);
             const float step = UIFloatingSCT::STACK_OFFSET.y * floating->node()->Find("Texts")->worldScale().y;
             const float reach = Canvas::ScreenRectOf(*floating->node()).yMin() - ReachSteps * step;
             for (const DrawnLabel& label : DrawnTextsOf(floating)) {
@@ -2479,6 +2500,8 @@ TEST_F(HudBattle, ABossesNumbersStayWithinTheirReachUnderACrowdsWords)
                 player.Screenshot(Format("hud/boss-under-words-{0}x{1}", width, height));
         }
         EXPECT_GE(shown, Frames) << "the boss's numbers are not shown";
+        EXPECT_EQ(flips, 0) << "the boss's numbers flipped across its bar in " << flips << " frames at " << width << "x"
+                            << height;
         for (const auto& monster : crowd)
             bars->FloatingOf(monster)->usedBubble()->InitBubble();
         arena.world.RunSeconds(1.5f);

@@ -603,6 +603,10 @@ constexpr int HungTextsAtMost = 4;
 constexpr float HungReachSteps = 7;
 /// Between two texts of one stack, in screen pixels.
 constexpr float StackGapPixels = 2;
+/// Of the places that a hung stack tries, the first where it stands over the words.
+constexpr int OverTheWords = 2;
+/// Met by a rounding, the bar's edge, a row's or the window's side is not passed, in screen pixels.
+constexpr float EdgeSlack = 0.01f;
 /// Above the window's foot, so that a text set there does not pass it by a rounding of the canvas's units.
 constexpr float WindowFootGapPixels = 0.01f;
 
@@ -991,7 +995,8 @@ List<Rect> UIActorFloating::KeepTextsInSight(Vector2 window, const List<Rect>& c
     }
     List<Rect> shown = PlaceTextsShown(seen.letters, chosen.shift);
     if (isSeen())
-        m_textsPlace = TextsPlace{chosen.shift, chosen.kept, HangsAt(texts, chosen.kept, chosen.shift, bar.yMin())};
+        m_textsPlace =
+            TextsPlace{chosen.shift, chosen.kept, HangsAt(texts, chosen.kept, chosen.shift, bar.yMin()), chosen.over};
     return shown;
 }
 
@@ -1008,10 +1013,12 @@ UIActorFloating::TextsPlace UIActorFloating::PlaceTextsAfresh(const List<HungTex
     const std::optional<TextsPlace> underTheRow = StayUnderTheTopRow(texts, count, stack, ceiling, kept, met.floor);
     stack.shift += kept;
     // Mended: a boss's first number under its gauge stood above the bar while it was small, and leapt below the bar as
-    // it popped and rose into the gauge. A new stack stands above its bar only where the room there holds its newest
-    // text as it pops and rises.
-    const bool cramped = !m_textsPlace && CeilingOver(stack.area, met.window, met.ceilings) - met.floor.yMax() <
-                                              m_lstTextsShown[0].text->ReachOnScreen();
+    // it popped and rose into the gauge; in a crowd, each new number of a hung stack did so again, and the stack
+    // flipped from below its bar to above it and back. A new stack, or a hung one, stands above its bar only where the
+    // room there holds its newest text as it pops and rises.
+    const bool cramped =
+        (!m_textsPlace || m_textsPlace->hung) &&
+        CeilingOver(stack.area, met.window, met.ceilings) - met.floor.yMax() < m_lstTextsShown[0].text->ReachOnScreen();
     if (kept.y < 0 || cramped)
         return HangBelowTheBar(texts, count, stack, kept, cramped, underTheRow, others, met);
     return {stack.shift, count};
@@ -1127,27 +1134,29 @@ float UIActorFloating::DownPastWhatIsBelow(const StackRects& stack, const List<R
 std::optional<UIActorFloating::TextsPlace> UIActorFloating::HangNearItsBar(const List<HungText>& texts, int hanging,
                                                                            Vector2 shift, const TextsMet& met) const
 {
-    struct Met {
-        const List<Rect>& names;
-        const List<Rect>& fixed;
-        const List<Rect>& placed;
-    };
-    const List<Rect> nothing;
-    // Clear of all within its reach; else at the nearest place clear of the words, over the bars and the numbers that
-    // the canvas sets it beside, rather than far down the window; else, a boss's, within its reach under the words
-    // too, which are drawn over it.
-    List<Met> tries = {{met.names, met.fixed, met.placed}, {met.names, nothing, nothing}};
-    if (showsBossGauge())
-        tries.Add({nothing, nothing, nothing});
     const List<HungText> moved = Moved(texts, hanging, shift);
     const float hang = HangFromTheBar(texts, hanging, shift, met.floor);
     const float foot = HungFoot();
-    for (const Met& each : tries) {
+    const List<HangMet> tries = HangTries(met);
+    for (int over = 0; over < tries.Count(); ++over) {
+        const HangMet& each = tries[over];
         if (const auto hung =
                 HangClear(moved, hang, met.floor.yMin(), foot, each.names, each.fixed, each.placed, met.floors))
-            return TextsPlace{shift + Vector2(0, hung->dy), hung->kept};
+            return TextsPlace{shift + Vector2(0, hung->dy), hung->kept, false, over};
     }
     return std::nullopt;
+}
+
+List<UIActorFloating::HangMet> UIActorFloating::HangTries(const TextsMet& met) const
+{
+    static const List<Rect> nothing;
+    // Clear of all within its reach; else at the nearest place clear of the words, over the bars and the numbers that
+    // the canvas sets it beside, rather than far down the window; else, a boss's, within its reach under the words
+    // too, which are drawn over it.
+    List<HangMet> tries = {{met.names, met.fixed, met.placed}, {met.names, nothing, nothing}};
+    if (showsBossGauge())
+        tries.Add({nothing, nothing, nothing});
+    return tries;
 }
 
 // Mended: a boss's numbers, hung under its gauge among the fighters, sought their place anew each frame, as high or as
@@ -1159,61 +1168,120 @@ std::optional<UIActorFloating::TextsPlace> UIActorFloating::HangNearItsBar(const
 UIActorFloating::TextsPlace UIActorFloating::HoldTexts(const List<HungText>& texts, const TextsPlace& fresh,
                                                        const TextsMet& met) const
 {
-    const auto& [floor, window, names, ceilings, floors, fixed, placed] = met;
-    // Met by a rounding, the bar's edge or a row's is not passed.
-    constexpr float Slack = 0.01f;
+    const TextsPlace& was = *m_textsPlace;
+    const HeldStack held = HeldFrom(texts, met.floor);
+    if (Math::Abs(fresh.shift.y - held.from) <= held.settle && fresh.hung == was.hung)
+        return fresh;
+    if (was.hung)
+        return HoldHung(texts, fresh, held, met).value_or(fresh);
+    return HoldAbove(texts, fresh, held, met);
+}
+
+UIActorFloating::HeldStack UIActorFloating::HeldFrom(const List<HungText>& texts, const Rect& floor) const
+{
     const TextsPlace& was = *m_textsPlace;
     const int count = was.hung ? Math::Min(texts.Count(), HungTextsAtMost) : texts.Count();
-    const float x = fresh.shift.x;
     const float from = was.hung ? Math::Min(was.shift.y, floor.yMin() - TopOf(texts, count)) : was.shift.y;
-    const float settle = SettleSteps * UIFloatingSCT::STACK_OFFSET.y * m_tranSCT->worldScale().y;
-    if (Math::Abs(fresh.shift.y - from) <= settle && fresh.hung == was.hung)
-        return fresh;
-    List<Rect> others = fixed;
-    others.AddRange(placed);
-    const auto under = [&](const HungText& text, float dy) {
-        const Rect box(text.box.x + x, text.box.y + dy, text.box.width, text.box.height);
-        return was.hung ? box.yMax() <= floor.yMin() + Slack
-                        : box.yMax() <= CeilingOver(box, window, ceilings) + Slack &&
-                              std::ranges::none_of(ceilings, [&](const Rect& row) { return box.Overlaps(row); });
-    };
-    const auto clear = [&](const HungText& text, float dy) {
-        const Rect box(text.box.x + x, text.box.y + dy, text.box.width, text.box.height);
-        const bool side = was.hung || text.letters.yMin() + dy >= floor.yMax() - Slack;
-        const bool inside = box.width > window.x || (box.xMin() >= -Slack && box.xMax() <= window.x + Slack);
-        const HungText across{Rect(box.x, text.box.y, box.width, box.height),
-                              Rect(text.letters.x + x, text.letters.y, text.letters.width, text.letters.height)};
-        return side && inside && StandsClear(across, dy, names, others, floors);
-    };
-    // How many of its texts, the newest first, stand below the top row or under its bar at `dy`, each clear there;
-    // none where one of them does not, or where it would keep fewer than afresh.
-    const auto keeps = [&](float dy) {
-        int kept = 0;
-        while (kept < count && under(texts[kept], dy))
-            ++kept;
-        for (int i = 0; i < kept; ++i) {
-            if (!clear(texts[i], dy))
-                return 0;
-        }
-        return kept >= fresh.kept ? kept : 0;
-    };
+    return {count, from, SettleSteps * UIFloatingSCT::STACK_OFFSET.y * m_tranSCT->worldScale().y};
+}
+
+UIActorFloating::TextsPlace UIActorFloating::HoldAbove(const List<HungText>& texts, const TextsPlace& fresh,
+                                                       const HeldStack& held, const TextsMet& met) const
+{
+    const float x = fresh.shift.x;
     // Where it stands clear, it glides towards its place of this frame as far as it stays clear.
-    if (const int kept = keeps(from); kept > 0) {
-        if (fresh.hung == was.hung) {
-            const float glide = from + Math::Clamp(fresh.shift.y - from, -settle, settle);
-            if (const int there = keeps(glide); there > 0)
+    if (const int kept = KeptAboveAt(texts, held.count, {x, held.from}, fresh.kept, met); kept > 0) {
+        if (!fresh.hung) {
+            const float glide = held.from + Math::Clamp(fresh.shift.y - held.from, -held.settle, held.settle);
+            if (const int there = KeptAboveAt(texts, held.count, {x, glide}, fresh.kept, met); there > 0)
                 return {{x, glide}, there};
         }
-        return {{x, from}, kept};
-    }
-    // Hung, where something meets it, it takes the least way clear from where it stood.
-    if (was.hung) {
-        if (const auto hung = HangClear(Moved(texts, count, Vector2(x, from)), 0, floor.yMin(), HungFoot(), names,
-                                        fixed, placed, floors);
-            hung && hung->kept >= fresh.kept)
-            return {{x, from + hung->dy}, hung->kept};
+        return {{x, held.from}, kept};
     }
     return fresh;
+}
+
+// Mended: in a crowd a boss's stack hung over the words below its bar, the only place near it that held its popped
+// number, and leapt 150 pixels down to a place clear of them whenever a new number came small, and back up as it
+// popped. A hung stack stays where it stood while it stands there as clear as it stood, or clearer, and else moves the
+// least way to a place as clear, or less clear, rather than to the clearest place within its reach.
+std::optional<UIActorFloating::TextsPlace> UIActorFloating::HoldHung(const List<HungText>& texts,
+                                                                     const TextsPlace& fresh, const HeldStack& held,
+                                                                     const TextsMet& met) const
+{
+    const float x = fresh.shift.x;
+    const List<HangMet> tries = HangTries(met);
+    const int was = Math::Min(m_textsPlace->over, Math::Min(tries.Count(), OverTheWords) - 1);
+    for (int over = 0; over <= was; ++over) {
+        const int kept = KeptHungAt(texts, held.count, {x, held.from}, fresh.kept, tries[over], met);
+        if (kept == 0)
+            continue;
+        if (fresh.hung) {
+            const float glide = held.from + Math::Clamp(fresh.shift.y - held.from, -held.settle, held.settle);
+            if (const int there = KeptHungAt(texts, held.count, {x, glide}, fresh.kept, tries[over], met); there > 0)
+                return TextsPlace{{x, glide}, there, true, over};
+        }
+        return TextsPlace{{x, held.from}, kept, true, over};
+    }
+    const List<HungText> moved = Moved(texts, held.count, Vector2(x, held.from));
+    for (int over = was; over < tries.Count(); ++over) {
+        const HangMet& each = tries[over];
+        if (const auto hung =
+                HangClear(moved, 0, met.floor.yMin(), HungFoot(), each.names, each.fixed, each.placed, met.floors);
+            hung && hung->kept >= fresh.kept)
+            return TextsPlace{{x, held.from + hung->dy}, hung->kept, true, over};
+    }
+    return std::nullopt;
+}
+
+int UIActorFloating::KeptAboveAt(const List<HungText>& texts, int count, Vector2 shift, int atLeast,
+                                 const TextsMet& met)
+{
+    List<Rect> others = met.fixed;
+    others.AddRange(met.placed);
+    int kept = 0;
+    while (kept < count && StandsUnderTheTopRow(texts[kept], shift, met))
+        ++kept;
+    for (int i = 0; i < kept; ++i) {
+        const bool above = texts[i].letters.yMin() + shift.y >= met.floor.yMax() - EdgeSlack;
+        if (!above || !StandsClearAt(texts[i], shift, met.names, others, met))
+            return 0;
+    }
+    return kept >= atLeast ? kept : 0;
+}
+
+int UIActorFloating::KeptHungAt(const List<HungText>& texts, int count, Vector2 shift, int atLeast,
+                                const HangMet& clearOf, const TextsMet& met) const
+{
+    List<Rect> others = clearOf.fixed;
+    others.AddRange(clearOf.placed);
+    int kept = 0;
+    while (kept < count && texts[kept].box.yMax() + shift.y <= met.floor.yMin() + EdgeSlack)
+        ++kept;
+    const float foot = HungFoot();
+    for (int i = 0; i < kept; ++i) {
+        const bool withinReach = texts[i].letters.yMin() + shift.y >= foot - EdgeSlack;
+        if (!withinReach || !StandsClearAt(texts[i], shift, clearOf.names, others, met))
+            return 0;
+    }
+    return kept >= atLeast ? kept : 0;
+}
+
+bool UIActorFloating::StandsUnderTheTopRow(const HungText& text, Vector2 shift, const TextsMet& met)
+{
+    const Rect box(text.box.position() + shift, text.box.size());
+    return box.yMax() <= CeilingOver(box, met.window, met.ceilings) + EdgeSlack &&
+           std::ranges::none_of(met.ceilings, [&](const Rect& row) { return box.Overlaps(row); });
+}
+
+bool UIActorFloating::StandsClearAt(const HungText& text, Vector2 shift, const List<Rect>& names,
+                                    const List<Rect>& others, const TextsMet& met)
+{
+    const Rect box(text.box.x + shift.x, text.box.y, text.box.width, text.box.height);
+    const bool inside =
+        box.width > met.window.x || (box.xMin() >= -EdgeSlack && box.xMax() <= met.window.x + EdgeSlack);
+    const HungText across{box, Rect(text.letters.x + shift.x, text.letters.y, text.letters.width, text.letters.height)};
+    return inside && StandsClear(across, shift.y, names, others, met.floors);
 }
 
 void UIActorFloating::ForgetHeldPlaces()

@@ -157,6 +157,8 @@ private:
         Vector2 shift;
         int kept = 0;
         bool hung = false;
+        /// Hung, what it stands over: the place in `HangTries` of what it keeps clear of there.
+        int over = 0;
     };
     /// What a stack's texts meet this frame, on the screen: their bar with its own words and marks (`floor`), the
     /// window's sides and foot, the neighbours' skills' names and marks of dodges (`names`), the top row and what else
@@ -205,6 +207,45 @@ private:
     /// Where the stack's `texts`, which stood at `m_textsPlace` last frame and would stand at `fresh` if sought
     /// afresh, stand this frame.
     TextsPlace HoldTexts(const List<HungText>& texts, const TextsPlace& fresh, const TextsMet& met) const;
+    /// Where the stack stood last frame, as it is held: how many of its texts it holds, how far up the screen from its
+    /// place over the bar they stand, and how far it moves at most in a frame towards its place of this frame.
+    struct HeldStack {
+        int count;
+        float from;
+        float settle;
+    };
+    HeldStack HeldFrom(const List<HungText>& texts, const Rect& floor) const;
+    /// Where the stack's `texts`, which stood `held` above their bar last frame, stand this frame: as they stood, or
+    /// glided towards `fresh`, while they stand clear there; else at `fresh`.
+    TextsPlace HoldAbove(const List<HungText>& texts, const TextsPlace& fresh, const HeldStack& held,
+                         const TextsMet& met) const;
+    /// Where the stack's `texts`, which stood `held` below their bar last frame, stand this frame: as they stood, or
+    /// glided towards `fresh`, while they stand as clear there as they stood, or clearer; else at the nearest place as
+    /// clear, or less; nothing where no place within reach holds as many as `fresh`.
+    std::optional<TextsPlace> HoldHung(const List<HungText>& texts, const TextsPlace& fresh, const HeldStack& held,
+                                       const TextsMet& met) const;
+    /// What a hung stack keeps clear of: the skills' names and marks of dodges, the bars and marks, and the texts
+    /// placed before it.
+    struct HangMet {
+        const List<Rect>& names;
+        const List<Rect>& fixed;
+        const List<Rect>& placed;
+    };
+    /// What a hung stack keeps clear of where it can, the most first.
+    List<HangMet> HangTries(const TextsMet& met) const;
+    /// How many of the newest `count` of `texts`, moved `shift`, stand below the top row above their bar, each clear
+    /// there; none where one of them does not, or where fewer than `atLeast` do.
+    static int KeptAboveAt(const List<HungText>& texts, int count, Vector2 shift, int atLeast, const TextsMet& met);
+    /// How many of the newest `count` of `texts`, moved `shift`, stand under their bar, each within its reach and clear
+    /// of `clearOf` there; none where one of them does not, or where fewer than `atLeast` do.
+    int KeptHungAt(const List<HungText>& texts, int count, Vector2 shift, int atLeast, const HangMet& clearOf,
+                   const TextsMet& met) const;
+    /// Whether `text`, moved `shift`, stands below the top row and what else the stack keeps below.
+    static bool StandsUnderTheTopRow(const HungText& text, Vector2 shift, const TextsMet& met);
+    /// Whether `text`, moved `shift`, stands within the window's sides and clear of `names`, `others` and the HUD's
+    /// pieces along the bottom.
+    static bool StandsClearAt(const HungText& text, Vector2 shift, const List<Rect>& names, const List<Rect>& others,
+                              const TextsMet& met);
     /// Where, and with how many of them, the newest `hanging` of the stack's `texts`, moved `shift`, hang clear near
     /// their bar, from its foot down; nothing where no place within reach holds the newest.
     std::optional<TextsPlace> HangNearItsBar(const List<HungText>& texts, int hanging, Vector2 shift,

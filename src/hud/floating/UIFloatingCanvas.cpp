@@ -435,11 +435,13 @@ std::optional<Rect> UIFloatingCanvas::NearestClear(const TextsFrame& frame, cons
     return found;
 }
 
+// Mended: in a crowd a boss's number hung below its bar among the words rose clear of them up past its own bar, and the
+// next frame it stood below it again. It rises where it can, as a stack does, but not past its bar from below; else it
+// takes the nearest way clear that keeps it in sight.
 Rect UIFloatingCanvas::PlaceAfresh(const TextsFrame& frame, const Number& number)
 {
-    // It rises where it can, as a stack does; else it takes the nearest way clear that keeps it in sight.
     const Rect risen = ClearOf(frame, number, Way::Up, number.home, 0);
-    if (risen != number.home && !FitsInSight(frame, number, risen))
+    if (risen != number.home && (!FitsInSight(frame, number, risen) || PassesItsBar(number, number.home, risen)))
         return NearestClear(frame, number, {Way::Down, Way::Left, Way::Right}, number.home, 0).value_or(number.home);
     return risen;
 }
@@ -462,20 +464,29 @@ bool UIFloatingCanvas::StandsApart(const TextsFrame& frame, const Number& number
     return FitsInSight(frame, number, at) && ClearOf(frame, number, Way::Up, at, 0) == at;
 }
 
+bool UIFloatingCanvas::PassesItsBar(const Number& number, const Rect& from, const Rect& to)
+{
+    const std::optional<Rect> bar = number.owner->ShownBarOnScreen();
+    if (!bar)
+        return false;
+    const bool down = from.yMin() >= bar->yMin() && to.yMin() < bar->yMin();
+    const bool up = from.yMax() <= bar->yMin() && to.yMax() > bar->yMin();
+    return down || up;
+}
+
 // Mended: in a free fight a boss's numbers, hung among the fighters, leapt sideways by a digit and more each time a
 // neighbour's number came within a digit of one, and up over a bar or across past a number that its stack's rise or the
 // crowd's walk brought against it, where stepping back below it was a few pixels. Held, it keeps a digit off a
 // neighbour's number as it glides, not by a leap, and takes the least way clear of what it meets, down too, but never
-// down past its own bar.
+// past its own bar.
 std::optional<Rect> UIFloatingCanvas::LeastWayClear(const TextsFrame& frame, const Number& number, const Rect& stood)
 {
-    const std::optional<Rect> bar = number.owner->ShownBarOnScreen();
     std::optional<Rect> found;
     for (const Way way : {Way::Up, Way::Left, Way::Right, Way::Down}) {
         const Rect at = ClearOf(frame, number, way, stood, 0);
         if (!StandsApart(frame, number, at))
             continue;
-        if (way == Way::Down && bar && stood.yMin() >= bar->yMin() && at.yMin() < bar->yMin())
+        if (PassesItsBar(number, stood, at))
             continue;
         if (!found || Vector2::Distance(at.min(), stood.min()) < Vector2::Distance(found->min(), stood.min()))
             found = at;

@@ -108,15 +108,17 @@ private:
     /// The nearest of the places clear from `from` along `ways` that fits in sight; nothing where none does.
     static std::optional<Rect> NearestClear(const TextsFrame& frame, const Number& number,
                                             std::initializer_list<Way> ways, Rect from, float beside);
-    /// Where it stands this frame, sought afresh: risen clear of what it meets where it can, else the nearest way clear
-    /// that keeps it in sight, else at its place.
+    /// Where it stands this frame, sought afresh: risen clear of what it meets where it can without passing its bar's
+    /// foot, else the nearest way clear that keeps it in sight, else at its place.
     static Rect PlaceAfresh(const TextsFrame& frame, const Number& number);
     /// From `at`, a digit off a neighbour's number that it stands beside.
     static Rect SetADigitOff(const TextsFrame& frame, const Number& number, const Rect& at);
     /// It fits in sight at `at` and meets nothing there.
     static bool StandsApart(const TextsFrame& frame, const Number& number, const Rect& at);
-    /// The nearest place clear and in sight from `stood`, up, sideways or down; a number that stands on or above its
-    /// own bar's foot goes no lower, as its stack does not hang.
+    /// Whether a number of `number`'s stack moved from `from` to `to` passes its own bar's foot: down from on or above
+    /// it, as its stack does not hang, or up from below it, as its stack hangs.
+    static bool PassesItsBar(const Number& number, const Rect& from, const Rect& to);
+    /// The nearest place clear and in sight from `stood`, up, sideways or down, that does not pass its own bar's foot.
     static std::optional<Rect> LeastWayClear(const TextsFrame& frame, const Number& number, const Rect& stood);
     /// Where it stands this frame, from where it stood last frame and `now`, where it would stand afresh.
     static Rect HeldFromLastFrame(const TextsFrame& frame, const Number& number, const Rect& now);
