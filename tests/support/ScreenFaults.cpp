@@ -655,18 +655,9 @@ void FindPinnedFaults(const std::function<void(const Node&, const std::string&)>
         if (const Node* frame = FrameAround(*pinning->cell); frame && !Encloses(Canvas::ScreenRectOf(*frame), textArea))
             add(*label->node(), "hangs out of the frame of " + frame->path() + ": \"" + label->plainText() + "\"");
     }
-    for (const auto& [image, pictureArea] : pictures) {
-        const Node& picture = *image->node();
-        for (const auto& [label, textArea] : texts) {
-            const Node& text = *label->node();
-            if (!Overlap(pictureArea, textArea) || placeOf(picture) <= placeOf(text) ||
-                !(pinnedOver(picture, text) || pinnedOver(text, picture)))
-                continue;
-            add(picture, "lies over the text " + text.path() + ": \"" + label->plainText() + "\"");
-        }
-    }
-    // A word laid over a card's other words, as a sold-out cover's across its goods' count and name, is text on text;
-    // one on an opaque cover or plate that hides where they meet, as a locked claim's, stands alone.
+    // A word or a picture laid over a card's words, as a sold-out cover's across its goods' count and name, lies on
+    // them; one on an opaque cover or plate that hides where they meet, as a locked claim's or a locked subject's lock
+    // on its plate, stands alone.
     const auto hiddenUnderItsCover = [](const Node& top, const Node& below, Rect where) {
         for (const Node* at = top.parent().get(); at && !IsWithin(below, *at); at = at->parent().get()) {
             const Handle<Image> cover = at->GetComponent<Image>();
@@ -675,6 +666,17 @@ void FindPinnedFaults(const std::function<void(const Node&, const std::string&)>
         }
         return false;
     };
+    for (const auto& [image, pictureArea] : pictures) {
+        const Node& picture = *image->node();
+        for (const auto& [label, textArea] : texts) {
+            const Node& text = *label->node();
+            if (!Overlap(pictureArea, textArea) || placeOf(picture) <= placeOf(text) ||
+                !(pinnedOver(picture, text) || pinnedOver(text, picture)) ||
+                hiddenUnderItsCover(picture, text, pictureArea.Intersection(textArea)))
+                continue;
+            add(picture, "lies over the text " + text.path() + ": \"" + label->plainText() + "\"");
+        }
+    }
     for (const auto& [over, overArea] : texts) {
         for (const auto& [under, underArea] : texts) {
             const Node& top = *over->node();

@@ -406,6 +406,25 @@ TEST_F(Research, TheSelectPopupHoldsItsDetailsInEveryShapeAndLanguage)
     }
 }
 
+/// A locked subject chosen covers the details with its lock and condition in every shape and in the longer languages.
+TEST_F(Research, TheSelectPopupCoversALockedSubjectsDetailsInEveryShapeAndLanguage)
+{
+    constexpr int AfterAreaTwoStageFive = 602060000;
+    ResearchSubjetData::GetMutableTableData(Woods)->m_iOpenCondition = AfterAreaTwoStageFive;
+    for (const LANGUAGE language : {LANGUAGE::ENGLISH, LANGUAGE::FRENCH, LANGUAGE::INDONESIAN}) {
+        SCOPED_TRACE(EnumName(language));
+        StringData::currentLanguage(language);
+        player.Tap(Cell(1));
+        world.RunFrames(2);
+        select->OnClickResearch(Woods);
+        world.RunFrames(2);
+        ASSERT_TRUE(player.Sees(ByField("UIPopupResearchSelect", "m_objLock")));
+        player.ExpectFitsEveryShape(Concat("research/select-locked-", Text::ToLower(EnumName(language))));
+        player.Back();
+        world.RunFrames(2);
+    }
+}
+
 /// With eight heroes sent, which stand in two rows on a tall screen, and more waiting, the select popup still holds its
 /// start in the screen at every shape: the waiting list gives way to a row that scrolls, where on a narrow phone the
 /// popup grew past the screen's foot with its start below it.

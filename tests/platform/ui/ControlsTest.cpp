@@ -928,10 +928,22 @@ TEST_F(UiControls, TheLayoutCheckSeesAPictureOrATextLaidOverATextOfItsCellAndAPo
               <Label text="Experience Gem" height="64"/>
               <Skin skin="plain" color="#0a1126c0"><Label text="Sold out" style="bold center" anchor="center"/></Skin>
             </Column>
-            <Column name="Tagged" skin="card" size="160 80" padding="8">
-              <Label text="Experience Gem" height="64"/>
-              <Node anchor="fill" tag="Cover"><Label text="Sold out" style="bold center" anchor="center"/></Node>
-            </Column>
+            <Row>
+              <Column name="Tagged" skin="card" size="160 80" padding="8">
+                <Label text="Experience Gem" height="64"/>
+                <Node anchor="fill" tag="Cover"><Label text="Sold out" style="bold center" anchor="center"/></Node>
+              </Column>
+              <Column name="Plated" skin="card" size="160 80" padding="8">
+                <Label text="Experience Gem" height="64"/>
+                <Skin skin="plain" color="#0a1126c0">
+                  <Column anchor="fill" justify="Center" align="Stretch">
+                    <Column skin="panel" padding="4" gap="2" align="Center">
+                      <Icon sign="lock" size="24"/><Label text="Clear 2-5" style="small" wrap="false"/>
+                    </Column>
+                  </Column>
+                </Skin>
+              </Column>
+            </Row>
             <Row name="Tile" skin="card" size="120 60">
               <Node anchor="bottom" size="84 16" at="0 -14"><Label text="1h 20m" anchor="fill" wrap="false"/></Node>
             </Row>
