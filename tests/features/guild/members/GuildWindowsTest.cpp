@@ -117,6 +117,20 @@ protected:
         return shown;
     }
 
+    /// How far right of the tab's own edge its leftmost shown word stands, the first day's band apart.
+    static float ContentInset(int tab)
+    {
+        const Handle<Node> contents = ByField("UIPanelGuildLobby", "m_arrToggleContents", tab).find()[0];
+        const Handle<Label> words = FirstDayWords(tab);
+        float leftmost = std::numeric_limits<float>::max();
+        for (const auto& label : contents->GetComponentsInChildren<Label>()) {
+            const Node& node = *label->node();
+            if (node.activeInHierarchy() && !label->text().empty() && !node.IsChildOf(words->node()->parent()))
+                leftmost = std::min(leftmost, Canvas::ScreenRectOf(node).x);
+        }
+        return leftmost - Canvas::ScreenRectOf(*contents).x;
+    }
+
     bool Sees(const std::string& window, const std::string& cls, const std::string& field) const
     {
         return player.Sees(InWindow(window, ByField(cls, field)));
@@ -261,6 +275,39 @@ TEST_F(GuildWindows, OnTheFirstDayTheOtherTabsLockStandsClearOfTheirWordsAndCont
                 expectClear(*button->node());
             EXPECT_FALSE(words->overflows());
         });
+    }
+}
+
+/// On the first day every tab's words stand at least as far in from the panel's edge as the raid tab's, where the
+/// quest and trade tabs stood their headings and the quest list flush against it.
+TEST_F(GuildWindows, OnTheFirstDayEveryTabKeepsTheRaidTabsInset)
+{
+    ReceiveGuild({{Me, GUILD_MEMBER}, {11, GUILD_MASTER}}, 0, 3);
+    ShowLobby();
+    using enum UIPanelGuildLobby::EToggleType;
+    const std::pair<int, int> shapes[] = {{432, 768}, {1280, 720}};
+    // Each tab is chosen on the wide window, whose strip shows every tab, and then judged in each shape.
+    const auto insetsOf = [&](UIPanelGuildLobby::EToggleType tab) {
+        Screen::Resize(1280, 720);
+        player.Step(2);
+        player.Tap(ByField("UIPanelGuildLobby", "m_arrToggle", ToInt(tab)));
+        List<float> insets;
+        for (const auto& [width, height] : shapes) {
+            Screen::Resize(width, height);
+            player.Step(2);
+            insets.Add(ContentInset(ToInt(tab)));
+        }
+        return insets;
+    };
+    const List<float> raid = insetsOf(RAID);
+    for (const auto& [tab, name] : {std::pair{TRADE, "trade"}, std::pair{QUEST, "quest"}, std::pair{BUFF, "buff"}}) {
+        SCOPED_TRACE(name);
+        const List<float> insets = insetsOf(tab);
+        for (int shape = 0; shape < 2; ++shape) {
+            SCOPED_TRACE(Format("{0}x{1}", shapes[shape].first, shapes[shape].second));
+            EXPECT_GT(raid[shape], 0.0f);
+            EXPECT_GE(insets[shape], raid[shape] - 0.5f) << "the buff tab's words stand further in, past its icons";
+        }
     }
 }
 
