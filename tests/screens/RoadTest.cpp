@@ -700,10 +700,12 @@ TEST_F(Road, TheGuideScrollsToItsCurrentStep)
     }
 }
 
-/// A wide screen's guide shows its steps in a list of its design's height; a tall phone's shows the whole chain of
-/// fourteen, where the same list left two thirds of the screen empty, and a narrow phone's list takes what the final
-/// reward leaves of the screen's height, where its two-line steps take more room: the whole of it while no guide's line
-/// speaks over the popup, since the band kept at its foot for a line is kept only while one does.
+/// A wide screen's guide shows its steps in a list of its design's height with the final reward beside them; a tall
+/// phone's and a narrow phone's lay the final reward across the popup's foot and give the list what it leaves of the
+/// screen's height, where a tall phone's reward stood in a column beside the steps with 740 pixels empty below it. A
+/// tall phone's list so holds thirteen of the chain's fourteen, where the same list left two thirds of the screen empty
+/// at a wide screen's height, and a narrow phone's, whose two-line steps take more room, four: the whole of the height
+/// while no guide's line speaks over the popup, since the band kept at its foot for a line is kept only while one does.
 TEST_F(Road, TheGuidesStepsTakeTheHeightOfATallScreen)
 {
     UserManager::UserSeriesNo().Value(32);
@@ -722,22 +724,32 @@ TEST_F(Road, TheGuidesStepsTakeTheHeightOfATallScreen)
             })
             .Count();
     };
+    const auto finalReward = UIWindowManager::FindInstance("GUIDE_QUEST")->FindDescendant("FinalReward");
+    ASSERT_TRUE(finalReward);
     struct Case {
         int width, height;
         float list;
         int shown;
+        bool rewardAcrossTheFoot;
     };
-    for (const auto& [width, height, list, shown] : {
-             Case{1280, 720, 472, 4},
-             Case{2560, 1080, 472, 4},
-             Case{720, 1280, 1452, 14},
-             Case{432, 768, 720, 4},
+    for (const auto& [width, height, list, shown, rewardAcrossTheFoot] : {
+             Case{1280, 720, 472, 4, false},
+             Case{2560, 1080, 472, 4, false},
+             Case{720, 1280, 1422.6666f, 13, true},
+             Case{432, 768, 720, 4, true},
          }) {
         SCOPED_TRACE(Format("{0}x{1}", width, height));
         Screen::Resize(width, height);
         world.RunSeconds(0.5f, 0.05f);
-        EXPECT_EQ(view->node()->size().y, list);
+        EXPECT_FLOAT_EQ(view->node()->size().y, list);
         EXPECT_EQ(inSight(), shown);
+        // Screen pixels count from the bottom: across the foot, the reward's top is at or below the list's foot.
+        const Rect steps = Canvas::ScreenRectOf(*view->node());
+        const Rect reward = Canvas::ScreenRectOf(*finalReward);
+        EXPECT_EQ(reward.yMax() <= steps.yMin() && reward.width >= steps.width, rewardAcrossTheFoot)
+            << "the final reward stands from " << reward.xMin() << ", " << reward.yMin() << " to " << reward.xMax()
+            << ", " << reward.yMax() << " by the steps from " << steps.xMin() << ", " << steps.yMin() << " to "
+            << steps.xMax() << ", " << steps.yMax();
         for (const LayoutFault& fault : FindLayoutFaults())
             ADD_FAILURE() << fault.path << " " << fault.what;
         player.Screenshot(Format("road/guide-{0}x{1}", width, height));
