@@ -14,6 +14,7 @@
 #include "net/OrvexRPGNetwork.h"
 #include "net/StandaloneServer.h"
 #include "platform/device/Screen.h"
+#include "platform/runtime/Format.h"
 #include "platform/runtime/Scalar.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -290,6 +291,40 @@ TEST_F(Packages, GrowthStepsStandInOrderWithTheReceivedLastAndOnlyTheLowestMayBe
     player.Tap(claims[1]);
     player.WaitFor(ByText("Claim the earlier steps first."));
     EXPECT_TRUE(QueuedRequests::Take().empty());
+}
+
+/// A fund not bought says why its steps are covered where it hides none of their rows in sight, in every shape: the
+/// notice stood on a band across the middle of the steps, over a step's row.
+TEST_F(Packages, AFundNotBoughtSaysWhyItsStepsAreCoveredOverNoneOfThem)
+{
+    UserManager::UserLevel().Value(25);
+    UserManager::ClearGrowthPackData();
+    const auto clearOfTheSteps = [&](int, int) {
+        const auto notices = ByText("Buy the package to collect its rewards.").Shown();
+        ASSERT_EQ(notices.Count(), 1);
+        const Rect notice = Canvas::ScreenRectOf(*notices[0]);
+        const auto lists = ByField("UIPackGrowth", "m_gridRoot").Shown();
+        ASSERT_EQ(lists.Count(), 1);
+        const Rect inSight = Canvas::ScreenRectOf(*lists[0]);
+        int rows = 0;
+        for (const auto& row : SceneManager::FindComponents<UIPackGrowthItem>()) {
+            if (!row->node()->activeInHierarchy())
+                continue;
+            ++rows;
+            const Rect place = Canvas::ScreenRectOf(*row->node());
+            EXPECT_FALSE(place.Overlaps(inSight) && place.Overlaps(notice))
+                << "the notice, " << notice.yMin() << " to " << notice.yMax() << ", lies over the step from "
+                << place.yMin() << " to " << place.yMax();
+        }
+        EXPECT_GT(rows, 0);
+    };
+    for (const auto& [fund, name] : {std::pair{LEVEL_GROWTH, "level"}, {MISSION_GROWTH, "mission"}}) {
+        SCOPED_TRACE(name);
+        OpenPackages(fund);
+        player.ScreenshotShapes(Format("shop/package-fund-{0}", name),
+                                {{1280, 720}, {1024, 768}, {800, 600}, {720, 1280}, {432, 768}, {2560, 1080}},
+                                clearOfTheSteps);
+    }
 }
 
 TEST_F(Packages, TheFirstAvailableTabFromTheAskedOneOpensAndNoneBeforeIt)
