@@ -219,6 +219,7 @@ TEST_F(Packages, AMonthlyPackageNotBoughtHidesItsClaimRowWhollyUnderItsLock)
     ASSERT_EQ(lock.Count(), 1);
     EXPECT_TRUE(player.Sees(ByText("Buy the package to collect its rewards.")));
     EXPECT_FLOAT_EQ(lock[0]->GetComponent<Image>()->color().a, 1) << "the countdown's caption showed through";
+    EXPECT_FALSE(player.CanTap(ByMethod("UIPackMonthly.OnClickReceive"))) << "a package not bought is claimable";
 }
 
 TEST_F(Packages, AMonthlyPackageCountsDownToTheLocalMidnightAndClaimsItsDay)
@@ -235,6 +236,7 @@ TEST_F(Packages, AMonthlyPackageCountsDownToTheLocalMidnightAndClaimsItsDay)
     EXPECT_FLOAT_EQ(ByField("UIPackMonthly", "m_sliderRefreshTime").Shown()[0]->GetComponent<Slider>()->value(),
                     82'677);
     EXPECT_TRUE(player.Sees(ByField("UIPackMonthly", "m_objBlockReceiveButton")));
+    EXPECT_FALSE(player.CanTap(ByMethod("UIPackMonthly.OnClickReceive"))) << "today's payment, claimed, is claimable";
     player.Screenshot("shop/package-monthly");
 
     // After the local midnight the day's payment may be claimed, and the claim goes out at once.
@@ -280,6 +282,7 @@ TEST_F(Packages, GrowthStepsStandInOrderWithTheReceivedLastAndOnlyTheLowestMayBe
     UserManager::OnUpdateGrowthPackInfo.Raise(101);
     world.RunSeconds(0.2f, 0.05f);
     EXPECT_FALSE(player.Sees(ByField("UIPackGrowth", "m_objLevelPackGuide")));
+    EXPECT_FALSE(player.CanTap(ByMethod("UIPackGrowth.OnClickPurchase"))) << "the fund bought is offered again";
     std::vector<std::string> steps;
     for (const auto& node : ByField("UIPackGrowthItem", "m_txtDescRecvButton").Shown())
         steps.push_back(node->GetComponent<Label>()->text());
@@ -293,8 +296,8 @@ TEST_F(Packages, GrowthStepsStandInOrderWithTheReceivedLastAndOnlyTheLowestMayBe
     EXPECT_TRUE(QueuedRequests::Take().empty());
 }
 
-/// A fund not bought says why its steps are covered where it hides none of their rows in sight, in every shape: the
-/// notice stood on a band across the middle of the steps, over a step's row.
+/// A fund not bought says why its steps are covered where it hides none of their rows in sight, in every shape, and its
+/// cover keeps every step from a tap: the notice stood on a band across the middle of the steps, over a step's row.
 TEST_F(Packages, AFundNotBoughtSaysWhyItsStepsAreCoveredOverNoneOfThem)
 {
     UserManager::UserLevel().Value(25);
@@ -317,6 +320,7 @@ TEST_F(Packages, AFundNotBoughtSaysWhyItsStepsAreCoveredOverNoneOfThem)
                 << place.yMin() << " to " << place.yMax();
         }
         EXPECT_GT(rows, 0);
+        EXPECT_FALSE(player.CanTap(ByMethod("UIPackGrowthItem.OnClickReceive"))) << "a fund not bought is claimable";
     };
     for (const auto& [fund, name] : {std::pair{LEVEL_GROWTH, "level"}, {MISSION_GROWTH, "mission"}}) {
         SCOPED_TRACE(name);
