@@ -1272,6 +1272,32 @@ TEST_F(Journey, ADoubleTapOnTheGuidedStartLeavesTheTeamInSight)
     WaitForScene(GameConstants::SCENE_NAME_ADVENTURE);
 }
 
+/// The second tap of a double tap on the hand over the quests' achievements tab, 67 ms after the first, lands on the
+/// line about claims that the first tap brought up: the line waits for a tap of its own, as a window that a tap opens
+/// does, where the second tap read it unseen and the guide went on to the back button.
+TEST_F(Journey, ADoubleTapOnTheHandLeavesTheNextLineToBeRead)
+{
+    constexpr int FramesBetweenTheTaps = 2;
+    PrepareReturningPlayer(EAccount::VETERAN);
+    server.Edit(userNumber, [](server::Turn& turn) { turn.account.tutorials &= ~int64_t(TUTORIAL_KIND::QUEST); });
+    Launch();
+    WaitForLobby();
+    AnswerGreetings();
+    player.Tap(ByText("Quests"));
+    const auto hand = WaitForHand(player, WindowNames::QUEST_RE_WINDOW_NAME, "OnChangedTypeToggle", "double-quest-tab");
+    const Vector2 onTheHand = Canvas::ScreenRectOf(*hand->m_rectPointer).center();
+    player.TapAt(onTheHand);
+    player.Step(FramesBetweenTheTaps);
+    player.TapAt(onTheHand);
+    player.Wait(1);
+    const Target claims = ByText(StringData::GetLocalizedString("STRING_GUIDE_TUTO_QUEST_CLAIM"));
+    ASSERT_TRUE(player.Sees(claims)) << "the second tap read the line on claims";
+    EXPECT_FALSE(ShownPointer()) << "the guide went on to " << ShownPointer()->m_szTarget;
+
+    player.Tap(NextLine);
+    WaitForHand(player, "", "UILobbyScene.OnClickBackButton", "double-quest-back");
+}
+
 /// A veteran who has yet to see the rift's guide is shown the rift's tile, which the hub's row of contents brings from
 /// past the screen's edge to its middle, and is led by taps into the rift's selection.
 TEST_F(Journey, GuideRift)
