@@ -306,8 +306,9 @@ TEST_F(Team, APlaceTakesATapOnItsFigure)
 /// Every hero's head stays in sight in its place through the whole finishing leap that it plays between its waits, at
 /// every shape: the leap rises a metre and more, twice the room over a standing hero's head, and took the head out of
 /// the place's top for half a second. His weapon stays inside his place's sides too, where Maren's hammer and the
-/// horned hero's axe reached past them and were cut straight at 1280x720, 1024x768 and 800x600. A hero keeps his size,
-/// less a few hundredths where his head stood past the top, and less only as far as his place's width holds him whole.
+/// horned hero's axe reached past them and were cut straight at 1280x720, 1024x768 and 800x600. The row's heroes stand
+/// at one scale, its most cramped hero's: his size, less a few hundredths where his head stood past the top, and less
+/// only as far as his place's width holds him whole.
 TEST_F(Team, EveryHeroStandsWholeInItsPlaceThroughItsLeap)
 {
     // Long enough for each hero's wait between two leaps, and its leap.
@@ -364,19 +365,24 @@ TEST_F(Team, EveryHeroStandsWholeInItsPlaceThroughItsLeap)
                 if (HasFailure())
                     return;
             }
+            // The row stands at one scale, its most cramped hero's: he keeps the 72 units a metre that the place gives
+            // a figure, less a few hundredths where his head stood past the top, or spans his place's width.
+            bool cramped = false;
+            bool held = false;
             for (size_t i = 0; i < size_t(shown.Count()); ++i) {
                 const Handle<Node> actor = shown[int(i)]->actorObject()->node();
                 EXPECT_EQ(leap[i], 2) << actor->name() << " did not leap";
-                // The leap reaches the top of what the place shows, and is held there.
-                EXPECT_LT(nearest[i], 1) << actor->name();
-                // The figure's size in its place, on the 72 units a metre that the place gives a figure.
+                EXPECT_NEAR(shown[int(i)]->drawnScale(), shown[0]->drawnScale(), 0.002f * shown[0]->drawnScale())
+                    << actor->name() << " beside " << shown[0]->actorObject()->node()->name();
                 const auto own = ModelFit::Measure(actor, actor, {}, 1);
                 const auto inPlace = ModelFit::Measure(actor, shown[int(i)]->node(), {}, 1);
-                EXPECT_TRUE(inPlace->size().y / own->size().y > 0.95f * 72 ||
-                            reach[i].y - reach[i].x >= SpannedWhenSmaller * placeWidth[i])
-                    << actor->name() << " shrank to " << inPlace->size().y / own->size().y << " units a metre, "
-                    << reach[i].y - reach[i].x << " pixels wide in a place " << placeWidth[i] << " wide";
+                cramped = cramped || inPlace->size().y / own->size().y > 0.95f * 72 ||
+                          reach[i].y - reach[i].x >= SpannedWhenSmaller * placeWidth[i];
+                // A leap reaches the top of what its place shows, and is held there.
+                held = held || nearest[i] < 1;
             }
+            EXPECT_TRUE(cramped) << "the row stands smaller than its heroes need";
+            EXPECT_TRUE(held) << "no leap reached the top of its place";
         }
     };
     player.ScreenshotShapes("team/leap", {{1280, 720}, {1024, 768}, {800, 600}, {720, 1280}, {432, 768}, {2560, 1080}},
@@ -1355,6 +1361,58 @@ TEST_F(SeriesTeams, TheFirstSeriesChoiceShowsARobotsPlaceOnlyForASeriesWithARobo
             player.ScreenshotShapes("team/first-series-without-robot",
                                     {{1280, 720}, {1024, 768}, {800, 600}, {720, 1280}, {432, 768}, {2560, 1080}});
     }
+}
+
+/// The heroes of one row stand at one scale in every shape, the least that keeps each of them whole through its idle
+/// motion, and the lines of one row match: the team's places, where Maren, drawn smaller for her hammer, stood at two
+/// thirds of Pip's size, and the first series' crew, whose two lines, three over two, stood at two scales.
+TEST_F(SeriesTeams, EachRowsHeroesStandAtOneScaleInEveryShape)
+{
+    enum class Row { TeamPlaces, EmberCrew, PrismCrew };
+    const struct {
+        Row row;
+        int width, height;
+        float scale;
+    } cases[] = {
+        {Row::TeamPlaces, 1280, 720, 0.6173f},  {Row::TeamPlaces, 1024, 768, 0.6173f},
+        {Row::TeamPlaces, 720, 1280, 0.6173f},  {Row::TeamPlaces, 432, 768, 0.6173f},
+        {Row::TeamPlaces, 2560, 1080, 0.6173f}, {Row::EmberCrew, 1280, 720, 0.9283f},
+        {Row::EmberCrew, 1024, 768, 0.9283f},   {Row::EmberCrew, 720, 1280, 0.9867f},
+        {Row::EmberCrew, 432, 768, 0.5280f},    {Row::EmberCrew, 2560, 1080, 0.9283f},
+        {Row::PrismCrew, 1280, 720, 0.8663f},   {Row::PrismCrew, 1024, 768, 0.8663f},
+        {Row::PrismCrew, 720, 1280, 1.5955f},   {Row::PrismCrew, 432, 768, 0.8663f},
+        {Row::PrismCrew, 2560, 1080, 0.8663f},
+    };
+    // Enough for the figures to arrive and their fits to settle.
+    constexpr float SettleSeconds = 1;
+    for (const auto& [row, width, height, scale] : cases) {
+        SCOPED_TRACE(Format("row {0} at {1}x{2}", int(row), width, height));
+        Screen::Resize(width, height);
+        Handle<UIFocusWindow> window;
+        Handle<Node> robotsPlace;
+        if (row == Row::TeamPlaces) {
+            window = OpenMission();
+        } else {
+            const auto screen = Open<UIPanelKestrelSelectEvent>("KESTREL_SERIES_SELECT");
+            screen->Init();
+            world.RunSeconds(SettleSeconds, 0.05f);
+            const int series = row == Row::EmberCrew ? Ember : Prism;
+            player.Tap(ByText(StringData::GetLocalizedString(SeriesData::GetTableData(series)->m_szName)));
+            robotsPlace = ByField("UIPanelKestrelSelectEvent", "m_objTitanframePlace").find()[0];
+            window = screen;
+        }
+        world.RunSeconds(SettleSeconds, 0.05f);
+        const auto heroes = ShownFigures(*window->node()).FindAll([&](const Handle<UICharacterModel>& slot) {
+            return !robotsPlace || !slot->node()->IsChildOf(robotsPlace);
+        });
+        ASSERT_EQ(heroes.Count(), 5);
+        for (const Handle<UICharacterModel>& hero : heroes) {
+            EXPECT_NEAR(hero->drawnScale(), scale, 0.0005f) << hero->actorObject()->node()->name();
+        }
+        window->OnClickClose();
+        world.RunSeconds(0.2f, 0.05f);
+    }
+    Screen::Resize(1280, 720);
 }
 
 /// A switch to a series of fewer heroes leaves none of the last series' heroes beside its own.

@@ -17,6 +17,7 @@
 #include "state/character/Character.h"
 #include "tables/records/heroes/SeriesData.h"
 #include "tables/records/robots/TitanframeData.h"
+#include "ui/UIFocusWindow.h"
 #include "ui/UILocalizedText.h"
 #include "ui/widgets/ModelFit.h"
 #include "ui/widgets/RiftEntryPrice.h"
@@ -157,7 +158,7 @@ void UICharacterModel::ReturnModel()
     m_waitingHead.reset();
     m_waitingFigure.reset();
     m_movingAcross.reset();
-    m_fOwnShare = 0;
+    m_fOwnScale = 0;
     m_fRise = 0;
     if (!m_actorObject)
         return;
@@ -340,23 +341,8 @@ void UICharacterModel::FitToSlot()
         return;
     float factor = ScaleForHeight(height);
     float rise = 0;
-    if (m_waitingHead && m_actorObject) {
-        const float forHeight = factor;
-        FitAcrossClip(factor);
-        FitHeadBelowClip(factor, rise);
-        if (m_bEvenRow && forHeight > 0) {
-            // A row of places draws its heroes at one scale, the least that keeps each whole in its place, where one
-            // hero shrunk to keep a raised hammer inside stood smaller than its neighbours.
-            m_fOwnShare = factor / forHeight;
-            const float shared = forHeight * LeastShareInRow();
-            if (shared < factor) {
-                factor = shared;
-                rise = 0;
-                FitAcrossClip(factor);
-                FitHeadBelowClip(factor, rise);
-            }
-        }
-    }
+    if (m_waitingHead && m_actorObject)
+        FitInClip(factor, rise);
     if (m_figureBox && m_actorObject) {
         if (m_bFillSlot) {
             factor = std::numeric_limits<float>::max();
@@ -385,17 +371,39 @@ void UICharacterModel::FitToSlot()
     }
 }
 
-float UICharacterModel::LeastShareInRow()
+void UICharacterModel::FitInClip(float& factor, float& rise)
+{
+    FitAcrossClip(factor);
+    FitHeadBelowClip(factor, rise);
+    if (!m_bEvenRow)
+        return;
+    // A row of places draws its heroes at one scale, the least that keeps each whole in its place, where one hero
+    // shrunk to keep a raised hammer inside stood smaller than its neighbours.
+    m_fOwnScale = factor * m_vModelRootScale.x;
+    const float shared = LeastScaleInRow() / m_vModelRootScale.x;
+    if (shared >= factor)
+        return;
+    factor = shared;
+    rise = 0;
+    FitAcrossClip(factor);
+    FitHeadBelowClip(factor, rise);
+}
+
+float UICharacterModel::LeastScaleInRow()
 {
     if (!m_evenRow) {
-        m_evenRow = NearestEvenRow(*this, [](const UICharacterModel& slot) { return slot.m_bEvenRow; });
+        // Every line of the window's row, where a tall screen's three over two and a wide one's lines side by side
+        // drew their heroes at two scales.
+        m_evenRow = WholeEvenRow(
+            *this, [](const UICharacterModel& slot) { return slot.m_bEvenRow; },
+            [](const Node& above) { return above.GetComponent<UIFocusWindow>() != nullptr; });
         if (!m_evenRow)
-            return m_fOwnShare;
+            return m_fOwnScale;
     }
-    float least = m_fOwnShare;
+    float least = m_fOwnScale;
     for (const Handle<UICharacterModel>& slot : m_evenRow->GetComponentsInChildren<UICharacterModel>()) {
-        if (slot->m_bEvenRow && slot->HoldsFigure() && slot->m_fOwnShare > 0)
-            least = Math::Min(least, slot->m_fOwnShare);
+        if (slot->m_bEvenRow && slot->HoldsFigure() && slot->m_fOwnScale > 0)
+            least = Math::Min(least, slot->m_fOwnScale);
     }
     return least;
 }

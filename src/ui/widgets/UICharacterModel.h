@@ -100,8 +100,11 @@ private:
     std::optional<float> ClipTop() const;
     /// What the slot's clip lets be seen, in the slot's space; none for a slot that does not cut its figure.
     std::optional<Rect> ClipInSlot() const;
-    /// The least share of its height's scale that a slot of this one's row keeps its figure whole at.
-    float LeastShareInRow();
+    /// For a slot that cuts its figure at its edges: the factor on `factor` and the rise that keep the figure in the
+    /// slot's clip, at its row's scale where the slot draws evenly with its row.
+    void FitInClip(float& factor, float& rise);
+    /// The least scale, in units a metre, that a slot of this one's row keeps its figure whole at.
+    float LeastScaleInRow();
     /// Stands the figure this far up the slot from the model root, which the screen places.
     void LiftFigure(float rise);
     /// Keeps the glow of the slot's floor under the figure's feet, moved across and up as the fit moved the figure.
@@ -155,11 +158,12 @@ private:
     /// Such a slot still keeps the figure's whole width inside it, as places side by side in a lobby do, where a
     /// shield reached over the next place and was cut straight.
     bool m_bWholeAcross = false;
-    /// Such slots in one row draw their figures at one scale: the least that keeps each of them whole.
+    /// Such slots of one window draw their figures at one scale, in every line that they stand in: the least that keeps
+    /// each of them whole.
     bool m_bEvenRow = false;
-    /// What this slot's own fit leaves of the scale that its height asks for; 0 without a figure.
-    float m_fOwnShare = 0;
-    /// The nearest parent that holds another slot of the row, once found.
+    /// The scale, in units a metre, at which this slot's own fit keeps its figure whole; 0 without a figure.
+    float m_fOwnScale = 0;
+    /// The smallest parent that holds every slot of the row, once found.
     Handle<Node> m_evenRow;
     float m_fHeadroom = 0;
     /// What the figure fills as it stands, at the template's scale, measured from the figure's root.

@@ -192,31 +192,33 @@ TEST_F(LeagueScreens, TheBadgeFollowsThePointsAndShowsThemBelowEveryLeague)
 
 /// The attack team's heroes stand whole across their places through the leap that they play between their waits, in
 /// every shape, where Maren's shield and Lumi's wing were cut straight by their places' right edges at 1280x720; their
-/// heads stay in sight as the team screen's do, and the row is drawn at one scale.
+/// heads stay in sight as the team screen's do, and the row, in one line or two, is drawn at one scale.
 TEST_F(LeagueScreens, TheLobbysHeroesStandWholeAcrossTheirPlacesThroughTheirLeap)
 {
     // Long enough for the rest of a leap, the longest wait and a whole leap.
     constexpr float MostSeconds = 14;
+    const struct {
+        int width, height;
+        float scale;
+    } scales[] = {
+        {1280, 720, 1.0157f}, {1024, 768, 1.0157f}, {720, 1280, 1.7269f}, {432, 768, 0.5432f}, {2560, 1080, 1.0371f}};
     const auto lobby = Open<UIPanelDimWarLobby>("DIM_WAR_LOBBY");
     lobby->InitDimWarLobby();
     Stand(130);
     world.RunSeconds(1, 0.05f);
-    const auto whole = [&](int, int) {
+    const auto whole = [&](int width, int height) {
         world.RunSeconds(0.2f, 0.05f);
         const auto heroes = ShownFigures(*lobby->node());
         ASSERT_EQ(heroes.Count(), 5);
         const bool played = PlayIdleMotions(world, heroes, MostSeconds, ExpectWholeAcrossItsPlace);
         EXPECT_TRUE(played) << "a hero did not leap";
-        // One scale for a line of places, where Maren shrunk alone to keep her raised hammer inside stood at 60% of
-        // Pip; a tall screen's two lines, three over two, are each drawn at their own.
-        for (const Handle<UICharacterModel>& hero : heroes) {
-            const auto line = [](const Handle<UICharacterModel>& each) {
-                return each->GetComponentInParent<UIKestrelDeckSlot>()->node()->parent();
-            };
-            const auto first = std::ranges::find_if(heroes, [&](const auto& each) { return line(each) == line(hero); });
-            EXPECT_NEAR(hero->drawnScale(), (*first)->drawnScale(), 0.002f * (*first)->drawnScale())
-                << hero->actorObject()->node()->name() << " beside " << (*first)->actorObject()->node()->name();
-        }
+        // One scale for the whole row, a tall screen's two lines, three over two, too, where Maren shrunk alone to
+        // keep her raised hammer inside stood at 60% of Pip, and the two lines stood at two scales.
+        const auto scale = std::ranges::find_if(
+            scales, [&](const auto& each) { return each.width == width && each.height == height; });
+        ASSERT_NE(scale, std::end(scales));
+        for (const Handle<UICharacterModel>& hero : heroes)
+            EXPECT_NEAR(hero->drawnScale(), scale->scale, 0.0005f) << hero->actorObject()->node()->name();
     };
     player.ScreenshotShapes("league/lobby-leap", {{1280, 720}, {1024, 768}, {720, 1280}, {432, 768}, {2560, 1080}},
                             whole);
