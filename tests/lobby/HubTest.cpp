@@ -375,6 +375,32 @@ TEST_F(Hub, ATallerRoomDrawsTheMiddleLargerInItsMiddle)
     }
 }
 
+/// The first frame after a live resize draws the hub as it settles, also where the top bar takes another line or gives
+/// one back and moves the columns: the middle stood clear of the columns where they stood in the frame before.
+TEST_F(Hub, TheFirstFrameAfterALiveResizeDrawsTheHubSettled)
+{
+    Start();
+    const Handle<Node> middle = hubNode->FindDescendant("Play");
+    const auto standing = middle->GetComponent<UIStandClearOfColumns>();
+    const auto look = [&] {
+        std::string parts;
+        for (const char* name : {"TopBar", "Offers", "Shortcuts", "Buffs", "Play", "Contents"}) {
+            const Rect rect = Canvas::ScreenRectOf(*hubNode->FindDescendant(name));
+            parts += Format("{0} at {1} {2}, {3} by {4}\n", name, rect.x, rect.y, rect.width, rect.height);
+        }
+        return parts + Format("middle drawn at {0}, banner {1}", standing->grown(),
+                              standing->isAsideOut() ? "between the columns" : "in the middle");
+    };
+    const auto settled = [&](int width, int height) {
+        const std::string first = look();
+        player.SavePicture(Format("lobby/hub-first-frame-{0}x{1}", width, height));
+        player.Step(3);
+        EXPECT_EQ(first, look());
+    };
+    player.ScreenshotShapes({}, {{432, 768}, {1280, 720}, {720, 1280}, {1024, 768}, {432, 768}, {2560, 1080}}, settled,
+                            1);
+}
+
 /// Each balance of the bar is told by its picture: the power tokens once wore the crystals' diamond.
 TEST_F(Hub, EachBalanceOfTheBarShowsAPictureOfItsOwn)
 {

@@ -10,6 +10,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/runtime/Format.h"
+#include "platform/runtime/Math.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NarrowFold.h"
@@ -386,11 +387,6 @@ void ExpectInTheMiddleOfTheRoomBelowTheFoldedPanels(const Rect& robot, const Han
     EXPECT_GT(robot.height, 0.85f * room.height);
 }
 
-/// Frames after a live resize until the hangar's robot stands in its room. The hangar frames it in its late update from
-/// the panels' last layout; when the shape changes the top bar's lines, the bar moves the screens in its own late
-/// update after that, so the robot's first framing in the new room comes in the third frame.
-constexpr int FramesToSettleUnderTheBar = 3;
-
 TEST_F(RobotBase, TheHangarAndTheRobotLobbySeeTheWholeRobotAndEachPartsViewLooksAtIt)
 {
     const std::vector<WindowShape> shapes{{1280, 720, "16x9"},  {1024, 768, "4x3"},       {720, 1280, "tall"},
@@ -422,7 +418,7 @@ TEST_F(RobotBase, TheHangarAndTheRobotLobbySeeTheWholeRobotAndEachPartsViewLooks
             EXPECT_THAT(LampsCutByThePicturesEdge(*hubNode, *hub->tfCamera()->GetComponent<Camera>()),
                         testing::IsEmpty());
         };
-        player.ScreenshotShapes("robots/hangar-" + std::to_string(robot), shapes, whole, FramesToSettleUnderTheBar);
+        player.ScreenshotShapes("robots/hangar-" + std::to_string(robot), shapes, whole);
 
         // Each part's view, once the camera has glided there; the middle of the picture does not depend on its shape.
         for (int type = 1; type <= 6; ++type) {
@@ -450,6 +446,40 @@ TEST_F(RobotBase, TheHangarAndTheRobotLobbySeeTheWholeRobotAndEachPartsViewLooks
         player.Tap(ByMethod("UILobbyScene.OnClickBackButton"));
         world.RunSeconds(1, 0.05f);
     }
+}
+
+/// What a frame draws of the hangar where a live resize moves it: the hub's top bar, the panels and the parts below it,
+/// and the rest view's framing of the robot in the room that they leave, its scale in hundredths and its drop in whole
+/// pixels, which the robot's idle motion leaves as they are.
+std::string HangarLook(const Node& hub, const Node& hangar, const Camera& camera)
+{
+    std::string look;
+    for (const Handle<Node>& node : {hub.FindDescendant("TopBar"), hangar.FindDescendant("Robot"),
+                                     hangar.FindDescendant("Energy"), hangar.FindDescendant("Parts")}) {
+        const Rect rect = Canvas::ScreenRectOf(*node);
+        look += Format("{0} at {1} {2}, {3} by {4}\n", node->name(), rect.x, rect.y, rect.width, rect.height);
+    }
+    return look + Format("robot drawn at {0}%, {1} pixels lower", Math::RoundToInt(100 * camera.pictureScale()),
+                         Math::RoundToInt(-camera.lensShift().y * camera.pixelRect().height));
+}
+
+/// The first frame after a live resize draws the hangar as it settles, also where the top bar takes another line and
+/// moves the screens: at 432x768 the robot stood at the former shape's size for a frame, and over the parts for the
+/// next, framed in the room that the panels left it before the bar moved them.
+TEST_F(RobotBase, TheFirstFrameAfterALiveResizeDrawsTheHangarSettled)
+{
+    EnterBase();
+    const Handle<Node> hangar = Hanger()->node();
+    const Camera& camera = *hub->tfCamera()->GetComponent<Camera>();
+    const std::vector<WindowShape> shapes{{432, 768}, {1280, 720},  {720, 1280}, {800, 600},
+                                          {432, 768}, {2560, 1080}, {1024, 768}};
+    const auto settled = [&](int width, int height) {
+        const std::string first = HangarLook(*hubNode, *hangar, camera);
+        player.SavePicture(Format("robots/hangar-first-frame-{0}x{1}", width, height));
+        player.Step(3);
+        EXPECT_EQ(first, HangarLook(*hubNode, *hangar, camera));
+    };
+    player.ScreenshotShapes({}, shapes, settled, 1);
 }
 
 /// The hangar's details fold on a narrow phone and on a small 4:3 window, where they stood over the robot, and its

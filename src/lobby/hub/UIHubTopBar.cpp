@@ -1,16 +1,31 @@
 #include "lobby/hub/UIHubTopBar.h"
 
+#include "platform/runtime/Event.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Layout.h"
 
 namespace orvex {
+
+namespace {
+
+/// Each shown bar's fitting, in the order in which they were shown.
+Event<> s_shownBars;
+
+} // namespace
 
 REFLECT(UIHubTopBar, Component)
 {
     FIELDS(m_line, m_balances, m_secondLine, m_thirdLine, m_below);
 }
 
+void UIHubTopBar::FitShownBars()
+{
+    s_shownBars.Raise();
+}
+
 void UIHubTopBar::OnStart()
 {
+    m_started = true;
     // The spacer that takes the room the balances leave stays on the first line, wherever it stands among them.
     m_order = m_balances->children().FindAll([](const Handle<Node>& child) { return child->name() != "Room"; });
     for (const auto& below : m_below) {
@@ -90,11 +105,11 @@ void UIHubTopBar::Place(const List<Handle<Node>>& shown, Split split)
     Layout::Rebuild(*node());
 }
 
-void UIHubTopBar::MoveBelow(float drop)
+bool UIHubTopBar::MoveBelow(float drop)
 {
     // Before its start the bar has moved nothing, and on the way out what stood below it may be gone.
     if (drop == m_drop || m_designedTops.Count() != m_below.Count())
-        return;
+        return false;
     m_drop = drop;
     for (int i = 0; i < m_below.Count(); ++i) {
         const auto& below = m_below[i];
@@ -106,16 +121,26 @@ void UIHubTopBar::MoveBelow(float drop)
         else
             below->anchoredPosition(designed);
     }
+    return true;
+}
+
+void UIHubTopBar::OnEnable()
+{
+    s_shownBars.Add(this, &UIHubTopBar::Fit);
 }
 
 void UIHubTopBar::OnDisable()
 {
+    s_shownBars.Remove(this, &UIHubTopBar::Fit);
     // A hidden bar, as during a visit, leaves its room to what stands below it.
     MoveBelow(0);
 }
 
-void UIHubTopBar::OnLateUpdate()
+void UIHubTopBar::Fit()
 {
+    // Shown during the layout, it does not know its balances yet.
+    if (!m_started)
+        return;
     // Only a change below the bar, or a new width of its line, can have changed what the lines hold or the room they
     // have: a layout elsewhere in the game leaves them as they were.
     const auto lookAt = [&] {
@@ -139,8 +164,12 @@ void UIHubTopBar::OnLateUpdate()
     for (const auto& line : {m_secondLine, m_thirdLine})
         if (line && line->activeSelf())
             drop += line->size().y + column->gap();
-    MoveBelow(drop);
+    const bool moved = MoveBelow(drop);
     m_lookedAt = lookAt();
+    // Hangar at 432x768 after a live resize: the screens moved here are laid out under the lines in this frame, where
+    // the next frame's layout placed them, and what the hangar framed from their last layout overlapped the panels.
+    if (const auto canvas = moved ? Canvas::RootOf(*node()) : nullptr)
+        canvas->Update();
 }
 
 } // namespace orvex

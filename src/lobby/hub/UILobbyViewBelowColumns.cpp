@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "battle/stage/cameras/LobbyCamera.h"
+#include "lobby/hub/HubServices.h"
 #include "lobby/scene/LobbyScene.h"
 #include "lobby/scene/UILobbyContent3D.h"
 #include "lobby/scene/UILobbyContent3DManager.h"
@@ -239,7 +240,17 @@ std::optional<UILobbyViewBelowColumns::Columns> UILobbyViewBelowColumns::Measure
     return anyShown ? std::optional(columns) : std::nullopt;
 }
 
-void UILobbyViewBelowColumns::OnLateUpdate()
+void UILobbyViewBelowColumns::OnEnable()
+{
+    HubServices::onLaidOut.Add(this, &UILobbyViewBelowColumns::Fit);
+}
+
+void UILobbyViewBelowColumns::OnDisable()
+{
+    HubServices::onLaidOut.Remove(this, &UILobbyViewBelowColumns::Fit);
+}
+
+void UILobbyViewBelowColumns::Fit()
 {
     const auto lobby = LobbyScene::current();
     const auto rig = lobby ? lobby->LobbyCamera() : nullptr;

@@ -74,7 +74,10 @@ public:
     float m_gap = 12;
 
 private:
-    void OnLateUpdate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    /// Once the hub has laid out the columns under its top bar, in the frame of a live resize too.
+    void Fit();
     /// Empty where no column shows a button.
     std::optional<Columns> Measure(Vector2 screen, float& pixelsPerUnit) const;
     List<Rect> Covers() const;

@@ -118,8 +118,15 @@ void UIPanelTitanframeHanger::OnDestroy()
     UIFocusWindow::OnDestroy();
 }
 
+void UIPanelTitanframeHanger::OnEnable()
+{
+    UIFocusWindow::OnEnable();
+    HubServices::onLaidOut.Add(this, &UIPanelTitanframeHanger::FrameTheRobot);
+}
+
 void UIPanelTitanframeHanger::OnDisable()
 {
+    HubServices::onLaidOut.Remove(this, &UIPanelTitanframeHanger::FrameTheRobot);
     CancelInvoke(&UIPanelTitanframeHanger::RefreshEnergy);
     RobotBaseView::FramePicture(m_trUICamera, 1, 0);
     m_restFrameModel = {};
@@ -154,13 +161,24 @@ void UIPanelTitanframeHanger::OnUpdate()
 
 void UIPanelTitanframeHanger::OnLateUpdate()
 {
+    // Before the frame's layout, which lays the panels out around the gauge's cells.
+    const auto fold = PanelsFold();
+    FitTheEnergyGauge(fold && fold->isFolded());
+}
+
+Handle<NarrowFold> UIPanelTitanframeHanger::PanelsFold() const
+{
+    const Handle<Node> panels = node()->FindDescendant("Panels");
+    return panels ? panels->GetComponent<NarrowFold>() : nullptr;
+}
+
+void UIPanelTitanframeHanger::FrameTheRobot()
+{
     const auto hub = UILobbyScene::lobbySceneUI();
     const auto camera = m_trUICamera ? m_trUICamera->GetComponent<Camera>() : nullptr;
     if (!hub || !camera)
         return;
-    const Handle<Node> panels = node()->FindDescendant("Panels");
-    const auto fold = panels ? panels->GetComponent<NarrowFold>() : nullptr;
-    FitTheEnergyGauge(fold && fold->isFolded());
+    const auto fold = PanelsFold();
     const Handle<Node> platform = hub->TitanframeRootLeft();
     const Vector2 screen = Screen::size();
     // A narrow phone's canvas stands the folded panels above the robot's head, the robot in the room below them, where
@@ -184,7 +202,7 @@ void UIPanelTitanframeHanger::OnLateUpdate()
     // height draws it as large as a 4:3 screen does; the robot stands in the room between their feet and the parts, as
     // large as the room holds it and in its middle, where it stood small between their corners and high above an
     // empty band.
-    Rect room = Canvas::ScreenRectOf(*panels);
+    Rect room = Canvas::ScreenRectOf(*fold->node());
     for (const char* name : {"Robot", "Energy"}) {
         if (const Handle<Node> panel = node()->FindDescendant(name); panel && panel->activeInHierarchy()) {
             const float foot = Canvas::ScreenRectOf(*panel).yMin();

@@ -19,6 +19,7 @@ class DepthOfField;
 class Image;
 class Label;
 class ManagedObject;
+class NarrowFold;
 class UIAsyncSprite;
 class UIGridRoot;
 class UILobbyScene;
@@ -70,9 +71,14 @@ public:
 private:
     void OnCreate() override;
     void OnDestroy() override;
+    void OnEnable() override;
     void OnDisable() override;
     void OnUpdate() override;
     void OnLateUpdate() override;
+    /// Once the hub has laid its screens out at the window's shape: the rest view frames the robot in the room that
+    /// the panels leave it.
+    void FrameTheRobot();
+    Handle<NarrowFold> PanelsFold() const;
     void FitTheWallsLamps(const UILobbyScene& hub);
     void FitTheEnergyGauge(bool folded);
     void OnFocused() override;

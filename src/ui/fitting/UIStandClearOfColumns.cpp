@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "lobby/hub/HubServices.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Layout.h"
 
@@ -35,6 +36,7 @@ Rect WithWhatHangsBelow(const Node& button)
 
 void UIStandClearOfColumns::OnStart()
 {
+    m_started = true;
     m_designed = node()->anchoredPosition();
     if (m_aside) {
         m_asideAnchorMin = m_aside->anchorMin();
@@ -211,8 +213,23 @@ bool UIStandClearOfColumns::StandBelowTheColumns()
     return true;
 }
 
-void UIStandClearOfColumns::OnLateUpdate()
+void UIStandClearOfColumns::OnEnable()
 {
+    // Hub at 432x768 after a live resize from 1024x768: the middle stands clear of the columns in the frame of the
+    // resize, where it stood for a frame where the columns had stood, drawn larger and past the window's left edge.
+    HubServices::onLaidOut.Add(this, &UIStandClearOfColumns::Stand);
+}
+
+void UIStandClearOfColumns::OnDisable()
+{
+    HubServices::onLaidOut.Remove(this, &UIStandClearOfColumns::Stand);
+}
+
+void UIStandClearOfColumns::Stand()
+{
+    // Shown during the layout, it has not yet read where the block was put.
+    if (!m_started)
+        return;
     // Measured from where the block was put, and at its size, so that it comes back up when the screen widens again
     // and back to its size when the room shrinks.
     node()->anchoredPosition(m_designed);

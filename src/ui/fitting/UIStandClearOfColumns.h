@@ -16,7 +16,8 @@ namespace orvex {
 /// `m_roomAround` need, as a 4:3 screen's is beside a 16:9 one's, the block is drawn larger about its middle, up to
 /// `m_most`, in the middle of that room, where the room between the columns holds it at `m_most`. On a screen taller
 /// than wide it stands below the columns where the room between their foot and the floor holds it, in that room's
-/// middle and as large as it and the screen's width hold it, up to `m_most`.
+/// middle and as large as it and the screen's width hold it, up to `m_most`. It stands once the hub has laid out the
+/// columns under its top bar, in the frame of a live resize too.
 class UIStandClearOfColumns final : public Component {
 public:
     static void Describe(Type<UIStandClearOfColumns>& type);
@@ -49,7 +50,9 @@ private:
     };
 
     void OnStart() override;
-    void OnLateUpdate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Stand();
     /// The shown buttons of the columns, each down to what hangs below it.
     List<Rect> ColumnsButtons() const;
     Room Measure() const;
@@ -68,6 +71,7 @@ private:
     /// screen's width hold it, up to `m_most`; false where that room cannot hold it at its size.
     bool StandBelowTheColumns();
 
+    bool m_started = false;
     Vector2 m_designed;
     /// The aside's anchors, pivot and place within the block.
     Vector2 m_asideAnchorMin, m_asideAnchorMax, m_asidePivot, m_asidePlace;
