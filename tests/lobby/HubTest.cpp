@@ -60,6 +60,7 @@ protected:
     {
         hubNode = Spawn("010_Bundles/UI/Lobby/Hub");
         windows = Spawn("010_Bundles/UI/Common/AllWindows");
+        StandTheScreensUnderTheTopBar(*windows, *hubNode);
         hub = hubNode->GetComponentInChildren<UILobbyScene>();
         world.RunFrames(3);
     }

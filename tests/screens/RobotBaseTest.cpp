@@ -60,15 +60,8 @@ protected:
         hubNode = Spawn("010_Bundles/UI/Lobby/Hub");
         hub = hubNode->GetComponentInChildren<UILobbyScene>();
         windows = Spawn("010_Bundles/UI/Common/AllWindows");
-        StandTheScreensUnderTheTopBar();
+        StandTheScreensUnderTheTopBar(*windows, *hubNode);
         world.RunFrames(3);
-    }
-
-    /// As in the lobby, the screens stand in the hub's layer under its top bar, which moves them down as far as its
-    /// lines reach, where on a canvas of their own over the hub they lay over the bar from the window's top.
-    void StandTheScreensUnderTheTopBar()
-    {
-        windows->FindDescendant("Root_Panel")->SetParent(hubNode->FindDescendant("Screens"), false);
     }
 
     /// Through the door, which closes itself once its clip has played.

@@ -15,6 +15,13 @@
 
 namespace orvex {
 
+/// As in the lobby, the screens of `windows` stand in the hub's layer under its top bar, which moves them down as far
+/// as its lines reach, where on a canvas of their own over the hub they lay over the bar from the window's top.
+inline void StandTheScreensUnderTheTopBar(const Node& windows, const Node& hub)
+{
+    windows.FindDescendant("Root_Panel")->SetParent(hub.FindDescendant("Screens"), false);
+}
+
 /// The game's content with the top layer and every window's row, but no scene: any window opens by its name, and the
 /// back key reaches the focused one.
 class WindowTest : public GameContentTest {

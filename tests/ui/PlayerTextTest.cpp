@@ -26,6 +26,7 @@ protected:
         UserManager::UserLevel().Value(12);
         UserManager::SetUserName(std::string(Mallory));
         UserManager::IsNeedInitNick(false);
+        StandTheScreensUnderTheTopBar(*windows, *hub);
     }
 
     static std::string Shown(const std::string& className, const std::string& field)

@@ -28,6 +28,7 @@ protected:
     {
         SetServerDate(date);
         hub = Spawn("010_Bundles/UI/Lobby/Hub");
+        StandTheScreensUnderTheTopBar(*windows, *hub);
         carousel = hub->GetComponentInChildren<UIEventBanner>();
         world.RunFrames(3);
     }

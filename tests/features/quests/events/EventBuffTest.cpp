@@ -92,6 +92,7 @@ TEST_F(EventBuffs, TheLobbyListsRunningGameBuffsBeforeGuildBuffsAndDropsOneThatE
     RunGameBuff(Type::GOLD_UP, 0.15f, 27 * 3600);
     RunGuildBuff(Type::GOLD_UP, 0.1f, 6 * 3600 + 90);
     hub = Spawn("010_Bundles/UI/Lobby/Hub");
+    StandTheScreensUnderTheTopBar(*windows, *hub);
     world.RunFrames(3);
     player.Screenshot("events/buffs-lobby");
 
