@@ -241,6 +241,7 @@ void UIPanelMissionSelect::StandStageCells(bool isAdventure)
     for (const auto& cell : m_arStageItems)
         cell->StandFaceAcross(inLines);
     WidenDetails(isAdventure && squarer, isAdventure);
+    SpreadFoes(!tall);
     // The road between the stages turns with the rows.
     if (grid->columns() != before && m_areaInfo)
         WindStageRows(m_areaInfo->listMapData().Count());
@@ -269,6 +270,13 @@ void UIPanelMissionSelect::WidenDetails(bool wider, bool isAdventure)
     const Handle<Node> room = stage->Find("FoesRoom");
     if (const Handle<UIScaleToFit> fit = room ? room->GetComponent<UIScaleToFit>() : Handle<UIScaleToFit>{})
         fit->m_most = !isAdventure ? RobotFoesMost : wider ? MissionFoesMostWhenSquarer : MissionFoesMost;
+}
+
+void UIPanelMissionSelect::SpreadFoes(bool spread)
+{
+    const Handle<Node> room = m_compStageInfo->node()->Find("FoesRoom");
+    if (const Handle<UIScaleToFit> fit = room ? room->GetComponent<UIScaleToFit>() : Handle<UIScaleToFit>{})
+        fit->m_spread = spread;
 }
 
 void UIPanelMissionSelect::InitAreaList()

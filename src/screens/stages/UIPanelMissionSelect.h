@@ -66,6 +66,10 @@ private:
     /// How wide the stage's details stand beside the map, the template's width or wider, and the most that their
     /// enemies and rewards are drawn enlarged, as its areas' stages leave them.
     void WidenDetails(bool wider, bool isAdventure);
+    /// Whether the stage's enemies and rewards stand apart over the height of their panel, where its width holds them
+    /// smaller than its height would: beside the map, where they stood together in its middle with a band of a fifth
+    /// of it empty above and below. Under a tall screen's map their panel keeps its gap above the tickets.
+    void SpreadFoes(bool spread);
     /// How the map's grid stands the stages' cards, as its areas' stages need.
     void StandStageCells(bool isAdventure);
     void InitAreaList();

@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Math.h"
 #include "platform/scene/EvenRow.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/ScrollView.h"
 #include "ui/UIGridRoot.h"
 
@@ -9,7 +10,7 @@ namespace orvex {
 
 REFLECT(UIScaleToFit, Component)
 {
-    FIELDS(m_content, m_most, m_even);
+    FIELDS(m_content, m_most, m_even, m_spread);
 }
 
 float UIScaleToFit::Scale() const
@@ -49,10 +50,25 @@ float UIScaleToFit::LeastInRow()
     return least;
 }
 
+float UIScaleToFit::SpreadHeight() const
+{
+    const Vector2 room = node()->size();
+    const float width = m_content->size().x;
+    if (!m_spread || width <= 0 || room.x <= 0)
+        return 0;
+    const float byWidth = m_most > 0 ? Math::Min(room.x / width, m_most) : room.x / width;
+    // A block drawn smaller than it is would be laid out taller than its room, and push the room out.
+    return byWidth >= 1 ? room.y / byWidth : 0;
+}
+
 void UIScaleToFit::Apply()
 {
     if (!m_content)
         return;
+    if (const Handle<LayoutItem> item = m_content->GetComponent<LayoutItem>()) {
+        if (const float least = SpreadHeight(); item->minSize().y != least)
+            item->minSize(Vector2(item->minSize().x, least));
+    }
     const float scale = m_even ? LeastInRow() : Scale();
     const Vector3 wanted{scale, scale, 1};
     if (m_content->localScale() != wanted)

@@ -23,11 +23,18 @@ public:
     /// that holds another, no further up than its list, as the cards of a list draw their rewards at one size, where
     /// the one card that showed a button more drew its reward smaller than its neighbours'.
     bool m_even = false;
+    /// Whether a block that the room's width holds at a smaller scale than its height would is laid out as tall as
+    /// the room at that scale, so that the parts that its spacers keep apart stand over the whole height, as a
+    /// stage's enemies and rewards do, where they stood together in the room's middle with a band empty above and
+    /// below. A block is never laid out taller than its room for it, nor has a least height of its own.
+    bool m_spread = false;
 
 private:
     void OnEnable() override { Apply(); }
     void OnLateUpdate() override { Apply(); }
     void Apply();
+    /// The least height that `m_spread` lays the block out at: 0 where it spreads nothing.
+    float SpreadHeight() const;
     /// The least scale of the even fits that share this one's row, its own among them.
     float LeastInRow();
 

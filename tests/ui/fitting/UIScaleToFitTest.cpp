@@ -1,5 +1,6 @@
 #include "ui/fitting/UIScaleToFit.h"
 
+#include "platform/ui/Layout.h"
 #include "platform/ui/ScrollView.h"
 #include "tests/platform/ui/UiFixture.h"
 
@@ -42,6 +43,36 @@ TEST_F(ScaleToFit, TheCardsOfAListDrawAtOneSizeAndACardAloneInItsListAtItsOwn)
     };
     for (const auto& [what, fit, scale] : cases)
         EXPECT_FLOAT_EQ(fit->m_content->localScale().x, scale) << what;
+}
+
+/// A block that spreads is laid out as tall as its room at the scale that the room's width holds it at, up to its most,
+/// so that its parts stand over the room's whole height; one drawn smaller than it is, or that does not spread, keeps
+/// the height of what it holds.
+TEST_F(ScaleToFit, ABlockThatSpreadsTakesTheHeightOfItsRoomAtTheScaleOfItsWidth)
+{
+    const struct {
+        const char* what;
+        Vector2 room;
+        float most;
+        bool spread;
+        float leastHeight;
+    } cases[] = {
+        {"held by the width at twice its size", {100, 300}, 0, true, 150},
+        {"held at its most", {200, 300}, 2, true, 150},
+        {"held by the width at its size", {50, 300}, 0, true, 300},
+        {"drawn smaller than it is", {25, 300}, 0, true, 0},
+        {"that does not spread", {100, 300}, 0, false, 0},
+    };
+    for (const auto& [what, room, most, spread, leastHeight] : cases) {
+        const Handle<UIScaleToFit> fit = Make<UIScaleToFit>(screen, room);
+        fit->m_content = Node::Create("Block", fit->node());
+        fit->m_content->sizeDelta({50, 50});
+        const Handle<LayoutItem> item = fit->m_content->AddComponent<LayoutItem>();
+        fit->m_most = most;
+        fit->m_spread = spread;
+        world.Step();
+        EXPECT_FLOAT_EQ(item->minSize().y, leastHeight) << what;
+    }
 }
 
 } // namespace
