@@ -85,6 +85,11 @@ constexpr float SquarerFromHeight = 960;
 constexpr int MissionTilesARowWhenSquarer = 2;
 constexpr int RobotTilesARowWhenSquarer = 1;
 constexpr float DetailsWidthWhenSquarer = 600;
+/// A robot area's three tiles there stand in a column as narrow as a tile, and its details take the rest of the width,
+/// their enemies and rewards drawn as large as the panel's height holds: its three lines across a well of 580 units
+/// stood 230 to 250 units tall with a name and stars in each, beside details of the 16:9 screen's width, whose enemies
+/// and rewards, at about their size, left bands of 150 to 190 units empty above and below them.
+constexpr float RobotDetailsWidthWhenSquarer = 880;
 constexpr float MissionFoesMostWhenSquarer = 1.6f;
 
 bool IsTutorialRunning()
@@ -240,7 +245,7 @@ void UIPanelMissionSelect::StandStageCells(bool isAdventure)
     grid->tallestCellWhenTall(cells.tallestWhenTall);
     for (const auto& cell : m_arStageItems)
         cell->StandFaceAcross(inLines);
-    WidenDetails(isAdventure && squarer, isAdventure);
+    WidenDetails(squarer, isAdventure);
     SpreadFoes(!tall);
     // The road between the stages turns with the rows.
     if (grid->columns() != before && m_areaInfo)
@@ -266,7 +271,8 @@ void UIPanelMissionSelect::WidenDetails(bool wider, bool isAdventure)
     const Handle<Node> stage = m_compStageInfo->node();
     if (!m_detailsWidth)
         m_detailsWidth = stage->sizeDelta().x;
-    stage->sizeDelta(Vector2(wider ? DetailsWidthWhenSquarer : *m_detailsWidth, stage->sizeDelta().y));
+    const float widened = isAdventure ? DetailsWidthWhenSquarer : RobotDetailsWidthWhenSquarer;
+    stage->sizeDelta(Vector2(wider ? widened : *m_detailsWidth, stage->sizeDelta().y));
     const Handle<Node> room = stage->Find("FoesRoom");
     if (const Handle<UIScaleToFit> fit = room ? room->GetComponent<UIScaleToFit>() : Handle<UIScaleToFit>{})
         fit->m_most = !isAdventure ? RobotFoesMost : wider ? MissionFoesMostWhenSquarer : MissionFoesMost;
