@@ -362,8 +362,9 @@ struct PanelBesideAList {
 /// quarter of it read as a team that stood at the panel's top, as the league lobby's did on a 4:3 screen.
 constexpr float MostEmptyShareOfATeam = 0.25f;
 /// The most that a stage's details beside the mission map leave empty across them: a band of 167 units of 760 above
-/// the enemies at 1024x768 read as details that failed to fill their panel.
-constexpr float MostEmptyShareOfAStage = 0.2f;
+/// the enemies at 1024x768 read as details that failed to fill their panel, and so did one of 146 of 824 above them
+/// at 1280x1024, and a robot's of 157 and 189 there.
+constexpr float MostEmptyShareOfAStage = 0.15f;
 
 /// The panels that leave no band empty across them over their share of their room in any shape, as a window does,
 /// where the tower floor's details stood empty from its rewards down to its entries on a 4:3 and an ultrawide screen,
@@ -1070,6 +1071,21 @@ TEST_F(Journey, EveryWindowOfTheMissions)
     };
     EnterGreetedLobby();
     VisitAll(player, ways);
+}
+
+/// The mission map of an ordinary and of a robot area on a 4:3 and a 5:4 screen, whose height its stages and their
+/// details share out as on no other shape: the window check's shapes leave 5:4 out, where a robot's details kept bands
+/// of 189 units of 824 above their enemies and below their rewards and an ordinary stage's of 146.
+TEST_F(Journey, TheMissionMapFillsASquarerScreen)
+{
+    constexpr Shape SquarerShapes[] = {{1024, 768, "-4x3"}, {1280, 1024, "-5x4"}};
+    const Way ways[] = {
+        {W::MAP_SELECT_WINDOW_NAME, Hub("OnClickAdventure")},
+        {.window = W::MAP_SELECT_WINDOW_NAME, .reach = Hub("OnClickTitanframeMission"), .picture = "MAP_SELECT-robot"},
+    };
+    EnterGreetedLobby();
+    VisitAll(player, ways, {SquarerShapes, FindLayoutFaults, "every-window/squarer/", true});
+    Screen::Resize(1280, 720);
 }
 
 /// The robot missions' series screen in French and in Indonesian, whose series' names run longer than English ones: a
