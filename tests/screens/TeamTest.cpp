@@ -351,6 +351,9 @@ TEST_F(Team, EveryHeroStandsWholeInItsPlaceThroughItsLeap)
                         top = Math::Min(top, ClipOnScreen(*mask).yMax());
                     EXPECT_LE(drawn.yMax(), top + 0.5f) << actor->name() << " at " << t << " s";
                     nearest[i] = Math::Min(nearest[i], top - drawn.yMax());
+                    // Nor does it rise over the place's frame, as Pip's goggles did by 5 pixels at 1024x768.
+                    EXPECT_LE(drawn.yMax(), Canvas::ScreenRectOf(*places[int(i)]->node()).yMax() + 0.5f)
+                        << actor->name() << "'s head rises over the place's frame at " << t << " s";
                     // Its weapon too stays inside its own place, which would cut it straight at its side.
                     const auto whole = ModelFit::Measure(actor, figure->node(), {}, 1);
                     ASSERT_TRUE(whole);
