@@ -226,7 +226,8 @@ TEST_F(LeagueScreens, TheLobbysHeroesStandWholeAcrossTheirPlacesThroughTheirLeap
 
 /// On a tall screen the five places stand in two lines, three over two, where one line of five held them small, and
 /// the league's badge is drawn no larger than on a 4:3 screen, where a tall phone's drew it at three and a half times
-/// its size.
+/// its size; a wide screen's is drawn at most 2.4 times its size, with a margin around it in its panel, where a 16:9
+/// screen's stood its points against the buttons at 3.07.
 TEST_F(LeagueScreens, OnATallScreenThePlacesStandInTwoLinesAndTheBadgeKeepsItsSize)
 {
     const auto lobby = Open<UIPanelDimWarLobby>("DIM_WAR_LOBBY");
@@ -239,6 +240,15 @@ TEST_F(LeagueScreens, OnATallScreenThePlacesStandInTwoLinesAndTheBadgeKeepsItsSi
             ->GetComponent<UIScaleToFit>()
             ->Scale();
     };
+    const struct {
+        int width, height;
+        float scale;
+    } badges[] = {{1280, 720, 2.4f}, {1024, 768, 2.4f}, {2560, 1080, 2.4f}, {720, 1280, 2.2662f}, {432, 768, 1.0149f}};
+    for (const auto& [width, height, scale] : badges) {
+        Screen::Resize(width, height);
+        player.Step(2);
+        EXPECT_NEAR(badgeScale(), scale, 0.0005f) << width << "x" << height;
+    }
     Screen::Resize(1024, 768);
     player.Step(2);
     const float wideBadge = badgeScale();
