@@ -3,6 +3,7 @@
 #include "net/StandaloneServer.h"
 #include "platform/device/Screen.h"
 #include "platform/runtime/Format.h"
+#include "platform/runtime/Math.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
@@ -291,6 +292,25 @@ TEST_F(RobotCollection, TheModelKeepsItsSizeOnItsStageInEveryShape)
         EXPECT_FLOAT_EQ(window->model()->node()->localScale().x, wide);
     };
     player.ScreenshotShapes("robots/collection-loaded", {{720, 1280}, {1024, 768}}, loadedAtItsSize, 0);
+}
+
+/// The first frame after a live resize stands the robot on its stage as it settles, where for a frame it stood where
+/// the stage had stood in the former shape, 235 pixels too high at 2560x1080 after 1024x768.
+TEST_F(RobotCollection, TheFirstFrameAfterALiveResizeStandsTheRobotOnItsStage)
+{
+    OpenCollection();
+    const Handle<Node> stand = ByName("Showcase/Stage/Stand").Shown().First();
+    const auto standing = [&] {
+        const Vector2 at = Canvas::ScreenRectOf(*stand).center();
+        return Format("at {0} {1}, drawn at {2}%", Math::RoundToInt(at.x), Math::RoundToInt(at.y),
+                      Math::RoundToInt(100 * stand->Find("Model")->localScale().x));
+    };
+    const auto settled = [&](int, int) {
+        const std::string first = standing();
+        player.Step(3);
+        EXPECT_EQ(first, standing());
+    };
+    player.ScreenshotShapes({}, {{432, 768}, {1280, 720}, {720, 1280}, {1024, 768}, {2560, 1080}}, settled, 1);
 }
 
 /// The robot stands beside what it is on a wide window, and over it on a narrow or tall one, where side by side the

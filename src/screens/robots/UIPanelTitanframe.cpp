@@ -89,9 +89,22 @@ void UIPanelTitanframe::OnStart()
     InitTitanframeList();
 }
 
+void UIPanelTitanframe::OnEnable()
+{
+    UIFocusWindow::OnEnable();
+    // Robots at 2560x1080 after a live resize: the robot stands on its stage in the frame of the resize, where for a
+    // frame it stood where the stage had stood, 235 pixels higher.
+    HubServices::onLaidOut.Add(this, &UIPanelTitanframe::FitModelToStage);
+}
+
+void UIPanelTitanframe::OnDisable()
+{
+    HubServices::onLaidOut.Remove(this, &UIPanelTitanframe::FitModelToStage);
+    UIFocusWindow::OnDisable();
+}
+
 void UIPanelTitanframe::OnUpdate()
 {
-    FitModelToStage();
     if (m_TitanframeActorObject)
         RobotShowcase::UpdateIdleMotion(m_TitanframeActorObject, m_fNextIdleMotion, m_vIdleMotionInterval);
 }

@@ -59,6 +59,8 @@ private:
     void OnCreate() override;
     void OnDestroy() override;
     void OnStart() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnUpdate() override;
     void OnLateUpdate() override;
     void OnFocused() override;

@@ -8,6 +8,7 @@ namespace orvex {
 /// screen's cell fill the wider and taller cell that a tall screen gives them, and they shrink where a cell is smaller
 /// than they are. The block keeps its size for the layout, so what it holds stands as it was designed, drawn larger;
 /// a block that takes the size of what it shows, as a row of five cards or a grid of four, is fitted as it changes.
+/// It fits once the frame's layout, and the hub's top bar over the screens, have settled the room.
 class UIScaleToFit final : public Component {
 public:
     static void Describe(Type<UIScaleToFit>& type);
@@ -30,8 +31,9 @@ public:
     bool m_spread = false;
 
 private:
-    void OnEnable() override { Apply(); }
-    void OnLateUpdate() override { Apply(); }
+    void OnEnable() override;
+    void OnDisable() override;
+    /// Once the layout has settled the room, in the frame of a live resize too.
     void Apply();
     /// The least height that `m_spread` lays the block out at: 0 where it spreads nothing.
     float SpreadHeight() const;

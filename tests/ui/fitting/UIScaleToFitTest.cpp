@@ -1,5 +1,6 @@
 #include "ui/fitting/UIScaleToFit.h"
 
+#include "platform/device/Screen.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/ScrollView.h"
 #include "tests/platform/ui/UiFixture.h"
@@ -73,6 +74,26 @@ TEST_F(ScaleToFit, ABlockThatSpreadsTakesTheHeightOfItsRoomAtTheScaleOfItsWidth)
         world.Step();
         EXPECT_FLOAT_EQ(item->minSize().y, leastHeight) << what;
     }
+}
+
+/// A block whose room follows the window draws at the room's new size in the frame of a live resize, where it fitted
+/// before the layout and stood a frame at the size that the former shape's room had given it.
+TEST_F(ScaleToFit, ARoomThatFollowsTheWindowDrawsTheBlockAtItsNewSizeInTheFrameOfAResize)
+{
+    // The canvas is 720 units tall whatever the window's height, so a wider window widens the room, whose width holds
+    // the wide block.
+    Screen::Resize(400, 200);
+    const Handle<UIScaleToFit> fit = Make<UIScaleToFit>(screen);
+    fit->node()->anchorMin({0, 0});
+    fit->node()->anchorMax({1, 1});
+    fit->m_content = Node::Create("Block", fit->node());
+    fit->m_content->sizeDelta({500, 10});
+    world.Step();
+    EXPECT_FLOAT_EQ(fit->m_content->localScale().x, 1440.0f / 500);
+
+    Screen::Resize(800, 200);
+    world.Step();
+    EXPECT_FLOAT_EQ(fit->m_content->localScale().x, 2880.0f / 500);
 }
 
 } // namespace
