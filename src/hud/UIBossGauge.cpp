@@ -9,12 +9,29 @@
 #include "platform/ui/Slider.h"
 #include "state/character/Character.h"
 
+#include <algorithm>
+
 namespace orvex {
 
 REFLECT(UIBossGauge, Component)
 {
     FIELDS(m_objHP, m_sliderHP, m_imgSliderBar, m_imgBackBar, m_arrColors, m_txtCurHp, m_txtMaxHp, m_txtHpRate);
 }
+
+namespace {
+
+/// How full the front bar stands: the share of its bar's HP that is left. A maximum of 0 is an empty gauge.
+/// Mended: the bars lost are one division, not per-bar HP taken off in single precision, whose rounding took one bar
+/// too many and stood a slain boss's last bar full at 0 HP for about a third of maxima.
+float FrontBarFill(float current, float maximum, int bars, int front)
+{
+    if (maximum <= 0)
+        return 0;
+    const double barsLost = (double(maximum) - double(current)) * bars / double(maximum);
+    return float(std::clamp(double(front + 1) - barsLost, 0.0, 1.0));
+}
+
+} // namespace
 
 void UIBossGauge::OnCreate()
 {
@@ -65,15 +82,7 @@ void UIBossGauge::RefreshHP()
         m_imgBackBar->color(front + 1 < bars ? m_arrColors[front + 1] : Color::black);
     }
 
-    // A maximum of 0 is an empty gauge.
-    float value = 0;
-    if (const float perBar = m_fMaxHP / float(bars); perBar > 0) {
-        float lost = m_fMaxHP - m_fCurHP;
-        while (lost > perBar)
-            lost -= perBar;
-        value = 1 - lost / perBar;
-    }
-    m_sliderHP->value(value);
+    m_sliderHP->value(FrontBarFill(m_fCurHP, m_fMaxHP, bars, front));
     const int left = bars - front;
     m_txtHpRate->text(left < 1 ? std::string() : Format("x{0}", left));
 }

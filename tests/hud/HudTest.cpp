@@ -2021,6 +2021,35 @@ TEST_F(HudBattle, TheBossGaugeFollowsTheBossThroughItsBarsOfColour)
     }
 }
 
+/// Whatever the boss's maximum, the gauge shows the HP left to the bar and a slain boss's last bar empty: for 1,400,
+/// 2,260 and 100,000 among others the last bar stood full at 0 HP, single precision having taken one bar too many.
+TEST_F(HudBattle, TheBossGaugeShowsTheHPLeftAtTheEdgesOfItsBarsForAnyMaximum)
+{
+    const auto gauge = hud->node()->GetComponentInChildren<UIBossGauge>(true);
+    const auto left = Cast<Label>(gauge->node()->FindDescendant("Left")->GetComponent<Label>());
+    const auto front = gauge->node()->FindDescendant("Front")->GetComponent<Slider>();
+    const auto& health = boss->character();
+    constexpr int Bars = 3;
+    // The bars that the gauge shows: those behind the front one, and the front one's fill.
+    const auto barsShown = [&] { return float(std::stoi(left->text().substr(1)) - 1) + front->value(); };
+    for (const float maximum : {300.0f, 1400.0f, 2085.0f, 2260.0f, 9999.0f, 100000.0f}) {
+        SCOPED_TRACE(maximum);
+        health->fMaxHP.Value(maximum);
+        const float edge = maximum / Bars;
+        for (const float hp : {maximum, 2 * edge + 1, 2 * edge, 2 * edge - 1, edge + 1, edge, edge - 1, 1.0f}) {
+            SCOPED_TRACE(hp);
+            health->SetCurHP(hp);
+            EXPECT_NEAR(barsShown(), hp / edge, 1e-4f);
+        }
+        health->SetCurHP(maximum);
+        EXPECT_EQ(left->text(), "x3");
+        EXPECT_EQ(front->value(), 1);
+        health->SetCurHP(0);
+        EXPECT_EQ(left->text(), "x1");
+        EXPECT_EQ(front->value(), 0);
+    }
+}
+
 TEST_F(HudBattle, NewerCombatTextsPushTheEarlierOnesUp)
 {
     const auto floating = bars->FloatingOf(boss);
