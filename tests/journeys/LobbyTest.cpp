@@ -18,6 +18,8 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Texture.h"
+#include "platform/runtime/Format.h"
+#include "platform/runtime/Math.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -1025,6 +1027,29 @@ TEST_F(Journey, TheHallsNamesStandClearOfTheHubHoweverTheViewTurns)
     ASSERT_TRUE(robots) << "the robots' hall stands nowhere in the open";
     player.TapAt(*robots);
     player.WaitFor(ByWindow(WindowNames::TITANFRAME_WINDOW_NAME), 2);
+}
+
+/// The first frame after a live resize draws the 3D lobby's picture where it settles below the hub's columns, also
+/// where the top bar takes a line or gives one back and moves them, where the picture was placed by where the columns
+/// had stood in the frame before.
+TEST_F(Journey, TheFirstFrameAfterALiveResizeDrawsTheHallsBelowTheColumns)
+{
+    EnterLobby(EAccount::VETERAN);
+    AnswerGreetings();
+    player.Tap(ByMethod("UILobbyScene.OnClickShow3DLobby"));
+    player.Wait(1.5f);
+    ASSERT_TRUE(IsThe3DLobbyShown());
+    const Camera& camera = *LobbyScene::current()->LobbyCamera()->Camera();
+    const auto picture = [&] {
+        return Format("drawn at {0}%, {1}% of the height lower", Math::RoundToInt(100 * camera.pictureScale()),
+                      Math::RoundToInt(-100 * camera.lensShift().y));
+    };
+    const auto settled = [&](int, int) {
+        const std::string first = picture();
+        player.Step(3);
+        EXPECT_EQ(first, picture());
+    };
+    player.ScreenshotShapes({}, NameShapes, settled, 1);
 }
 
 /// A newcomer's hub advertises the guide, and its button opens it; while a lesson is under way it says why not.
