@@ -96,6 +96,27 @@ int SortingOf(const Node& node)
     return 0;
 }
 
+/// How far above a figure its place may stand: the figure's room, and the card that holds the room.
+constexpr int PlaceAboveFigure = 2;
+
+/// The place that a figure stands in: the card among like cards of a line that holds the figure's room, as a team's
+/// place, whose locked cover spans the room under the figure too, where the strip lay over the friend's locked place
+/// below its figure on a tall screen; else the figure's own room.
+Handle<Node> PlaceOf(const Handle<Node>& figure)
+{
+    Handle<Node> at = figure;
+    for (int step = 0; step < PlaceAboveFigure && at->parent(); ++step) {
+        at = at->parent();
+        const Handle<Node> line = at->parent();
+        if (!line || !line->GetComponent<LineLayout>())
+            continue;
+        const auto alike = [&](const Handle<Node>& other) { return other != at && other->name() == at->name(); };
+        if (line->children().Exists(alike))
+            return at;
+    }
+    return figure;
+}
+
 /// The controls, the parts that hear a press of their own and the places of figures that are shown: what the strip
 /// may have to keep in sight.
 List<Handle<Node>> FindKeptParts()
@@ -111,9 +132,9 @@ List<Handle<Node>> FindKeptParts()
             !dynamic_cast<const Control*>(component.get()) && !kept.Contains(component->node()))
             kept.Add(component->node());
     }
-    for (const Handle<UICharacterModel>& place : SceneManager::FindComponents<UICharacterModel>()) {
-        if (place->activeInHierarchy())
-            kept.Add(place->node());
+    for (const Handle<UICharacterModel>& figure : SceneManager::FindComponents<UICharacterModel>()) {
+        if (figure->activeInHierarchy())
+            kept.Add(PlaceOf(figure->node()));
     }
     return kept;
 }

@@ -307,11 +307,11 @@ constexpr KnownBand KnownShortGrids[] = {
 constexpr std::string_view PagesOfGoods[] = {"SHOP_SPECIAL"};
 
 /// The windows, by their pictures' names (each of their states too), whose grid of a few cards leaves no more than
-/// `MostEmptyShareBelowFewCards` of its view empty below them on a wide screen, the design's 16:9 too, where the team
-/// screen's two lines of heroes left over two fifths of its list empty below them at 1024x768, eight heroes of a
-/// season's tower three quarters there and two fifths at 16:9, as the event dungeon's party did, and an ultrawide
-/// screen's one line two fifths.
-constexpr std::string_view FewCardsOnAWideScreen[] = {"TEAM_SETTING"};
+/// `MostEmptyShareBelowFewCards` of its view empty below them in every shape, where the team screen's two lines of
+/// heroes left over two fifths of its list empty below them at 1024x768, eight heroes of a season's tower three
+/// quarters there and two fifths at 16:9 and at 720x1280, as the event dungeon's party did, and an ultrawide screen's
+/// one line two fifths.
+constexpr std::string_view FewCardsInEveryShape[] = {"TEAM_SETTING"};
 constexpr float MostEmptyShareBelowFewCards = 0.25f;
 
 constexpr std::string_view FirstTierKeepsARewardsRoom =
@@ -462,10 +462,9 @@ void ExpectNoLargeEmptyBand(std::string_view picture, std::string_view window, c
         std::ranges::find(PagesOfGoods, picture) != std::end(PagesOfGoods) && foot.share > MostEmptyShare)
         ADD_FAILURE() << picture << " at " << shape.width << "x" << shape.height << " leaves " << foot.share * 100
                       << "% of its page " << foot.grid << " empty below its goods";
-    const bool wide = shape.width > shape.height;
     const auto fewCards = [&](std::string_view each) { return picture.starts_with(each); };
     if (const GridFoot foot = LargestEmptyBelowRows(window, GridsIn::Every);
-        wide && std::ranges::any_of(FewCardsOnAWideScreen, fewCards) && foot.share > MostEmptyShareBelowFewCards)
+        std::ranges::any_of(FewCardsInEveryShape, fewCards) && foot.share > MostEmptyShareBelowFewCards)
         ADD_FAILURE() << picture << " at " << shape.width << "x" << shape.height << " leaves " << foot.share * 100
                       << "% of its grid " << foot.grid << " empty below its cards";
     const CardBand inCard = LargestEmptyBandInCards(window);

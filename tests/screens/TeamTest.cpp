@@ -84,6 +84,16 @@ protected:
 
     static Ref<IDeck> ShownDeck(const Handle<UIPanelTeamSet>& screen) { return screen->kestrelDeck()->currentDeck(); }
 
+    /// The deck's five places and the friend's, as they stand in their lines.
+    static List<Handle<Node>> SixPlaces(const Handle<UIPanelTeamSet>& screen)
+    {
+        List<Handle<Node>> places;
+        const auto view = screen->node()->FindDescendant("Places")->GetComponentInChildren<ScrollView>();
+        for (const Handle<Node>& line : view->content()->children())
+            places.AddRange(line->children());
+        return places;
+    }
+
     static std::string TextOf(const std::string& className, const std::string& field)
     {
         const auto shown = ByField(className, field).Shown();
@@ -177,6 +187,66 @@ TEST_F(Team, OnATallScreenTheSideColumnStandsUnderTheDeckAndEveryPlaceShows)
                             opened, 0);
 }
 
+/// On a tall screen the hero list is as long as its cards and the places take the height that it leaves, in two lines
+/// of three that share the width, where one line of small places stood over a list that left a band empty below its
+/// cards. After a live resize from a wide window to a tall one and back, the places, the list and its cards stand as a
+/// fresh open in that shape shows them.
+TEST_F(Team, OnATallScreenThePlacesTakeTheHeightThatTheListLeavesAndSettleAsAFreshOpenAfterAResize)
+{
+    // Where a part stands on screen, rounded to the pixel: left, foot, width, height.
+    using Box = std::array<int, 4>;
+    const auto boxOf = [](const Node& part) {
+        const Rect drawn = Canvas::ScreenRectOf(part);
+        return Box{Math::RoundToInt(drawn.x), Math::RoundToInt(drawn.y), Math::RoundToInt(drawn.width),
+                   Math::RoundToInt(drawn.height)};
+    };
+    struct Standing {
+        std::vector<Box> places, cards;
+        Box list;
+        bool operator==(const Standing&) const = default;
+    };
+    const auto standing = [&](const Handle<UIPanelTeamSet>& screen) {
+        Standing seen;
+        for (const Handle<Node>& place : SixPlaces(screen))
+            seen.places.push_back(boxOf(*place));
+        const Handle<UIScrollKestrelList> list = screen->kestrelDeck()->scrollKestrel();
+        seen.list = boxOf(*list->node()->GetComponentInChildren<ScrollView>()->node());
+        for (const Handle<Node>& card : list->cards())
+            if (card->activeInHierarchy())
+                seen.cards.push_back(boxOf(*card));
+        return seen;
+    };
+    const auto openedAt = [&](int width, int height) {
+        Screen::Resize(width, height);
+        world.RunFrames(2);
+        const auto screen = OpenMission();
+        const Standing seen = standing(screen);
+        screen->OnClickClose();
+        world.RunSeconds(0.5f, 0.05f);
+        return seen;
+    };
+    const Standing tall = openedAt(720, 1280);
+    const Standing wide = openedAt(1280, 720);
+    ASSERT_EQ(tall.places.size(), 6u);
+    ASSERT_FALSE(tall.cards.empty());
+    // The places stand in two lines of three across the width.
+    const auto& [x, foot, width, height] = tall.places[0];
+    EXPECT_EQ(tall.places[3][0], x) << "the second line starts under the first";
+    EXPECT_LT(tall.places[3][1], foot) << "the second line stands under the first";
+    EXPECT_GT(width, 720 / 4) << "three places do not share the width";
+    // The list ends where its last line of cards does, or scrolls.
+    const int lastFoot = std::ranges::min(tall.cards, {}, [](const Box& card) { return card[1]; })[1];
+    EXPECT_LE(lastFoot - tall.list[1], 30) << "the list leaves a band empty below its cards";
+
+    const auto screen = OpenMission();
+    Screen::Resize(720, 1280);
+    world.RunSeconds(0.5f, 0.05f);
+    EXPECT_TRUE(standing(screen) == tall) << "resized to a tall window";
+    Screen::Resize(1280, 720);
+    world.RunSeconds(0.5f, 0.05f);
+    EXPECT_TRUE(standing(screen) == wide) << "resized back to a wide one";
+}
+
 TEST_F(Team, AHeroGoesFromTheListIntoAPlaceAndOut)
 {
     const auto screen = OpenMission();
@@ -230,8 +300,7 @@ TEST_F(Team, ThePlacingHintStandsClearOfTheHeroesAndTheControlsInEveryShape)
         for (const auto& label : hints[0]->GetComponentsInChildren<Label>())
             EXPECT_EQ(label->shownFontSize(), float(label->fontSize())) << "the hint shrinks";
         // The six places with their figures, the team's pages and what stands beside them.
-        List<Handle<Node>> others =
-            screen->node()->FindDescendant("Places")->GetComponentInChildren<ScrollView>()->content()->children();
+        List<Handle<Node>> others = SixPlaces(screen);
         others.Add(screen->node()->FindDescendant("Pages"));
         for (const char* field : {"m_objSpecialSkill", "m_txtTeamName", "m_txtCombatPower"})
             others.AddRange(ByField("UIKestrelDeck", field).Shown());
@@ -330,6 +399,8 @@ TEST_F(Team, EveryHeroStandsWholeInItsPlaceThroughItsLeap)
             world.RunSeconds(0.2f, FrameSeconds);
             // How near each head came to the top of what its place shows, and whether its leap has begun and ended.
             std::vector<float> nearest(size_t(shown.Count()), MostSeconds * 1000);
+            // And how near it stood to that top while it waited before its leap.
+            std::vector<float> waiting(size_t(shown.Count()), MostSeconds * 1000);
             std::vector<int> leap(size_t(shown.Count()), 0);
             // How far each figure reached to either side, and its place's width, on the screen.
             std::vector<Vector2> reach(size_t(shown.Count()), {MostSeconds * 1000, -MostSeconds * 1000});
@@ -351,6 +422,8 @@ TEST_F(Team, EveryHeroStandsWholeInItsPlaceThroughItsLeap)
                         top = Math::Min(top, ClipOnScreen(*mask).yMax());
                     EXPECT_LE(drawn.yMax(), top + 0.5f) << actor->name() << " at " << t << " s";
                     nearest[i] = Math::Min(nearest[i], top - drawn.yMax());
+                    if (leap[i] == 0)
+                        waiting[i] = Math::Min(waiting[i], top - drawn.yMax());
                     // Nor does it rise over the place's frame, as Pip's goggles did by 5 pixels at 1024x768.
                     EXPECT_LE(drawn.yMax(), Canvas::ScreenRectOf(*places[int(i)]->node()).yMax() + 0.5f)
                         << actor->name() << "'s head rises over the place's frame at " << t << " s";
@@ -369,7 +442,8 @@ TEST_F(Team, EveryHeroStandsWholeInItsPlaceThroughItsLeap)
                     return;
             }
             // The row stands at one scale, its most cramped hero's: he keeps the 72 units a metre that the place gives
-            // a figure, less a few hundredths where his head stood past the top, or spans his place's width.
+            // a figure, less a few hundredths where his head stood past the top, or spans his place's width, or, in
+            // a tall screen's wider places, stands with his head at the top as he waits.
             bool cramped = false;
             bool held = false;
             for (size_t i = 0; i < size_t(shown.Count()); ++i) {
@@ -380,7 +454,7 @@ TEST_F(Team, EveryHeroStandsWholeInItsPlaceThroughItsLeap)
                 const auto own = ModelFit::Measure(actor, actor, {}, 1);
                 const auto inPlace = ModelFit::Measure(actor, shown[int(i)]->node(), {}, 1);
                 cramped = cramped || inPlace->size().y / own->size().y > 0.95f * 72 ||
-                          reach[i].y - reach[i].x >= SpannedWhenSmaller * placeWidth[i];
+                          reach[i].y - reach[i].x >= SpannedWhenSmaller * placeWidth[i] || waiting[i] < 1;
                 // A leap reaches the top of what its place shows, and is held there.
                 held = held || nearest[i] < 1;
             }
@@ -673,8 +747,7 @@ TEST_F(Team, AQuestNoticeStandsClearOfThePlacesAndTheCombinations)
         const auto strip = UIWindowManager::Find<UIPopupQuestNotice>(WindowNames::QUEST_NOTICE_WINDOW_NAME);
         ASSERT_TRUE(strip && strip->activeInHierarchy());
         const Rect notice = Canvas::ScreenRectOf(*strip->node());
-        List<Handle<Node>> kept =
-            screen->node()->FindDescendant("Places")->GetComponentInChildren<ScrollView>()->content()->children();
+        List<Handle<Node>> kept = SixPlaces(screen);
         EXPECT_EQ(kept.Count(), 6);
         const auto combos = screen->GetComponentsInChildren<UIKestrelDeckComboItem>();
         ASSERT_FALSE(combos.IsEmpty());
@@ -1368,7 +1441,8 @@ TEST_F(SeriesTeams, TheFirstSeriesChoiceShowsARobotsPlaceOnlyForASeriesWithARobo
 
 /// The heroes of one row stand at one scale in every shape, the least that keeps each of them whole through its idle
 /// motion, and the lines of one row match: the team's places, where Maren, drawn smaller for her hammer, stood at two
-/// thirds of Pip's size, and the first series' crew, whose two lines, three over two, stood at two scales.
+/// thirds of Pip's size, and whose two lines of three on a tall screen leave the width that held every hero smaller,
+/// and the first series' crew, whose two lines, three over two, stood at two scales.
 TEST_F(SeriesTeams, EachRowsHeroesStandAtOneScaleInEveryShape)
 {
     enum class Row { TeamPlaces, EmberCrew, PrismCrew };
@@ -1378,7 +1452,7 @@ TEST_F(SeriesTeams, EachRowsHeroesStandAtOneScaleInEveryShape)
         float scale;
     } cases[] = {
         {Row::TeamPlaces, 1280, 720, 0.6173f},  {Row::TeamPlaces, 1024, 768, 0.6173f},
-        {Row::TeamPlaces, 720, 1280, 0.6173f},  {Row::TeamPlaces, 432, 768, 0.6173f},
+        {Row::TeamPlaces, 720, 1280, 0.8878f},  {Row::TeamPlaces, 432, 768, 0.6173f},
         {Row::TeamPlaces, 2560, 1080, 0.6173f}, {Row::EmberCrew, 1280, 720, 0.9283f},
         {Row::EmberCrew, 1024, 768, 0.9283f},   {Row::EmberCrew, 720, 1280, 0.9867f},
         {Row::EmberCrew, 432, 768, 0.5280f},    {Row::EmberCrew, 2560, 1080, 0.9283f},
