@@ -1174,6 +1174,8 @@ TEST_F(SeriesTeams, TheFirstSeriesChoiceShowsEveryPlaceWholeInEachShape)
     // A crew's place, of its figure's and its card's least heights, stands a few units taller than the robot's least
     // stage, the two in the middle of the row.
     constexpr float MostEndsApartUnits = 8;
+    constexpr float FilledOnA4x3Screen = 0.9f;
+    constexpr float HighCanvasUnits = 900;
     const auto robotWhole = [&](int, int) {
         const Handle<Node> robotsPlace = ByField("UIPanelKestrelSelectEvent", "m_objTitanframePlace").find()[0];
         const auto slots = robotsPlace->GetComponentsInChildren<UICharacterModel>();
@@ -1269,14 +1271,20 @@ TEST_F(SeriesTeams, TheFirstSeriesChoiceShowsEveryPlaceWholeInEachShape)
             robotWhole(width, height);
             // Beside a wide screen's crew the robot's place shares their height, where at 1024x768 it took the whole
             // room and the crew's places ended 130 units above its foot, over an empty band.
+            const Rect crew = Canvas::ScreenRectOf(*screen->node()->FindDescendant("Places"));
             if (width > height) {
                 const float scale = Canvas::RootOf(*robotsPlace)->scaleFactor();
                 const Rect robot = Canvas::ScreenRectOf(*models.Last()->node()->parent()->parent());
-                for (const auto& model : models) {
-                    const Rect hero = Canvas::ScreenRectOf(*model->node()->parent()->parent());
-                    EXPECT_LE(Math::Abs(robot.yMax() - hero.yMax()), MostEndsApartUnits * scale) << "tops apart";
-                    EXPECT_LE(Math::Abs(robot.yMin() - hero.yMin()), MostEndsApartUnits * scale) << "feet apart";
-                }
+                EXPECT_LE(Math::Abs(robot.yMax() - crew.yMax()), MostEndsApartUnits * scale) << "tops apart";
+                EXPECT_LE(Math::Abs(robot.yMin() - crew.yMin()), MostEndsApartUnits * scale) << "feet apart";
+            }
+            // A 4:3 screen's crew and robot fill the room between the series and the choice, where one line of
+            // places 230 pixels high stood in the middle of 490 at 1024x768. A window narrower than the design's
+            // canvas, 800x600, has no room in its 800 units for two lines, and keeps the one.
+            const Handle<Node> team = ByField("UIPanelKestrelSelectEvent", "m_objTeamModelRoot").find()[0];
+            if (width * 3 == height * 4 && Canvas::RootOf(*team)->node()->sizeDelta().y >= HighCanvasUnits) {
+                const Rect room = Canvas::ScreenRectOf(*team->parent());
+                EXPECT_GE(crew.height, FilledOnA4x3Screen * room.height) << "the places stand in an empty band";
             }
             // On a tall screen the heroes and the robot below them stand together, not at the two ends of the height.
             if (height > width) {

@@ -170,8 +170,8 @@ void Layout::OnDisable()
 
 REFLECT(LineLayout, Layout)
 {
-    FIELDS(m_gap, m_align, m_justify, m_stackWhenTall, m_stackWhenTallFrom, m_evenWhenStacked, m_stackWhenShort,
-           m_stackBeforeWrapping, m_stackBelow, m_besideBelow, m_besideWhenTall, m_alignEndFrom);
+    FIELDS(m_gap, m_align, m_justify, m_stackWhenTall, m_stackWhenTallFrom, m_evenWhenStacked, m_stackFromHeight,
+           m_stackWhenShort, m_stackBeforeWrapping, m_stackBelow, m_besideBelow, m_besideWhenTall, m_alignEndFrom);
 }
 
 REFLECT(RowLayout, LineLayout) {}
@@ -206,6 +206,11 @@ void LineLayout::stackWhenTallFrom(float value)
 void LineLayout::evenWhenStacked(bool value)
 {
     Change(*this, m_evenWhenStacked, value);
+}
+
+void LineLayout::stackFromHeight(float value)
+{
+    Change(*this, m_stackFromHeight, value);
 }
 
 void LineLayout::stacksWhenShort(bool value)
@@ -250,7 +255,9 @@ int LineLayout::Along(const LayoutBox& box) const
     if (m_standBeside || below(m_besideBelow) || (m_besideWhenTall && box.IsOnTallCanvas()))
         return 0;
     const bool stacksTall = m_stackWhenTall && box.IsOnTallCanvas() && !below(m_stackWhenTallFrom);
-    return stacksTall || below(m_stackBelow) || box.isShort ? 1 : m_axis;
+    const Vector2 canvas = box.CanvasSize();
+    const bool stacksHigh = m_stackFromHeight > 0 && canvas.x >= canvas.y && canvas.y >= m_stackFromHeight;
+    return stacksTall || stacksHigh || below(m_stackBelow) || box.isShort ? 1 : m_axis;
 }
 
 void LineLayout::Measure(LayoutBox& box, int axis) const
@@ -718,7 +725,7 @@ REFLECT(LayoutItem, Component)
 {
     FIELDS(m_grow, m_growWhenTall, m_growWhenTallFromHeight, m_heightWhenTall, m_minWidth, m_minHeight, m_maxWidth,
            m_maxHeight, m_maxHeightWhenTall, m_maxWidthWhenTall, m_maxHeightPerWidth, m_ignoreLayout, m_keepWithin,
-           m_givesWay, m_keepsToContent);
+           m_givesWay, m_keepsToContent, m_tallFromHeight);
 }
 
 void LayoutItem::grow(float value)
@@ -734,6 +741,11 @@ void LayoutItem::growWhenTall(float value)
 void LayoutItem::growWhenTallFromHeight(float value)
 {
     Change(*this, m_growWhenTallFromHeight, value);
+}
+
+void LayoutItem::tallFromHeight(float value)
+{
+    Change(*this, m_tallFromHeight, value);
 }
 
 void LayoutItem::heightWhenTall(float value)

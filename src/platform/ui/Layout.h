@@ -94,6 +94,11 @@ public:
     /// as tall as each other once stacked.
     bool evenWhenStacked() const { return m_evenWhenStacked; }
     void evenWhenStacked(bool value);
+    /// A row that stacks from a canvas height lays its children from top to bottom on a canvas wider than tall but at
+    /// least this many units high, as a 4:3 screen's 960, where a 16:9 screen's 720 keep them side by side. 0 never
+    /// stacks it so.
+    float stackFromHeight() const { return m_stackFromHeight; }
+    void stackFromHeight(float value);
     /// A row that stacks below a canvas width lays its children from top to bottom on a canvas narrower than this
     /// many units, as one that stacks when tall does. 0 never stacks it so.
     float stackBelow() const { return m_stackBelow; }
@@ -151,6 +156,7 @@ private:
     bool m_stackWhenTall = false;
     float m_stackWhenTallFrom = 0;
     bool m_evenWhenStacked = false;
+    float m_stackFromHeight = 0;
     bool m_stackWhenShort = false;
     bool m_stackBeforeWrapping = false;
     float m_stackBelow = 0;
@@ -414,6 +420,12 @@ public:
     /// frame stood empty around a stage that keeps to its shape. Else it takes all that it is given.
     bool keepsToContent() const { return m_keepsToContent; }
     void keepsToContent(bool value);
+    /// A node that takes a canvas wider than tall but at least this many units high for a tall one: its settings for a
+    /// tall canvas, and its own row's stacking when tall, hold there too, as a 4:3 screen's 960 units give the first
+    /// series' crew two lines beside a larger robot, where a 16:9 screen's 720 keep them in one. 0 takes only a canvas
+    /// taller than wide for a tall one.
+    float tallFromHeight() const { return m_tallFromHeight; }
+    void tallFromHeight(float value);
 
 private:
     void OnFieldsChanged() override { Layout::Invalidate(*this); }
@@ -436,6 +448,7 @@ private:
     float m_keepWithin = -1;
     bool m_givesWay = false;
     bool m_keepsToContent = false;
+    float m_tallFromHeight = 0;
 };
 
 /// Gives its node the size of its content, whatever size it was given. Labels and layouts without a size need none.

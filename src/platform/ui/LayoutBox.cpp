@@ -256,7 +256,9 @@ Vector2 LayoutBox::CanvasSize() const
 bool LayoutBox::IsOnTallCanvas() const
 {
     const Vector2 size = CanvasSize();
-    return size.y > size.x;
+    if (size.y > size.x)
+        return true;
+    return m_item && m_item->tallFromHeight() > 0 && size.y >= m_item->tallFromHeight();
 }
 
 bool LayoutBox::IsStretched(int axis) const

@@ -660,7 +660,7 @@ TEST_F(UiLayout, CanvasShowsTheWholeDesignUnlessItWouldNotReadOrItMatchesASide)
 /// by side on one as wide as that. A column that goes beside below a canvas width lays them left to right on a
 /// narrower canvas, each keeping its own height there, and top to bottom on one as wide as that, tall or not. A column
 /// that stands beside lays them left to right on every canvas.
-TEST_F(UiLayout, ARowStacksAndAColumnGoesBesideOnACanvasNarrowerThanTheirWidthOrTallerThanWide)
+TEST_F(UiLayout, ARowStacksAndAColumnGoesBesideOnACanvasNarrowerThanTheirWidthTallerThanWideOrAsHighAsTheirHeight)
 {
     const auto row = Make<RowLayout>(screen, {300, 200});
     row->stackBelow(960);
@@ -673,26 +673,35 @@ TEST_F(UiLayout, ARowStacksAndAColumnGoesBesideOnACanvasNarrowerThanTheirWidthOr
     const auto wideTallRow = Make<RowLayout>(screen, {300, 200});
     wideTallRow->stacksWhenTall(true);
     wideTallRow->stackWhenTallFrom(960);
+    const auto highRow = Make<RowLayout>(screen, {300, 200});
+    highRow->stackFromHeight(900);
     const std::vector<Box> sideBySide{Box{0, 80, 100, 40}, Box{110, 0, 190, 200}};
     const std::vector<Box> stacked{Box{0, 0, 300, 40}, Box{0, 50, 300, 150}};
     const std::vector<Box> columnar{Box{100, 0, 100, 40}, Box{0, 50, 300, 150}};
     struct Case {
         const char* what;
         Handle<LineLayout> line;
-        // At 432x768, 640x720 (whose canvas, 960 units high, is taller than wide), 720x1280 and 1280x720.
-        std::array<std::vector<Box>, 4> places;
+        // At 432x768, 640x720 (whose canvas, 960 units high, is taller than wide), 720x1280, 1280x720 and 1024x768
+        // (whose canvas is 1280 units wide and 960 high).
+        std::array<std::vector<Box>, 5> places;
     };
     for (const auto& [what, line, places] :
-         {Case{"row", row, {stacked, stacked, sideBySide, sideBySide}},
-          Case{"column", column, {sideBySide, sideBySide, columnar, columnar}},
-          Case{"column beside when tall", tallColumn, {sideBySide, sideBySide, sideBySide, columnar}},
-          Case{"column that stands beside", besideColumn, {sideBySide, sideBySide, sideBySide, sideBySide}},
-          Case{"row stacked when tall from 960 units", wideTallRow, {sideBySide, sideBySide, stacked, sideBySide}}}) {
+         {Case{"row", row, {stacked, stacked, sideBySide, sideBySide, sideBySide}},
+          Case{"column", column, {sideBySide, sideBySide, columnar, columnar, columnar}},
+          Case{"column beside when tall", tallColumn, {sideBySide, sideBySide, sideBySide, columnar, columnar}},
+          Case{"column that stands beside", besideColumn, {sideBySide, sideBySide, sideBySide, sideBySide, sideBySide}},
+          Case{"row stacked when tall from 960 units",
+               wideTallRow,
+               {sideBySide, sideBySide, stacked, sideBySide, sideBySide}},
+          Case{"row stacked from a height of 900 units",
+               highRow,
+               {sideBySide, sideBySide, sideBySide, sideBySide, stacked}}}) {
         line->gap(10);
         Make<Image>(line->node(), {100, 40});
         MakeGrowing(line->node(), 1)->minSize({0, 30});
-        for (size_t shape = 0; const auto& [width, height] :
-                               {std::pair{432, 768}, std::pair{640, 720}, std::pair{720, 1280}, std::pair{1280, 720}}) {
+        for (size_t shape = 0;
+             const auto& [width, height] : {std::pair{432, 768}, std::pair{640, 720}, std::pair{720, 1280},
+                                            std::pair{1280, 720}, std::pair{1024, 768}}) {
             Screen::Resize(width, height);
             EXPECT_EQ(Places(line), places[shape++]) << what << " at " << width << " x " << height;
         }
@@ -1178,7 +1187,9 @@ TEST_F(UiLayout, AChildGrowsByItsTallGrowOnATallCanvas)
 }
 
 /// On a tall canvas a node takes its tall height in place of the one it was given: a number sets it, 0 leaves it its
-/// content's; elsewhere, and where none is set, it keeps its own.
+/// content's; elsewhere, and where none is set, it keeps its own. A node that takes a wide canvas from a height for a
+/// tall one does so there too, on a 4:3 screen's canvas of 960 units, and not on a 16:9 one's 720 or on the 800 of
+/// 800x600, narrower than the design.
 TEST_F(UiLayout, ANodeTakesItsTallHeightOnATallCanvas)
 {
     const auto column = Make<ColumnLayout>(screen, {300, 600});
@@ -1188,18 +1199,26 @@ TEST_F(UiLayout, ANodeTakesItsTallHeightOnATallCanvas)
     const auto item = list->node()->AddComponent<LayoutItem>();
     struct Case {
         int width, height;
-        float tallHeight, expected;
+        float tallHeight, fromHeight, expected;
     };
-    for (const auto& [width, height, tallHeight, expected] : {
-             Case{1280, 720, 250, 100},
-             Case{1280, 720, 0, 100},
-             Case{720, 1280, 250, 250},
-             Case{720, 1280, 0, 80},
-             Case{720, 1280, -1, 100},
+    for (const auto& [width, height, tallHeight, fromHeight, expected] : {
+             Case{1280, 720, 250, 0, 100},
+             Case{1280, 720, 0, 0, 100},
+             Case{720, 1280, 250, 0, 250},
+             Case{720, 1280, 0, 0, 80},
+             Case{720, 1280, -1, 0, 100},
+             Case{1024, 768, 250, 0, 100},
+             Case{1024, 768, 250, 960, 250},
+             Case{1024, 768, 250, 961, 100},
+             Case{1280, 720, 250, 900, 100},
+             Case{800, 600, 250, 900, 100},
+             Case{720, 1280, 250, 5000, 250},
          }) {
         Screen::Resize(width, height);
         item->heightWhenTall(tallHeight);
-        EXPECT_EQ(Places(column).at(0)[3], expected) << width << "x" << height << " " << tallHeight;
+        item->tallFromHeight(fromHeight);
+        EXPECT_EQ(Places(column).at(0)[3], expected)
+            << width << "x" << height << " " << tallHeight << " from " << fromHeight;
     }
     Screen::Resize(1280, 720);
 }
