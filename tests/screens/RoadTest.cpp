@@ -273,6 +273,29 @@ TEST_F(Road, TheMapAndItsDetailsTakeTheHeightOfASquarerScreen)
     player.ScreenshotShapes("road/map-squarer", {{1024, 768, "4x3"}, {1280, 1024, "5x4"}}, takesItsHeight);
 }
 
+/// In a small 4:3 window, whose height holds two rows of a mission area's tiles at their tallest and not a third, the
+/// rows stand in the middle of their well, where they stood at its top over a band of 76 units empty below them.
+TEST_F(Road, TheMapsTwoRowsOfTilesStandInTheMiddleOfASmallWindowsWell)
+{
+    Screen::Resize(800, 600);
+    const auto map = OpenMap(1, 1);
+    const Handle<ScrollView> view = map->GetComponentInChildren<ScrollView>();
+    const Rect seen = Canvas::ScreenRectOf(*view->node());
+    const float unitsPerPixel = Canvas::RootOf(*view->node())->node()->sizeDelta().y / 600.0f;
+    float top = seen.yMin(), foot = seen.yMax();
+    for (const Handle<Node>& card : view->content()->children()) {
+        if (!card->activeSelf())
+            continue;
+        top = Math::Max(top, Canvas::ScreenRectOf(*card).yMax());
+        foot = Math::Min(foot, Canvas::ScreenRectOf(*card).yMin());
+    }
+    // Screen pixels count from the foot.
+    const float above = (seen.yMax() - top) * unitsPerPixel, below = (foot - seen.yMin()) * unitsPerPixel;
+    player.Screenshot("road/map-small");
+    EXPECT_NEAR(above, below, 1) << "the tiles leave " << above << " units above them and " << below << " below";
+    Screen::Resize(1280, 720);
+}
+
 /// On a tall screen the robot missions' three stages take the height of their well, one under another where the
 /// details leave the well the height for that, as far as their cards grow, where the cards of its one row stopped at
 /// four times their height, 90 pixels short of the well's foot at 720x1280 and 125 at 960x1280, and then grew to the

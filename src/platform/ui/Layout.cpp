@@ -379,7 +379,7 @@ REFLECT(GridLayout, Layout)
 {
     FIELDS(m_cellSize, m_gap, m_columns, m_rows, m_columnsWhenTall, m_rowsWhenTall, m_leaveWhenTall, m_rowInPages,
            m_startAxis, m_justify, m_widenCells, m_tallestCell, m_tallestCellWhenTall, m_growCellsWhenTall,
-           m_growCellsWhenWide, m_leaveWhenWide, m_stackFewWhenTall, m_centreLastLine);
+           m_growCellsWhenWide, m_leaveWhenWide, m_stackFewWhenTall, m_middleWhenWide, m_centreLastLine);
 }
 
 Vector2 GridLayout::cellSize() const
@@ -444,6 +444,11 @@ void GridLayout::leaveWhenWide(float value)
 void GridLayout::stacksFewWhenTall(bool value)
 {
     Change(*this, m_stackFewWhenTall, value);
+}
+
+void GridLayout::middleWhenWide(bool value)
+{
+    Change(*this, m_middleWhenWide, value);
 }
 
 void GridLayout::centresLastLine(bool value)
@@ -654,8 +659,10 @@ void GridLayout::Arrange(LayoutBox& box, int axis) const
     const float cell = sharesWidth ? room / static_cast<float>(count)
                        : growsDown ? Math::Clamp(room / static_cast<float>(count), m_cellSize.y, tallest)
                                    : CellLength(box, axis);
-    // A few rows that stop at their tallest stand in the middle of a tall page, where they stood at its top.
-    const bool middle = growsDown && m_stackFewWhenTall && box.IsOnTallCanvas();
+    // A few rows that stop at their tallest stand in the middle of a tall page, where they stood at its top, and so
+    // do those of a grid that asks for it on a wide canvas.
+    const bool tallCanvas = box.IsOnTallCanvas();
+    const bool middle = growsDown && ((m_stackFewWhenTall && tallCanvas) || (m_middleWhenWide && !tallCanvas));
     const float left = room - cell * static_cast<float>(count);
     const float spare = axis == 0 ? left : middle ? Math::Max(left, 0.0f) : 0;
     const int leadingAxis = ToInt(m_startAxis);

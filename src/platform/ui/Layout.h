@@ -269,6 +269,11 @@ public:
     /// it, and a lone good stands in its middle.
     bool stacksFewWhenTall() const { return m_stackFewWhenTall; }
     void stacksFewWhenTall(bool value);
+    /// On a canvas wider than tall, whether rows that stop at `tallestCell` stand in the middle of the height, as the
+    /// mission map's two rows of tiles in a small 4:3 window, where they stood at its top over a band of a seventh of
+    /// it empty.
+    bool middleWhenWide() const { return m_middleWhenWide; }
+    void middleWhenWide(bool value);
     /// Whether the cells of a last line that holds fewer than its columns stand in the middle of it, as the fifth good
     /// of a page of two columns, where it stood under the first at the line's start.
     bool centresLastLine() const { return m_centreLastLine; }
@@ -335,6 +340,7 @@ private:
     float m_growCellsWhenWide = 0;
     float m_leaveWhenWide = 0;
     bool m_stackFewWhenTall = false;
+    bool m_middleWhenWide = false;
     bool m_centreLastLine = false;
     int m_roomForCells = 0;
 

@@ -1059,32 +1059,47 @@ TEST_F(UiLayout, AGridThatCentresItsLastLineStandsItsFewLastCellsInTheMiddle)
     }
 }
 
-/// On a tall canvas a few rows of a grid that stacks few there, stopped at their tallest short of its view's height,
-/// stand in the middle of that height; rows that need it all, and rows on a wide canvas, start at its top.
-TEST_F(UiLayout, AFewRowsStoppedAtTheirTallestStandInTheMiddleOfATallView)
+/// A few rows of a grid, stopped at their tallest short of its view's height, stand in the middle of that height: on a
+/// tall canvas those of a grid that stacks few there, and on a wide one those of a grid that stands them in the middle
+/// there; rows that need it all, and rows on the other shape, start at its top.
+TEST_F(UiLayout, AFewRowsStoppedAtTheirTallestStandInTheMiddleOfTheirView)
 {
-    const auto view = MakeView(screen, {210, 300});
-    view->fillsView(true);
-    const auto grid = view->content()->AddComponent<GridLayout>();
-    grid->gap({10, 10});
-    grid->cellSize({100, 100});
-    grid->tallestCellWhenTall(120);
-    grid->columnsWhenTall(2);
-    grid->stacksFewWhenTall(true);
+    const auto makeGrid = [&] {
+        const auto view = MakeView(screen, {210, 300});
+        view->fillsView(true);
+        const auto grid = view->content()->AddComponent<GridLayout>();
+        grid->gap({10, 10});
+        grid->cellSize({100, 100});
+        return grid;
+    };
+    const auto stacksFew = makeGrid();
+    stacksFew->tallestCellWhenTall(120);
+    stacksFew->columnsWhenTall(2);
+    stacksFew->stacksFewWhenTall(true);
+    const auto middleWhenWide = makeGrid();
+    middleWhenWide->columns(2);
+    middleWhenWide->tallestCell(120);
+    middleWhenWide->middleWhenWide(true);
     struct Case {
+        Handle<GridLayout> grid;
         int width, height, cards;
         float top, cardHeight;
     };
-    for (const auto& [width, height, cards, top, cardHeight] : {
-             Case{720, 1280, 1, 90, 120},
-             Case{720, 1280, 2, 25, 120},
-             Case{720, 1280, 3, 0, 100},
-             Case{1280, 720, 1, 0, 100},
+    for (const auto& [grid, width, height, cards, top, cardHeight] : {
+             Case{stacksFew, 720, 1280, 1, 90, 120},
+             Case{stacksFew, 720, 1280, 2, 25, 120},
+             Case{stacksFew, 720, 1280, 3, 0, 100},
+             Case{stacksFew, 1280, 720, 1, 0, 100},
+             Case{middleWhenWide, 1280, 720, 2, 90, 120},
+             Case{middleWhenWide, 1280, 720, 4, 25, 120},
+             Case{middleWhenWide, 1280, 720, 6, 0, 100},
+             Case{middleWhenWide, 720, 1280, 2, 0, 120},
          }) {
         const std::vector<Box> places = PlacesOfCards(grid, width, height, cards);
+        const char* which = grid == stacksFew ? "stacks few" : "middle when wide";
         ASSERT_EQ(places.size(), static_cast<size_t>(cards));
-        EXPECT_EQ(places.front()[1], top) << width << "x" << height << " " << cards;
-        EXPECT_EQ(places.front()[3], cardHeight) << width << "x" << height << " " << cards;
+        EXPECT_EQ(places.front()[1], top) << which << " " << width << "x" << height << " " << cards;
+        EXPECT_EQ(places.front()[3], cardHeight) << which << " " << width << "x" << height << " " << cards;
     }
     Screen::Resize(1280, 720);
 }
