@@ -13,6 +13,7 @@
 #include "state/UserManager.h"
 #include "tests/support/Journey.h"
 #include "tests/support/PlayerState.h"
+#include "tests/support/RobotCrew.h"
 #include "ui/UIWindowManager.h"
 #include "ui/WindowNames.h"
 
@@ -133,6 +134,11 @@ TEST_F(Journey, Robots)
     player.Wait(1);
     EXPECT_EQ(Collection()->SelectedTitanframeId(), Breakwater);
     player.Screenshot("robots/collection-next");
+    // Under the hub's bar, its awakening at the foot of what it is, the whole crew is in sight in every shape, where on
+    // a narrow phone the view showed the tops of their cards only.
+    player.ScreenshotShapes(
+        "robots/collection-next", {{1024, 768}, {800, 600}, {2560, 1080}, {720, 1280}, {432, 768}, {1280, 720}},
+        [](int, int) { ExpectTheWholeCrewInSight(*Collection()->node()->FindDescendant("About")); });
 
     // Its crew is complete, so it is obtained for its gold; its cut scene plays, and it is equipped.
     ASSERT_TRUE(CollectionEntry(Breakwater));

@@ -18,6 +18,7 @@
 #include "state/character/Character.h"
 #include "support/Pictures.h"
 #include "support/QueuedRequests.h"
+#include "support/RobotCrew.h"
 #include "support/WindowTest.h"
 #include "tables/Vorn5DataManager.h"
 #include "tables/records/heroes/KestrelData.h"
@@ -368,31 +369,21 @@ TEST_F(RobotCollection, WhatTheRobotIsStandsTogetherWithItsWholeCrewInSight)
 {
     // The view's gap between its parts, and a little.
     constexpr float MostApartUnits = 16;
-    constexpr int CrewOfASeries = 5;
     OpenCollection();
     for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{800, 600},
                                         std::pair{2560, 1080}, std::pair{720, 1280}, std::pair{432, 768}}) {
         SCOPED_TRACE(Format("{0}x{1}", width, height));
         Screen::Resize(width, height);
         world.RunSeconds(0.2f, 0.05f);
-        const Handle<ScrollView> view = ByName("About").Shown().First()->GetComponentInChildren<ScrollView>();
-        const float scale = Canvas::RootOf(*view->node())->scaleFactor();
+        const Handle<Node> about = ByName("About").Shown().First();
+        const float scale = Canvas::RootOf(*about)->scaleFactor();
         const Rect words = Canvas::ScreenRectOf(*ByField("UIPanelTitanframe", "m_txtTitanframeDesc").Shown().First());
         const Rect stats =
             Canvas::ScreenRectOf(*ByField("UIPanelTitanframe", "m_txtCurrAtk").Shown().First()->parent()->parent());
         const Rect crew = Canvas::ScreenRectOf(*ByName("Crew").Shown().First());
         EXPECT_LE(words.yMin() - stats.yMax(), MostApartUnits * scale) << "the stats stand apart from the words";
         EXPECT_LE(stats.yMin() - crew.yMax(), MostApartUnits * scale) << "the crew stands apart from the stats";
-        const Rect seen = Canvas::ScreenRectOf(*view->viewport());
-        const auto members = ByName("Crew").Shown().First()->GetComponentsInChildren<UITitanframeKestrelIcon>();
-        ASSERT_EQ(members.Count(), CrewOfASeries);
-        for (const auto& member : members) {
-            const Rect card = Canvas::ScreenRectOf(*member->node());
-            EXPECT_TRUE(seen.Contains(card.min()) && seen.Contains(card.max() - Vector2::one))
-                << member->node()->siblingIndex() << " of the crew, from " << card.min().ToString() << " to "
-                << card.max().ToString() << ", is cut by the view, from " << seen.min().ToString() << " to "
-                << seen.max().ToString();
-        }
+        ExpectTheWholeCrewInSight(*about);
     }
     Screen::Resize(1280, 720);
 }
