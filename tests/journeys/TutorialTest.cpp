@@ -1,5 +1,6 @@
 #include "battle/actors/ActorManager.h"
 #include "battle/actors/ActorObject.h"
+#include "battle/combat/ProjectileObject.h"
 #include "battle/combat/SkillObject.h"
 #include "battle/combat/aiming/Drawers.h"
 #include "battle/combat/aiming/SkillCastManager.h"
@@ -1550,6 +1551,55 @@ TEST_F(FirstBattle, PipsAimLineWaitsForItsMonstersThroughAHeldDrag)
     player.Wait(0.5f);
     player.Screenshot("tutorial/aim-after-a-held-drag");
     monstersInSight();
+}
+
+/// Pip's bomb, pressed on his card and dragged out to the monster farthest back as his line asks, catches that monster
+/// in its blast: it fell 5 metres ahead of him, about the front hero, and reached no monster behind the ones that she
+/// fought.
+TEST_F(FirstBattle, PipsBombReachesTheMonsterAtTheBack)
+{
+    StartTheBattle();
+    WalkToTheMonsters();
+    tutor.Read("STRING_TUTO_SKILL", "skill");
+    tutor.AimSkill(Tavi);
+    tutor.Read("STRING_TUTO_AIM", "aim");
+    const auto pip = ActorManager::GetPartyMember(Pip);
+    ASSERT_TRUE(pip);
+    Handle<ActorController> back;
+    const auto farther = [&](const Handle<ActorController>& monster) {
+        return !back || Vector3::Distance(monster->position(), pip->position()) >
+                            Vector3::Distance(back->position(), pip->position());
+    };
+    for (const auto& monster : ActorManager::enemies()) {
+        if (monster && !monster->IsDead() && farther(monster))
+            back = monster;
+    }
+    ASSERT_TRUE(back);
+    const auto button = tutor.SkillButton(Pip, 1);
+    ASSERT_TRUE(button);
+    player.DragBetween(Canvas::ScreenRectOf(*button).center(), Tutor::OnScreen(back->position()), 0.4f,
+                       [&] { player.Screenshot("tutorial/bomb-at-the-back"); });
+
+    const auto liveBomb = []() -> Handle<ProjectileObject> {
+        for (const auto& projectile : SceneManager::FindComponents<ProjectileObject>()) {
+            if (projectile->isTimeBomb())
+                return projectile;
+        }
+        return nullptr;
+    };
+    player.WaitUntil(
+        "Pip's bomb", [&] { return bool(liveBomb()); }, 10);
+    const auto bomb = liveBomb();
+    const float blast = pip->GetSkillObjectManual()->mainEffect()->projectileBombRange();
+    float health = back->character()->fCurHP;
+    float distance = 0;
+    while (liveBomb()) {
+        health = back->character()->fCurHP;
+        distance = Vector3::Distance(back->position(), bomb->node()->position());
+        player.Step();
+    }
+    EXPECT_LE(distance, blast) << "the bomb went off away from the monster at the back";
+    EXPECT_LT(back->character()->fCurHP, health) << "the bomb's blast missed the monster at the back";
 }
 
 /// A lesson that comes as the warden's entrance ends, as Pip's does where the second wave fell before his wait had run,

@@ -320,9 +320,10 @@ TEST_F(CombatTest, AimingChoosesTheEnemyUnderTheFinger)
     EXPECT_TRUE(brawler->targetController() == aside);
 }
 
+/// At the reach of a hero who fights from afar.
 TEST_F(CombatTest, BulletsAndBombsReachAnEnemyAhead)
 {
-    const auto victim = AddMonster(Strawman, {0, 0, 5});
+    const auto victim = AddMonster(Strawman, {0, 0, 7});
     ActorManager::DestroyActor(monster);
     for (const int id : {103230, 103231}) {
         const auto row = SkillData::GetTableData(id, 1);
@@ -346,6 +347,15 @@ TEST_F(CombatTest, ClonesAndSummonsJoinTheirSide)
     }
 }
 
+/// How far ahead of its caster a skill strikes: a bomb where it falls, anything else close at hand.
+float WhereItLands(const SkillData& skill)
+{
+    constexpr float CloseAtHand = 2;
+    const auto& flight = skill.m_arrEffects[0]->m_targetCondition;
+    return skill.m_arrEffects[0]->m_bProjectile && flight.projectileSpeed() < 0 ? -flight.projectileSpeed()
+                                                                                : CloseAtHand;
+}
+
 TEST_F(CombatTest, EveryActiveHeroSkillPlaysToItsEndAndLands)
 {
     ActorManager::Clear();
@@ -357,7 +367,7 @@ TEST_F(CombatTest, EveryActiveHeroSkillPlaysToItsEndAndLands)
                 const int id = caster->SkillIndexToID(slot);
                 SCOPED_TRACE(id);
                 caster->AddSkill(slot, id);
-                const auto victim = AddMonster(Strawman, {0, 0, 2});
+                const auto victim = AddMonster(Strawman, {0, 0, WhereItLands(*SkillData::GetTableData(id, 1))});
                 caster->LookAt(victim->position());
                 caster->targetController(victim);
                 world.RunFrames(2);
