@@ -1,4 +1,5 @@
 #include "battle/stage/cutscenes/TransformationCutSceneManager.h"
+#include "foundation/StringData.h"
 #include "lobby/hub/UILobbyScene.h"
 #include "platform/device/Screen.h"
 #include "screens/robots/UIPanelTitanframe.h"
@@ -139,6 +140,19 @@ TEST_F(Journey, Robots)
     player.ScreenshotShapes(
         "robots/collection-next", {{1024, 768}, {800, 600}, {2560, 1080}, {720, 1280}, {432, 768}, {1280, 720}},
         [](int, int) { ExpectTheWholeCrewInSight(*Collection()->node()->FindDescendant("About")); });
+    // So it is in the languages whose words run longer, on the narrow phone where the room is least.
+    for (const auto& [language, name] :
+         {std::pair{LANGUAGE::FRENCH, "french"}, std::pair{LANGUAGE::INDONESIAN, "indonesian"}}) {
+        StringData::currentLanguage(language);
+        // The robot shown again writes its words in the language.
+        player.Tap(ByMethod("UIPanelTitanframe.OnClickNextButton"));
+        player.Tap(ByMethod("UIPanelTitanframe.OnClickPrevButton"));
+        player.Wait(1);
+        player.ScreenshotShapes(std::string("robots/collection-next-") + name, {{432, 768}}, [](int, int) {
+            ExpectTheWholeCrewInSight(*Collection()->node()->FindDescendant("About"));
+        });
+    }
+    StringData::currentLanguage(LANGUAGE::ENGLISH);
 
     // Its crew is complete, so it is obtained for its gold; its cut scene plays, and it is equipped.
     ASSERT_TRUE(CollectionEntry(Breakwater));
