@@ -16,6 +16,7 @@
 #include "state/UserManager.h"
 #include "support/IdleMotions.h"
 #include "support/QueuedRequests.h"
+#include "support/ScreenFaults.h"
 #include "support/WindowTest.h"
 #include "tables/records/versus/DimRiftData.h"
 #include "tables/records/versus/DimRiftStageData.h"
@@ -290,11 +291,14 @@ TEST_F(RiftScreens, TheTeamsPriceTagsLeaveTheHeadsInSight)
 /// every shape, where at 720x1280 Maren's shield was cut straight where Pip's place began and Lumi's hair by the
 /// panel's inner edge; their heads stay in sight as the team screen's do, and the tallest figure fills the height of
 /// its place, where a place as tall as a tall screen's room held figures that its width kept small below a band of
-/// empty room.
+/// empty room; and neither team's panel stands a quarter empty across, where on a 4:3 screen one line of five small
+/// figures stood in the middle of a panel with a band of 212 units empty above and below them.
 TEST_F(RiftScreens, BothTeamsHeroesStandWholeAndFillTheirPlaces)
 {
     // What a place leaves empty above its tallest figure at most: the glow at the figure's feet and a margin.
     constexpr float MostEmptyAbove = 0.2f;
+    // What a team's panel leaves empty across it at most, as a share of its room.
+    constexpr float MostEmptyOfAPanel = 0.25f;
     EnterWithATeam();
     Rift()->ClearEnemies();
     const auto lobby = Open<UIPanelDimRiftLobby>("DIM_RIFT_LOBBY");
@@ -320,6 +324,13 @@ TEST_F(RiftScreens, BothTeamsHeroesStandWholeAndFillTheirPlaces)
             tallest = Math::Max(tallest, (Math::Min(drawn.yMax(), seen.yMax()) - place.yMin()) / place.height);
         }
         EXPECT_GE(tallest, 1 - MostEmptyAbove) << "the top of the tallest figure, as a share of its place's height";
+        for (const char* side : {"Ours", "Theirs"}) {
+            const Handle<Node> panel = lobby->node()->FindDescendant(side);
+            ASSERT_TRUE(panel) << side;
+            const EmptyBand band = LargestEmptyBand(*panel, ListRoom::Every);
+            EXPECT_LE(band.height, MostEmptyOfAPanel * band.room)
+                << side << " leaves " << band.height << " units of " << band.room << " empty " << band.where;
+        }
     };
     player.ScreenshotShapes("rift/lobby-whole",
                             {{1280, 720}, {1024, 768}, {800, 600}, {720, 1280}, {432, 768}, {2560, 1080}}, whole);
