@@ -318,7 +318,7 @@ TEST_F(LeagueScreens, EachOpponentTakesTheLayoutOfItsTeamAndABeatenOneIsCovered)
 
 /// An opponent's cards are drawn as large as their band holds: a wide screen's cell keeps them near their design
 /// width, and a tall screen's cell across the whole width, in a taller band, draws them larger, where they kept 64
-/// units.
+/// units. On a wide screen the opponents start under the top bar, where a 4:3 screen stood them in its middle.
 TEST_F(LeagueScreens, AnOpponentsCardsTakeTheRoomOfTheirCellInEveryShape)
 {
     Stand(130, 2, 0, 5, 1);
@@ -331,6 +331,14 @@ TEST_F(LeagueScreens, AnOpponentsCardsTakeTheRoomOfTheirCellInEveryShape)
             Canvas::RootOf(*card->node())->node()->sizeDelta().y / static_cast<float>(Screen::height());
         return Canvas::ScreenRectOf(*card->node()).width * unitsPerPixel;
     };
+    // How far below the window's top the first opponent stands, in the canvas's units.
+    const auto below = [&] {
+        const Rect drawn = Canvas::ScreenRectOf(*cells[0]->node());
+        const float unitsPerPixel =
+            Canvas::RootOf(*cells[0]->node())->node()->sizeDelta().y / static_cast<float>(Screen::height());
+        return (static_cast<float>(Screen::height()) - drawn.yMax()) * unitsPerPixel;
+    };
+    const float underTheBar = below();
     struct Case {
         int width, height;
         float five, four, three;
@@ -354,6 +362,8 @@ TEST_F(LeagueScreens, AnOpponentsCardsTakeTheRoomOfTheirCellInEveryShape)
         EXPECT_NEAR(cardWidth(0), five, 0.05f);
         EXPECT_NEAR(cardWidth(1), four, 0.05f);
         EXPECT_NEAR(cardWidth(2), three, 0.05f);
+        if (width > height)
+            EXPECT_NEAR(below(), underTheBar, 0.5f) << "the opponents stand below the top bar as at 1280x720";
         for (const LayoutFault& fault : FindLayoutFaults())
             ADD_FAILURE() << fault.path << " " << fault.what;
         player.Screenshot(Format("league/match-{0}x{1}", width, height));
