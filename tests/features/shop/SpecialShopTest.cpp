@@ -254,12 +254,20 @@ TEST_F(SpecialShop, TheNicknameChangeIsLockedForThirtyDaysAfterTheLast)
     player.Screenshot("shop/special-functions");
     EXPECT_EQ(ByMethod("UIShopFunc.OnClick").Shown().Count(), 4);
     EXPECT_TRUE(player.Sees(ByField("UIShopFunc", "m_objLock")));
+    const auto tappable = [&] {
+        int count = 0;
+        for (const auto& button : ByMethod("UIShopFunc.OnClick").Shown())
+            count += player.CanTap(button);
+        return count;
+    };
+    EXPECT_EQ(tappable(), 3) << "the locked change took a tap through its lock";
 
     // A change a day further back, as the event tells it, lifts the lock.
     UserManager::userNickChangeTime(ServerClock::currentServerTime.AddSeconds(-(30 * 24 * 3600)));
     UserManager::onNickName.Raise();
     world.RunSeconds(0.1f, 0.05f);
     EXPECT_FALSE(player.Sees(ByField("UIShopFunc", "m_objLock")));
+    EXPECT_EQ(tappable(), 4);
 }
 
 TEST_F(SpecialShop, ABuffIsBoughtAfterAskingInThePlayersName)

@@ -406,7 +406,8 @@ TEST_F(Research, TheSelectPopupHoldsItsDetailsInEveryShapeAndLanguage)
     }
 }
 
-/// A locked subject chosen covers the details with its lock and condition in every shape and in the longer languages.
+/// A locked subject chosen covers the details with its lock and condition in every shape and in the longer languages,
+/// and the lock keeps the heroes under it from a tap.
 TEST_F(Research, TheSelectPopupCoversALockedSubjectsDetailsInEveryShapeAndLanguage)
 {
     constexpr int AfterAreaTwoStageFive = 602060000;
@@ -416,9 +417,12 @@ TEST_F(Research, TheSelectPopupCoversALockedSubjectsDetailsInEveryShapeAndLangua
         StringData::currentLanguage(language);
         player.Tap(Cell(1));
         world.RunFrames(2);
+        const auto hero = ByMethod("UIResearchKestrelItem.OnClickItem");
+        EXPECT_TRUE(player.CanTap(hero)) << "an open subject's heroes";
         select->OnClickResearch(Woods);
         world.RunFrames(2);
         ASSERT_TRUE(player.Sees(ByField("UIPopupResearchSelect", "m_objLock")));
+        EXPECT_FALSE(player.CanTap(hero)) << "a tap through the lock moved a hero hidden under it";
         player.ExpectFitsEveryShape(Concat("research/select-locked-", Text::ToLower(EnumName(language))));
         player.Back();
         world.RunFrames(2);
