@@ -357,6 +357,24 @@ bool HandCoversSomethingElse(const UITutorialGuidePointer& pointer, std::string&
             !node->IsChildOf(pointer.node()) && covers(*node))
             return true;
     }
+    // Nor a plate of words that reaches past the control's edge, as a stage tile's Bonus tag, which reads with its
+    // words, by the outline that the hand is drawn with past its measure: at 1280x720 the hand for the first stage lay
+    // over the end of the tag beside its word.
+    constexpr float Outline = 2;
+    const Rect control = Canvas::ScreenRectOf(*target);
+    for (const auto& image : target->GetComponentsInChildren<Image>()) {
+        const Handle<Node> plate = image->node();
+        const Handle<Label> words = plate->GetComponentInChildren<Label>();
+        if (plate == target || !words || Text::Trim(words->plainText()).empty())
+            continue;
+        const Rect seen = SeenRect(*plate);
+        const Rect shared = hand.Intersection(
+            {seen.x - Outline, seen.y - Outline, seen.width + 2 * Outline, seen.height + 2 * Outline});
+        if (!Inside(seen, control) && shared.width > Rounding && shared.height > Rounding) {
+            covered = "the plate of \"" + words->plainText() + "\"";
+            return true;
+        }
+    }
     // Nor the words of a text, the control's own too.
     for (const auto& label : window->GetComponentsInChildren<Label>()) {
         const Handle<Node> text = label->node();

@@ -281,6 +281,21 @@ std::optional<Rect> InkOnScreen(const Label& label)
                         Vector2::Max(Canvas::LocalToScreen(node, ink.min()), Canvas::LocalToScreen(node, ink.max())));
 }
 
+/// The room that the hand keeps around a plate of words on its control's edge, in sides of the hand.
+constexpr float PlateRoom = 0.1f;
+
+/// Whether a picture holds shown words on it, as a tag's plate does.
+bool HoldsWords(const Node& picture)
+{
+    const Handle<Label> label = picture.GetComponentInChildren<Label>();
+    return label && InkOnScreen(*label);
+}
+
+Rect WithRoomAround(const Rect& rect, float room)
+{
+    return {rect.x - room, rect.y - room, rect.width + 2 * room, rect.height + 2 * room};
+}
+
 /// Whether a node stands in the popups' layer, over the windows.
 bool IsOverAPopup(const Node& node)
 {
@@ -565,14 +580,20 @@ void UITutorialGuidePointer::Place(const Node& target)
     }
     // Its badge is the mark on its corner, which reaches past its edge; a plate or a frame as large as half the card is
     // none, where the card's plate, a few pixels wider than its button, held the hand off the card's side and onto the
-    // pieces bar below it.
+    // pieces bar below it. A large card keeps of its marks the plates of words on its edge, which read with their
+    // words, with a little room around them, as the hand's outline is drawn past its measure: mended, at 1280x720 the
+    // hand for the first stage lay over the end of its tile's Bonus tag beside the word.
     const Rect within{onScreen.x - 1, onScreen.y - 1, onScreen.width + 2, onScreen.height + 2};
     for (const Handle<Image>& image : target.GetComponentsInChildren<Image>()) {
         const Rect place = Canvas::ScreenRectOf(*image->node());
         const bool mark = place.width < onScreen.width / 2 || place.height < onScreen.height / 2;
-        if (saysWhat && image->activeInHierarchy() && image->node() != m_target && mark &&
-            (!within.Contains(place.min()) || !within.Contains(place.max())))
+        if (!image->activeInHierarchy() || image->node() == m_target || !mark ||
+            (within.Contains(place.min()) && within.Contains(place.max())))
+            continue;
+        if (saysWhat)
             shown.Add(place);
+        else if (HoldsWords(*image->node()))
+            shown.Add(WithRoomAround(place, handNow.width * PlateRoom));
     }
     // Over a popup the hand keeps off its body's stats and wells too, where another side leaves them in sight: it
     // pointed down onto the refinery's stats above its OK.
