@@ -2349,6 +2349,14 @@ bool Leapt(Vector2 moved, float step)
            moved.y > step + NumbersDriftPixels;
 }
 
+/// Whether a combat text that `moved` from one frame to the next, over a stack whose step is `step` pixels, leapt far:
+/// by more than three steps of the stack, across the fight or to the other side of its bar.
+bool LeaptFar(Vector2 moved, float step)
+{
+    constexpr float FarSteps = 3;
+    return moved.magnitude() > FarSteps * step;
+}
+
 /// Where the middle of each shown number over `floating` stands on the screen, which its pop keeps.
 std::map<const UIFloatingSCT*, Vector2> NumbersMiddles(const Handle<UIActorFloating>& floating)
 {
@@ -2416,7 +2424,8 @@ TEST_F(HudBattle, ABossesNumbersUnderItsGaugeMoveOnlyAsTheirStackRaisesThem)
 /// frames apart: its stack hung under its gauge holds its newest numbers, the oldest leaving as they rise to the bar,
 /// and stays within half the window below its bar, also where its own skill's name hangs far below it, where it grew
 /// down with every number as the newer pushed the older up and ran 400 pixels down over the fight and past its parts'
-/// bars. Its numbers leap from one frame to the next in no more of the frames that follow them than counted below: at
+/// bars. Its numbers leap from one frame to the next, and leap far across the fight, in no more of the frames that
+/// follow them than counted below: at
 /// 1280x720 they leapt in 56 of 210, sideways by a digit whenever a neighbour's number came near, and over the bars or
 /// across past the numbers that the crowd's walk and their stack's rise brought against them.
 TEST_F(HudBattle, ABossesNumbersInAFreeFightStayNearItsBar)
@@ -2425,16 +2434,19 @@ TEST_F(HudBattle, ABossesNumbersInAFreeFightStayNearItsBar)
         int width;
         int height;
         int leapsAtMost;
+        int farLeapsAtMost;
     };
-    // The leaps counted in this fight as the numbers glide off their neighbours' and hang near the bar: 39 of 197
-    // followed frames at 1280x720, where they leapt in 56 of 210 before they glided, and none of 256 at 432x768, where
-    // the stack hangs near its bar rather than past the crowd's names.
-    constexpr ShapeLeaps FreeFightLeapsAtMost[] = {{1280, 720, 39}, {432, 768, 0}};
+    // The leaps counted in this fight as the numbers glide off their neighbours' and hang near the bar, and hold their
+    // place for a few frames over what passes onto them: 17 of 196 followed frames at 1280x720, 6 of them far, where
+    // they leapt in 39 of 197, 17 far, as the stack leapt to keep its oldest number or flipped across its bar and its
+    // numbers were set off past a neighbour's bar that came onto them, and in 56 of 210 before they glided; none of
+    // 256 at 432x768, where the stack hangs near its bar rather than past the crowd's names.
+    constexpr ShapeLeaps FreeFightLeapsAtMost[] = {{1280, 720, 17, 6}, {432, 768, 0, 0}};
     constexpr int Frames = 240;
     KeepTheMonstersAlive();
     const Handle<UIActorFloating> floating = bars->FloatingOf(boss);
-    const auto fight = [&](int width, int height, int leapsAtMost) {
-        int shown = 0, followed = 0, leaps = 0;
+    const auto fight = [&](int width, int height, int leapsAtMost, int farLeapsAtMost) {
+        int shown = 0, followed = 0, leaps = 0, farLeaps = 0;
         std::map<const UIFloatingSCT*, Vector2> was;
         for (int frame = 0; frame < Frames; ++frame) {
             if (frame % 3 == 0 || frame % 7 == 0)
@@ -2446,8 +2458,9 @@ TEST_F(HudBattle, ABossesNumbersInAFreeFightStayNearItsBar)
             for (const auto& [text, at] : now) {
                 if (const auto before = was.find(text); before != was.end()) {
                     ++followed;
-                    leaps += Leapt(at - before->second,
-                                   UIFloatingSCT::STACK_OFFSET.y * text->node()->parent()->worldScale().y);
+                    const float step = UIFloatingSCT::STACK_OFFSET.y * text->node()->parent()->worldScale().y;
+                    leaps += Leapt(at - before->second, step);
+                    farLeaps += LeaptFar(at - before->second, step);
                 }
             }
             was = std::move(now);
@@ -2466,9 +2479,11 @@ TEST_F(HudBattle, ABossesNumbersInAFreeFightStayNearItsBar)
         EXPECT_GT(followed, Frames / 2) << "the boss's numbers are not followed";
         EXPECT_LE(leaps, leapsAtMost) << "the boss's numbers leapt in " << leaps << " of " << followed << " frames at "
                                       << width << "x" << height;
+        EXPECT_LE(farLeaps, farLeapsAtMost) << "the boss's numbers leapt far in " << farLeaps << " of " << followed
+                                            << " frames at " << width << "x" << height;
     };
-    for (const auto& [width, height, leapsAtMost] : FreeFightLeapsAtMost)
-        player.ScreenshotShapes("", {{width, height}}, [&](int w, int h) { fight(w, h, leapsAtMost); });
+    for (const auto& [width, height, leapsAtMost, farLeapsAtMost] : FreeFightLeapsAtMost)
+        player.ScreenshotShapes("", {{width, height}}, [&](int w, int h) { fight(w, h, leapsAtMost, farLeapsAtMost); });
 }
 
 /// Whether one of the numbers over `floating` that stood above its bar last frame, or below it, as `wasAbove` holds,

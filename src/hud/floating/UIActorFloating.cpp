@@ -601,6 +601,10 @@ constexpr int HungTextsAtMost = 4;
 /// bar, its own skill's name hung below it under the gauge included: rather than leap far down to a clear place, it
 /// stands nearer, over what it meets.
 constexpr float HungReachSteps = 7;
+/// Farther than this, in steps of the stack, a boss's stack's move from one frame to the next leaps across the fight.
+constexpr float LeapSteps = 3;
+/// For how many frames at most a boss's stack holds its side of its bar where it would leap to the other side.
+constexpr int SideHeldFramesAtMost = 3;
 /// Between two texts of one stack, in screen pixels.
 constexpr float StackGapPixels = 2;
 /// Of the places that a hung stack tries, the first where it stands over the words.
@@ -994,6 +998,7 @@ List<Rect> UIActorFloating::KeepTextsInSight(Vector2 window, const List<Rect>& c
         seen = StandTheStackApart(*m_tranSCT, m_lstTextsShown, stack);
     }
     List<Rect> shown = PlaceTextsShown(seen.letters, chosen.shift);
+    m_nSideHeldFrames = chosen.sideHeld ? m_nSideHeldFrames + 1 : 0;
     if (isSeen())
         m_textsPlace =
             TextsPlace{chosen.shift, chosen.kept, HangsAt(texts, chosen.kept, chosen.shift, bar.yMin()), chosen.over};
@@ -1172,9 +1177,29 @@ UIActorFloating::TextsPlace UIActorFloating::HoldTexts(const List<HungText>& tex
     const HeldStack held = HeldFrom(texts, met.floor);
     if (Math::Abs(fresh.shift.y - held.from) <= held.settle && fresh.hung == was.hung)
         return fresh;
-    if (was.hung)
-        return HoldHung(texts, fresh, held, met).value_or(fresh);
-    return HoldAbove(texts, fresh, held, met);
+    const TextsPlace chosen =
+        was.hung ? HoldHung(texts, fresh, held, met).value_or(fresh) : HoldAbove(texts, fresh, held, met);
+    return HoldItsSide(texts, chosen, held, met);
+}
+
+// Mended: in a free fight a boss's stack flipped from below its bar to above it and back, 270 to 310 pixels each way,
+// as the crowd's bars moved its own bar a step for a frame or two. A boss's stack that would leap to the other side of
+// its bar holds where it stood for a few frames, as many of its texts as it held, and moves only where it still must.
+UIActorFloating::TextsPlace UIActorFloating::HoldItsSide(const List<HungText>& texts, const TextsPlace& chosen,
+                                                         const HeldStack& held, const TextsMet& met) const
+{
+    const TextsPlace& was = *m_textsPlace;
+    const bool leaps = chosen.hung != was.hung && Math::Abs(chosen.shift.y - held.from) > held.leap;
+    if (!showsBossGauge() || !leaps || m_nSideHeldFrames >= SideHeldFramesAtMost)
+        return chosen;
+    // Held, its texts stay in sight: within the window, below the top row or within their reach below the bar.
+    const Vector2 stood(chosen.shift.x, held.from);
+    const int count = Math::Min(was.kept, held.count);
+    const int kept = was.hung ? NewestHungAt(texts, count, stood, HangTries(met).Last(), met)
+                              : NewestAboveAt(texts, count, stood, met);
+    if (kept == 0)
+        return chosen;
+    return TextsPlace{stood, kept, was.hung, was.over, true};
 }
 
 UIActorFloating::HeldStack UIActorFloating::HeldFrom(const List<HungText>& texts, const Rect& floor) const
@@ -1182,7 +1207,8 @@ UIActorFloating::HeldStack UIActorFloating::HeldFrom(const List<HungText>& texts
     const TextsPlace& was = *m_textsPlace;
     const int count = was.hung ? Math::Min(texts.Count(), HungTextsAtMost) : texts.Count();
     const float from = was.hung ? Math::Min(was.shift.y, floor.yMin() - TopOf(texts, count)) : was.shift.y;
-    return {count, from, SettleSteps * UIFloatingSCT::STACK_OFFSET.y * m_tranSCT->worldScale().y};
+    const float step = UIFloatingSCT::STACK_OFFSET.y * m_tranSCT->worldScale().y;
+    return {count, from, SettleSteps * step, LeapSteps * step};
 }
 
 UIActorFloating::TextsPlace UIActorFloating::HoldAbove(const List<HungText>& texts, const TextsPlace& fresh,
@@ -1223,12 +1249,46 @@ std::optional<UIActorFloating::TextsPlace> UIActorFloating::HoldHung(const List<
         }
         return TextsPlace{{x, held.from}, kept, true, over};
     }
+    if (!showsBossGauge())
+        return HangNearWhereItStood(texts, fresh, held, met, false);
+    return HangABossesNear(texts, fresh, held, met);
+}
+
+// Mended: in a free fight a boss's hung stack leapt 120 to 180 pixels down, across the fight, to the nearest place that
+// kept as many of its numbers clear as a place sought afresh. It takes the nearest such place no farther down than it
+// settles in a frame nor up than a step, else one within `LeapSteps`; else it stays where it stood while its newest
+// stand clear there, its older numbers leaving early; only else it goes farther.
+std::optional<UIActorFloating::TextsPlace> UIActorFloating::HangABossesNear(const List<HungText>& texts,
+                                                                            const TextsPlace& fresh,
+                                                                            const HeldStack& held,
+                                                                            const TextsMet& met) const
+{
+    if (const auto near = HangNearWhereItStood(texts, fresh, held, met, true))
+        return near;
+    const std::optional<TextsPlace> anywhere = HangNearWhereItStood(texts, fresh, held, met, false);
+    if (anywhere && Math::Abs(anywhere->shift.y - held.from) <= held.leap)
+        return anywhere;
+    const Vector2 stood(fresh.shift.x, held.from);
+    if (const int newest = NewestHungAt(texts, held.count, stood, HangTries(met)[0], met); newest > 0)
+        return TextsPlace{stood, newest, true, 0};
+    return anywhere;
+}
+
+std::optional<UIActorFloating::TextsPlace>
+UIActorFloating::HangNearWhereItStood(const List<HungText>& texts, const TextsPlace& fresh, const HeldStack& held,
+                                      const TextsMet& met, bool nearOnly) const
+{
+    const float x = fresh.shift.x;
+    const List<HangMet> tries = HangTries(met);
+    const int was = Math::Min(m_textsPlace->over, Math::Min(tries.Count(), OverTheWords) - 1);
     const List<HungText> moved = Moved(texts, held.count, Vector2(x, held.from));
-    for (int over = was; over < tries.Count(); ++over) {
+    const float step = UIFloatingSCT::STACK_OFFSET.y * m_tranSCT->worldScale().y;
+    const auto near = [&](float dy) { return !nearOnly || (dy >= -held.settle && dy <= step); };
+    for (int over = was; over < (nearOnly ? was + 1 : tries.Count()); ++over) {
         const HangMet& each = tries[over];
         if (const auto hung =
                 HangClear(moved, 0, met.floor.yMin(), HungFoot(), each.names, each.fixed, each.placed, met.floors);
-            hung && hung->kept >= fresh.kept)
+            hung && hung->kept >= fresh.kept && near(hung->dy))
             return TextsPlace{{x, held.from + hung->dy}, hung->kept, true, over};
     }
     return std::nullopt;
@@ -1250,21 +1310,45 @@ int UIActorFloating::KeptAboveAt(const List<HungText>& texts, int count, Vector2
     return kept >= atLeast ? kept : 0;
 }
 
-int UIActorFloating::KeptHungAt(const List<HungText>& texts, int count, Vector2 shift, int atLeast,
-                                const HangMet& clearOf, const TextsMet& met) const
+int UIActorFloating::NewestHungAt(const List<HungText>& texts, int count, Vector2 shift, const HangMet& clearOf,
+                                  const TextsMet& met) const
 {
     List<Rect> others = clearOf.fixed;
     others.AddRange(clearOf.placed);
-    int kept = 0;
-    while (kept < count && texts[kept].box.yMax() + shift.y <= met.floor.yMin() + EdgeSlack)
-        ++kept;
     const float foot = HungFoot();
-    for (int i = 0; i < kept; ++i) {
-        const bool withinReach = texts[i].letters.yMin() + shift.y >= foot - EdgeSlack;
-        if (!withinReach || !StandsClearAt(texts[i], shift, clearOf.names, others, met))
-            return 0;
-    }
-    return kept >= atLeast ? kept : 0;
+    const auto holds = [&](const HungText& text) {
+        return text.box.yMax() + shift.y <= met.floor.yMin() + EdgeSlack &&
+               text.letters.yMin() + shift.y >= foot - EdgeSlack &&
+               StandsClearAt(text, shift, clearOf.names, others, met);
+    };
+    int kept = 0;
+    while (kept < count && holds(texts[kept]))
+        ++kept;
+    return kept;
+}
+
+int UIActorFloating::KeptHungAt(const List<HungText>& texts, int count, Vector2 shift, int atLeast,
+                                const HangMet& clearOf, const TextsMet& met) const
+{
+    int under = 0;
+    while (under < count && texts[under].box.yMax() + shift.y <= met.floor.yMin() + EdgeSlack)
+        ++under;
+    const int clear = NewestHungAt(texts, under, shift, clearOf, met);
+    return clear == under && clear >= atLeast ? clear : 0;
+}
+
+int UIActorFloating::NewestAboveAt(const List<HungText>& texts, int count, Vector2 shift, const TextsMet& met)
+{
+    static const List<Rect> nothing;
+    const auto holds = [&](const HungText& text) {
+        return StandsUnderTheTopRow(text, shift, met) &&
+               text.letters.yMin() + shift.y >= met.floor.yMax() - EdgeSlack &&
+               StandsClearAt(text, shift, nothing, nothing, met);
+    };
+    int kept = 0;
+    while (kept < count && holds(texts[kept]))
+        ++kept;
+    return kept;
 }
 
 bool UIActorFloating::StandsUnderTheTopRow(const HungText& text, Vector2 shift, const TextsMet& met)
@@ -1290,7 +1374,7 @@ void UIActorFloating::ForgetHeldPlaces()
     m_textsPlace.reset();
     for (const ShownText& shown : m_lstTextsShown) {
         if (shown.text)
-            shown.text->spread(std::nullopt);
+            shown.text->ForgetPlace();
     }
 }
 

@@ -159,6 +159,8 @@ private:
         bool hung = false;
         /// Hung, what it stands over: the place in `HangTries` of what it keeps clear of there.
         int over = 0;
+        /// A boss's stack holds its side of the bar there rather than leap to the other side.
+        bool sideHeld = false;
     };
     /// What a stack's texts meet this frame, on the screen: their bar with its own words and marks (`floor`), the
     /// window's sides and foot, the neighbours' skills' names and marks of dodges (`names`), the top row and what else
@@ -213,8 +215,14 @@ private:
         int count;
         float from;
         float settle;
+        /// Farther than this, a boss's stack's move leaps across the fight.
+        float leap;
     };
     HeldStack HeldFrom(const List<HungText>& texts, const Rect& floor) const;
+    /// Where the stack's `texts`, `held` where they stood last frame, stand: at `chosen`, or, a boss's that would leap
+    /// from there to the other side of its bar, where they stood for a few frames, those of them still in sight there.
+    TextsPlace HoldItsSide(const List<HungText>& texts, const TextsPlace& chosen, const HeldStack& held,
+                           const TextsMet& met) const;
     /// Where the stack's `texts`, which stood `held` above their bar last frame, stand this frame: as they stood, or
     /// glided towards `fresh`, while they stand clear there; else at `fresh`.
     TextsPlace HoldAbove(const List<HungText>& texts, const TextsPlace& fresh, const HeldStack& held,
@@ -224,6 +232,14 @@ private:
     /// clear, or less; nothing where no place within reach holds as many as `fresh`.
     std::optional<TextsPlace> HoldHung(const List<HungText>& texts, const TextsPlace& fresh, const HeldStack& held,
                                        const TextsMet& met) const;
+    /// Where a boss's hung stack, which stood `held` last frame and holds fewer there than `fresh`, stands near there.
+    std::optional<TextsPlace> HangABossesNear(const List<HungText>& texts, const TextsPlace& fresh,
+                                              const HeldStack& held, const TextsMet& met) const;
+    /// Where the stack's `texts`, which stood `held` below their bar last frame, hang at the nearest place that holds
+    /// as many as `fresh`, as clear as they stood or less; `nearOnly`, as clear as they stood and no farther down than
+    /// they settle in a frame nor up than a step; nothing where none does.
+    std::optional<TextsPlace> HangNearWhereItStood(const List<HungText>& texts, const TextsPlace& fresh,
+                                                   const HeldStack& held, const TextsMet& met, bool nearOnly) const;
     /// What a hung stack keeps clear of: the skills' names and marks of dodges, the bars and marks, and the texts
     /// placed before it.
     struct HangMet {
@@ -240,6 +256,13 @@ private:
     /// of `clearOf` there; none where one of them does not, or where fewer than `atLeast` do.
     int KeptHungAt(const List<HungText>& texts, int count, Vector2 shift, int atLeast, const HangMet& clearOf,
                    const TextsMet& met) const;
+    /// How many of the newest `count` of `texts`, moved `shift`, stand under their bar, within its reach and clear of
+    /// `clearOf` there, the newest first, up to the first that does not.
+    int NewestHungAt(const List<HungText>& texts, int count, Vector2 shift, const HangMet& clearOf,
+                     const TextsMet& met) const;
+    /// How many of the newest `count` of `texts`, moved `shift`, stand in the window below the top row and above their
+    /// bar, the newest first, up to the first that does not.
+    static int NewestAboveAt(const List<HungText>& texts, int count, Vector2 shift, const TextsMet& met);
     /// Whether `text`, moved `shift`, stands below the top row and what else the stack keeps below.
     static bool StandsUnderTheTopRow(const HungText& text, Vector2 shift, const TextsMet& met);
     /// Whether `text`, moved `shift`, stands within the window's sides and clear of `names`, `others` and the HUD's
@@ -326,6 +349,8 @@ private:
     std::optional<float> m_fTextsShownSince;
     /// Where the last `KeepTextsInSight` put the stack; nothing while it shows no text.
     std::optional<TextsPlace> m_textsPlace;
+    /// For how many frames in a row a boss's stack has held its side of its bar rather than leap to the other.
+    int m_nSideHeldFrames = 0;
     List<ShownText> m_lstTextsShown;
     Handle<Node> m_objDodge;
     Handle<Image> m_imgDodge;

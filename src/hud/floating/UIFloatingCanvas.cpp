@@ -31,6 +31,11 @@ constexpr float SidewaysCheaperBy = 2;
 /// How far a number set off its place moves at most in a frame towards its place of this frame, in steps of its stack:
 /// less than the eye takes for a leap.
 constexpr float SettleSteps = 0.25f;
+/// Farther than this from where it stood, in steps of its stack, a boss's number leaps from one frame to the next.
+constexpr float CoveringLeapSteps = 0.5f;
+/// For how many frames at most a boss's number holds where it stood, faint, over a bar or a number that came onto it:
+/// as long as a neighbour's bar moved a step by the crowd's spreading stays there.
+constexpr int CoveringFramesAtMost = 3;
 /// Between two combat texts spread apart, in screen pixels.
 constexpr float TextGapPixels = 2;
 /// How much nearer the camera than a fighter drawn after it a fighter must stand, in metres, for the bars to be drawn
@@ -364,8 +369,10 @@ void UIFloatingCanvas::SpreadTexts(const List<Handle<UIActorFloating>>& shown, V
     }
     if (numbers.size() < 2) {
         // Alone, it stands at its place in its stack.
-        for (const Number& number : numbers)
+        for (const Number& number : numbers) {
             number.text->spread(std::nullopt);
+            number.text->Cover(false);
+        }
         return;
     }
     // The text shown first keeps its place, so that none swaps places while its fighters walk.
@@ -373,10 +380,30 @@ void UIFloatingCanvas::SpreadTexts(const List<Handle<UIActorFloating>>& shown, V
     TextsFrame frame{window, fixed, ceilings, floors, {}};
     for (Number& number : numbers) {
         number.at = HeldFromLastFrame(frame, number, SetADigitOff(frame, number, PlaceAfresh(frame, number)));
+        number.at = HoldCovering(frame, number, number.at);
         number.text->Lift(number.lift + number.at.min() - number.home.min());
         number.text->spread(number.at.min() - number.home.min());
         frame.placed.Add(number);
     }
+}
+
+// Mended: in a free fight a boss's numbers leapt 60 to 190 pixels across or up whenever a neighbour's bar or number
+// came onto them for a frame or two, and back. A boss's number that this frame's place would take farther than half a
+// step from where it stood holds there for a few frames, drawn faint over what came onto it, while that keeps it in
+// sight; only then it moves.
+Rect UIFloatingCanvas::HoldCovering(const TextsFrame& frame, const Number& number, const Rect& at)
+{
+    const Handle<UIFloatingSCT>& text = number.text;
+    if (!number.owner->showsBossGauge() || !text->placed()) {
+        text->Cover(false);
+        return at;
+    }
+    const Rect stood(number.home.position() + text->spread().value_or(Vector2::zero), number.home.size());
+    const float leap = CoveringLeapSteps * UIFloatingSCT::STACK_OFFSET.y * text->node()->parent()->worldScale().y;
+    const bool holds = Vector2::Distance(at.min(), stood.min()) > leap &&
+                       text->coveredFrames() < CoveringFramesAtMost && FitsInSight(frame, number, stood);
+    text->Cover(holds);
+    return holds ? stood : at;
 }
 
 Rect UIFloatingCanvas::ClearOf(const TextsFrame& frame, const Number& number, Way way, Rect from, float beside)

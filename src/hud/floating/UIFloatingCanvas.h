@@ -100,6 +100,9 @@ private:
         List<Number> placed;
     };
     enum class Way { Up, Down, Left, Right };
+    /// Where a number that would stand `at` this frame stands: there, or, a boss's that would leap from where it stood
+    /// last frame, where it stood, for a few frames.
+    static Rect HoldCovering(const TextsFrame& frame, const Number& number, const Rect& at);
     /// From `from`, the way clear of the placed texts and the fixed places; a placed number of a neighbour is kept
     /// `beside` off at its sides as well.
     static Rect ClearOf(const TextsFrame& frame, const Number& number, Way way, Rect from, float beside);

@@ -12,6 +12,7 @@
 #include "platform/text/Font.h"
 #include "platform/text/Typeface.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/GroupOpacity.h"
 #include "platform/ui/Label.h"
 
 namespace orvex {
@@ -83,9 +84,26 @@ void UIFloatingSCT::SetSCT(std::string_view szText, std::string_view szOption, C
     m_fStackStartTime.reset();
     m_posStart = m_posTarget = m_posStacked = m_posInit;
     m_posLift = Vector3::zero;
-    m_vSpread.reset();
+    ForgetPlace();
     m_nShownOrder = ++s_nShown;
     node()->localPosition(m_posInit);
+}
+
+void UIFloatingSCT::ForgetPlace()
+{
+    Cover(false);
+    m_vSpread.reset();
+    m_bPlaced = false;
+}
+
+void UIFloatingSCT::Cover(bool covering)
+{
+    // Faint enough that the bar or the number under it reads through it, and still seen.
+    constexpr float CoveringAlpha = 0.35f;
+    m_bPlaced = true;
+    if (covering != (m_nCoveredFrames > 0))
+        node()->GetOrAddComponent<GroupOpacity>()->alpha(covering ? CoveringAlpha : 1);
+    m_nCoveredFrames = covering ? m_nCoveredFrames + 1 : 0;
 }
 
 void UIFloatingSCT::Lift(Vector2 pixels)

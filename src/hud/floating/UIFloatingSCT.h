@@ -38,6 +38,15 @@ public:
     /// nothing before it did, or while it stood alone.
     std::optional<Vector2> spread() const { return m_vSpread; }
     void spread(std::optional<Vector2> pixels) { m_vSpread = pixels; }
+    /// Placed by the canvas this frame: `covering`, drawn faint where it holds its place over a bar or a number that
+    /// came onto it, rather than leap clear of it; else at full strength.
+    void Cover(bool covering);
+    /// For how many frames in a row, up to this one, it has held its place so.
+    int coveredFrames() const { return m_nCoveredFrames; }
+    /// Whether the canvas has placed it since it was shown, or since its place was forgotten.
+    bool placed() const { return m_bPlaced; }
+    /// Forgets where the canvas set it, so that it is placed afresh, at full strength.
+    void ForgetPlace();
     /// Counts up with every text shown, so that of two texts the one shown first has the lower count.
     uint64_t shownOrder() const { return m_nShownOrder; }
 
@@ -58,6 +67,8 @@ private:
     /// How far it stands from its place in the stack, in its parent's units.
     Vector3 m_posLift;
     std::optional<Vector2> m_vSpread;
+    int m_nCoveredFrames = 0;
+    bool m_bPlaced = false;
     /// The most that its clip scales it by as it pops, and how far the clip raises it over its life in its own units.
     float m_fPopScale = 1, m_fClipRise = 0;
     uint64_t m_nShownOrder = 0;
