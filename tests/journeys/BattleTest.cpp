@@ -34,6 +34,7 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/runtime/Format.h"
+#include "platform/runtime/Random.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/FrameClock.h"
 #include "platform/scene/SceneManager.h"
@@ -116,6 +117,34 @@ void ExpectTheFightFramed(int width, float reach)
 class Battles : public Journey {
 protected:
     static Handle<UIPanelResult> ResultPanel() { return SceneManager::FindComponent<UIPanelResult>(); }
+
+    /// Reads the lines of the mission's story and of its guide as they come, with Auto on, and double speed too where
+    /// `doubleSpeed`, until the battle's result.
+    void FightOnAutoToTheResult(bool doubleSpeed = false)
+    {
+        const Target nextLine = ByMethod("OnTapNext");
+        const Target autoPlay = ByMethod("OnClickAutoPlay");
+        const Target speedUp = ByMethod("OnClickSpeedUp");
+        player.WaitUntil("the Auto button", [&] {
+            if (SceneObject::IsAutoPlay() && (!doubleSpeed || SceneObject::IsSpeedUp()))
+                return true;
+            if (player.CanTap(nextLine))
+                player.Tap(nextLine);
+            else if (!SceneObject::IsAutoPlay() && player.CanTap(autoPlay))
+                player.Tap(autoPlay);
+            else if (doubleSpeed && !SceneObject::IsSpeedUp() && player.CanTap(speedUp))
+                player.Tap(speedUp);
+            return false;
+        });
+        player.WaitUntil(
+            "the result",
+            [&] {
+                if (player.CanTap(nextLine))
+                    player.Tap(nextLine);
+                return IsBattleResultShown();
+            },
+            BattleSeconds);
+    }
 
     /// Until the result panel has shown all it has to show.
     void WaitForResult(const std::string& picture)
@@ -319,26 +348,7 @@ TEST_P(FirstMission, IsWonOnAutoByTheStartingTeam)
     WaitForLobby();
     StartMission();
     WaitForBattle();
-    // The lines of the mission's story and of its guide are read as they come.
-    const Target nextLine = ByMethod("OnTapNext");
-    const Target autoPlay = ByMethod("OnClickAutoPlay");
-    player.WaitUntil("the Auto button", [&] {
-        if (SceneObject::IsAutoPlay())
-            return true;
-        if (player.CanTap(nextLine))
-            player.Tap(nextLine);
-        else if (player.CanTap(autoPlay))
-            player.Tap(autoPlay);
-        return false;
-    });
-    player.WaitUntil(
-        "the result",
-        [&] {
-            if (player.CanTap(nextLine))
-                player.Tap(nextLine);
-            return IsBattleResultShown();
-        },
-        BattleSeconds);
+    FightOnAutoToTheResult();
     EXPECT_TRUE(ResultPanel()->isClear());
     // Far from being nearly killed: nobody falls, and the one who takes the blows keeps a fifth of its health.
     for (const auto& hero : ActorManager::partyMembers()) {
@@ -351,6 +361,44 @@ TEST_P(FirstMission, IsWonOnAutoByTheStartingTeam)
 }
 
 INSTANTIATE_TEST_SUITE_P(Series, FirstMission, testing::Values(32, 27, 35));
+
+/// The three series, each from a few seeds of the game's chance, for the guide's third mission.
+class GuidedThirdMission : public Battles, public testing::WithParamInterface<std::tuple<int, int>> {};
+
+/// A newcomer who did what the guide asked before its third mission, "Into the Hedge", wins it on Auto at double speed,
+/// whichever series they chose and however the battle's chance falls: the hero that the guide upgraded has the level,
+/// the step and the weapon's enchantment that its steps gave, the others are as they came. With its monsters at full
+/// strength the Tide Runners lost it from four seeds of five and the Ember Watch from all five, the boss untouched.
+TEST_P(GuidedThirdMission, IsWonOnAutoByTheGuidedTeam)
+{
+    // One level, as the guide's refining step gives.
+    constexpr int GuidedHeroExp = 50;
+    const auto [series, seed] = GetParam();
+    Random::Seed(uint64_t(seed));
+    PrepareReturningPlayer(EAccount::NEWCOMER);
+    server.Edit(userNumber, [&](server::Turn& turn) {
+        turn.account = {};
+        server::StartAccount(turn, userNumber, series);
+        for (const int cleared : {FirstStage, OrchardStage})
+            turn.account.stages.GetOrAdd(cleared).results[0].clears = 1;
+        server::Hero& guided = turn.account.heroes[turn.account.leader];
+        guided.exp = GuidedHeroExp;
+        guided.step = 1;
+        guided.equipment[int(KESTREL_EQUIP::WEAPON)] = 1;
+    });
+    GameContent::FillBundleCache();
+    Launch();
+    WaitForLobby();
+    StartMission(HedgeStage);
+    WaitForBattle();
+    FightOnAutoToTheResult(true);
+    EXPECT_TRUE(ResultPanel()->isClear());
+    player.Wait(3);
+    player.Screenshot(Format("battle/guided-third-mission-{0}-{1}", series, seed));
+}
+
+INSTANTIATE_TEST_SUITE_P(SeriesAndSeeds, GuidedThirdMission,
+                         testing::Combine(testing::Values(32, 27, 35), testing::Range(1, 6)));
 
 /// The default view frames the fight between the HUD's top row and the cards, in each shape of window, and the mark on
 /// which an aim is given up lies where no one stands.
