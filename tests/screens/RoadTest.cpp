@@ -14,6 +14,7 @@
 #include "platform/device/Screen.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/runtime/Format.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
@@ -41,6 +42,7 @@
 #include "tables/records/items/ItemData.h"
 #include "tables/records/rewards/RewardItem.h"
 #include "tables/records/rewards/RewardPackData.h"
+#include "ui/UIGridRoot.h"
 #include "ui/UIPopupQuestNotice.h"
 #include "ui/UIWindowManager.h"
 #include "ui/WindowNames.h"
@@ -49,6 +51,8 @@
 #include "ui/widgets/UICharacterModel.h"
 #include "ui/widgets/UIItemIcon.h"
 #include "ui/widgets/UIRewardIcon.h"
+
+#include <limits>
 
 namespace orvex {
 namespace {
@@ -702,6 +706,48 @@ TEST_F(Road, TheGuidesFinalRewardShowsItsStageOnlyUnderTheRobot)
             UIWindowManager::Find<UIPopupGuideQuest>("GUIDE_QUEST")->GetComponentInChildren<UICharacterModel>(true);
         ASSERT_TRUE(model) << "series " << series;
         EXPECT_EQ(model->activeInHierarchy(), series == 0) << "series " << series;
+        UIWindowManager::Close("GUIDE_QUEST");
+    }
+}
+
+/// Beside the steps the final reward stands its rewards in the middle of the room between its words and its button,
+/// with or without the robot that ends the first series' chain, where at 800x600 they stood under the words over a band
+/// of 123 pixels empty above the button, and of 146 at 1280x720.
+TEST_F(Road, TheGuidesFinalRewardStandsItsRewardsMidwayToItsButton)
+{
+    const auto drawnFoot = [](const Node& words) {
+        float foot = std::numeric_limits<float>::max();
+        for (const auto& label : words.GetComponentsInChildren<Label>())
+            foot = std::min(foot, Canvas::ScreenRectOf(*label->node()).yMin());
+        return foot;
+    };
+    for (const int series : {32, 0}) {
+        UserManager::UserSeriesNo().Value(series);
+        GuideQuestManager::Instance()->SetGuideQuest(2, 0, false);
+        ASSERT_TRUE(GuideQuestManager::Instance()->OpenGuideQuestPopup(true));
+        const auto finalReward = UIWindowManager::FindInstance("GUIDE_QUEST")->FindDescendant("FinalReward");
+        ASSERT_TRUE(finalReward);
+        for (const auto& [width, height] : {std::pair{800, 600}, {1280, 720}, {1024, 768}, {2560, 1080}}) {
+            SCOPED_TRACE(Format("series {0} at {1}x{2}", series, width, height));
+            Screen::Resize(width, height);
+            world.RunSeconds(0.5f, 0.05f);
+            const auto icons = finalReward->GetComponentInChildren<UIGridRoot>();
+            ASSERT_TRUE(icons);
+            const Rect rewards = Canvas::ScreenRectOf(*icons->node());
+            Handle<Node> button;
+            for (int i = 0; i < finalReward->childCount() && !button; ++i) {
+                if (Node& child = finalReward->childAt(i); child.activeInHierarchy() && child.GetComponent<Button>())
+                    button = &child;
+            }
+            ASSERT_TRUE(button);
+            // Screen pixels count from the bottom.
+            const float above = drawnFoot(*finalReward->FindDescendant("Words")) - rewards.yMax();
+            const float below = rewards.yMin() - Canvas::ScreenRectOf(*button).yMax();
+            EXPECT_NEAR(above, below, 1) << "the rewards stand " << above << " below the words and " << below
+                                         << " above the button";
+            player.Screenshot(Format("road/guide-final-reward-{0}-{1}x{2}", series, width, height));
+        }
+        Screen::Resize(1280, 720);
         UIWindowManager::Close("GUIDE_QUEST");
     }
 }
