@@ -2435,19 +2435,27 @@ TEST_F(HudBattle, ABossesNumbersInAFreeFightStayNearItsBar)
         int height;
         int leapsAtMost;
         int farLeapsAtMost;
+        /// How many times at least, over the fight, a number stands faint where it holds its place.
+        int faintAtLeast;
     };
     // The leaps counted in this fight as the numbers glide off their neighbours' and hang near the bar, and hold their
     // place for a few frames over what passes onto them: 17 of 196 followed frames at 1280x720, 6 of them far, where
     // they leapt in 39 of 197, 17 far, as the stack leapt to keep its oldest number or flipped across its bar and its
-    // numbers were set off past a neighbour's bar that came onto them, and in 56 of 210 before they glided; none of
-    // 256 at 432x768, where the stack hangs near its bar rather than past the crowd's names.
-    constexpr ShapeLeaps FreeFightLeapsAtMost[] = {{1280, 720, 17, 6}, {432, 768, 0, 0}};
+    // numbers were set off past a neighbour's bar that came onto them, and in 56 of 210 before they glided; none at
+    // 432x768, as before, where the stack hangs near its bar rather than past the crowd's names. At 1280x720 a number
+    // stands faint 22 times over the fight, none at 432x768.
+    constexpr ShapeLeaps FreeFightLeapsAtMost[] = {{1280, 720, 17, 6, 1}, {432, 768, 0, 0, 0}};
     constexpr int Frames = 240;
+    // A number holds its place faint over a bar or a number that comes onto it for no more frames than this.
+    constexpr int FaintFramesAtMost = 3;
     KeepTheMonstersAlive();
     const Handle<UIActorFloating> floating = bars->FloatingOf(boss);
-    const auto fight = [&](int width, int height, int leapsAtMost, int farLeapsAtMost) {
-        int shown = 0, followed = 0, leaps = 0, farLeaps = 0;
+    const auto fight = [&](const ShapeLeaps& shape) {
+        const auto [width, height, leapsAtMost, farLeapsAtMost, faintAtLeast] = shape;
+        int shown = 0, followed = 0, leaps = 0, farLeaps = 0, faint = 0;
         std::map<const UIFloatingSCT*, Vector2> was;
+        // For how many frames in a row each number has been drawn faint where it held its place.
+        std::map<const UIFloatingSCT*, int> faintFor;
         for (int frame = 0; frame < Frames; ++frame) {
             if (frame % 3 == 0 || frame % 7 == 0)
                 boss->onDamage.Raise(nullptr, float(300 + frame), 0, frame % 5 == 0, false, "");
@@ -2462,6 +2470,11 @@ TEST_F(HudBattle, ABossesNumbersInAFreeFightStayNearItsBar)
                     leaps += Leapt(at - before->second, step);
                     farLeaps += LeaptFar(at - before->second, step);
                 }
+                const Handle<GroupOpacity> fade = text->node()->GetComponent<GroupOpacity>();
+                const int inARow = fade && fade->alpha() < 1 ? faintFor[text] + 1 : 0;
+                faintFor[text] = inARow;
+                faint += inARow > 0;
+                EXPECT_LE(inARow, FaintFramesAtMost) << "a number stays faint at frame " << frame;
             }
             was = std::move(now);
             const std::optional<Rect> bar = floating->ShownBarOnScreen();
@@ -2477,13 +2490,15 @@ TEST_F(HudBattle, ABossesNumbersInAFreeFightStayNearItsBar)
         }
         EXPECT_GT(shown, Frames) << "the boss's numbers are not shown";
         EXPECT_GT(followed, Frames / 2) << "the boss's numbers are not followed";
+        EXPECT_GE(faint, faintAtLeast) << "no number held its place faint over what came onto it at " << width << "x"
+                                       << height;
         EXPECT_LE(leaps, leapsAtMost) << "the boss's numbers leapt in " << leaps << " of " << followed << " frames at "
                                       << width << "x" << height;
         EXPECT_LE(farLeaps, farLeapsAtMost) << "the boss's numbers leapt far in " << farLeaps << " of " << followed
                                             << " frames at " << width << "x" << height;
     };
-    for (const auto& [width, height, leapsAtMost, farLeapsAtMost] : FreeFightLeapsAtMost)
-        player.ScreenshotShapes("", {{width, height}}, [&](int w, int h) { fight(w, h, leapsAtMost, farLeapsAtMost); });
+    for (const ShapeLeaps& shape : FreeFightLeapsAtMost)
+        player.ScreenshotShapes("", {{shape.width, shape.height}}, [&](int, int) { fight(shape); });
 }
 
 /// Whether one of the numbers over `floating` that stood above its bar last frame, or below it, as `wasAbove` holds,
