@@ -11,7 +11,7 @@ namespace orvex {
 
 REFLECT(UIScaleToFit, Component)
 {
-    FIELDS(m_content, m_most, m_even, m_spread);
+    FIELDS(m_content, m_most, m_even, m_spread, m_widen);
 }
 
 void UIScaleToFit::OnEnable()
@@ -31,9 +31,9 @@ float UIScaleToFit::Scale() const
 {
     const Vector2 room = node()->size();
     const Vector2 block = m_content ? m_content->size() : Vector2::zero;
-    if (block.x <= 0 || block.y <= 0 || room.x <= 0 || room.y <= 0)
+    if ((block.x <= 0 && !m_widen) || block.y <= 0 || room.x <= 0 || room.y <= 0)
         return 1;
-    const float fills = Math::Min(room.x / block.x, room.y / block.y);
+    const float fills = m_widen ? room.y / block.y : Math::Min(room.x / block.x, room.y / block.y);
     return m_most > 0 ? Math::Min(fills, m_most) : fills;
 }
 
@@ -75,6 +75,12 @@ float UIScaleToFit::SpreadHeight() const
     return byWidth >= 1 ? room.y / byWidth : 0;
 }
 
+float UIScaleToFit::WidenedWidth(float scale) const
+{
+    const float width = node()->size().x;
+    return m_widen && width > 0 && scale > 0 ? width / scale : m_content->sizeDelta().x;
+}
+
 void UIScaleToFit::Apply()
 {
     if (!m_content)
@@ -87,6 +93,10 @@ void UIScaleToFit::Apply()
     const Vector3 wanted{scale, scale, 1};
     if (m_content->localScale() != wanted)
         m_content->localScale(wanted);
+    if (const float width = WidenedWidth(scale); m_content->sizeDelta().x != width) {
+        m_content->sizeDelta(Vector2(width, m_content->sizeDelta().y));
+        Layout::Rebuild(*m_content);
+    }
 }
 
 } // namespace orvex

@@ -29,6 +29,10 @@ public:
     /// stage's enemies and rewards do, where they stood together in the room's middle with a band empty above and
     /// below. A block is never laid out taller than its room for it, nor has a least height of its own.
     bool m_spread = false;
+    /// Whether the block is drawn at the scale that the room's height gives it and laid out as wide as the room at that
+    /// scale, as a row of heroes that scrolls sideways, which then shows as many as the room's width holds at their
+    /// larger size, where a block of its own width would leave the room's end empty.
+    bool m_widen = false;
 
 private:
     void OnEnable() override;
@@ -37,6 +41,9 @@ private:
     void Apply();
     /// The least height that `m_spread` lays the block out at: 0 where it spreads nothing.
     float SpreadHeight() const;
+    /// The width that `m_widen` lays the block out at: the room's at the scale, or the block's own where it widens
+    /// nothing.
+    float WidenedWidth(float scale) const;
     /// The least scale of the even fits that share this one's row, its own among them.
     float LeastInRow();
 

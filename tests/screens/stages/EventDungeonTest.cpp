@@ -1,5 +1,6 @@
 #include "foundation/StringData.h"
 #include "modes/EventDungeonManager.h"
+#include "platform/device/Screen.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/Canvas.h"
@@ -11,6 +12,7 @@
 #include "screens/stages/UIPanelEventDungeon.h"
 #include "screens/team/UIPanelTeamSet.h"
 #include "state/UserManager.h"
+#include "support/ScreenFaults.h"
 #include "support/WeekdayWindowTest.h"
 #include "ui/UIGridRoot.h"
 #include "ui/widgets/UIKestrelIcon.h"
@@ -219,6 +221,47 @@ TEST_F(EventDungeon, TheEntryHeroesRowMarksTheEdgesPastWhichItGoesOn)
     player.ScreenshotShapes("stages/event-dungeon-entries",
                             {{1280, 720}, {1024, 768}, {720, 1280}, {432, 768}, {2560, 1080}}, marks, 10);
     EXPECT_GT(overflowing, 0) << "the sample's heroes fit their row in every shape, so nothing here was looked at";
+}
+
+/// The dungeon's details and the robot's panel beside them leave no more than a quarter of either empty across it in
+/// any shape, and on a tall screen the enemies are drawn larger than their design's size: at 1024x768 the details stood
+/// two fifths empty below the heroes and the robot's column two thirds between its buttons and the entries left, and
+/// at 720x1280 the enemies, rewards and heroes stood small under a list's empty well.
+TEST_F(EventDungeon, TheDetailsTakeTheRoomThatTheScreenHasBesideThem)
+{
+    constexpr float MostEmptyOfAPanel = 0.25f;
+    // The height of the enemies' row in the template, in the canvas's units, and how much larger a tall screen draws
+    // them at least.
+    constexpr float EnemySize = 64;
+    constexpr float LargerWhenTall = 1.5f;
+    const auto screen = OpenScreen();
+    const auto filled = [&](int width, int height) {
+        // The robot's panel beside the details on a wide screen stands its start at its foot, as a stage's does.
+        const bool sideUnderTheDetails = 4 * height >= 3 * width;
+        for (const char* panel : {"Dungeon", "Side"}) {
+            if (std::string_view(panel) == "Side" && !sideUnderTheDetails)
+                continue;
+            const Handle<Node> node = screen->node()->FindDescendant(panel);
+            ASSERT_TRUE(node) << panel;
+            const EmptyBand band = LargestEmptyBand(*node, ListRoom::Every);
+            EXPECT_LE(band.height, MostEmptyOfAPanel * band.room)
+                << panel << " leaves " << band.height << " units of " << band.room << " empty " << band.where;
+        }
+        if (height <= width || width < 720)
+            return;
+        const Handle<Node> row = ByField("UIPanelEventDungeon", "m_gridMonsterRoot").Shown()[0];
+        Handle<Node> enemy;
+        for (int i = 0; i < row->childCount() && !enemy; ++i) {
+            if (row->GetChild(i)->activeSelf())
+                enemy = row->GetChild(i);
+        }
+        ASSERT_TRUE(enemy);
+        const float unitsPerPixel =
+            Canvas::RootOf(*enemy)->node()->sizeDelta().y / static_cast<float>(Screen::height());
+        EXPECT_GE(Canvas::ScreenRectOf(*enemy).height * unitsPerPixel, LargerWhenTall * EnemySize);
+    };
+    player.ScreenshotShapes("stages/event-dungeon-filled",
+                            {{1280, 720}, {1024, 768}, {720, 1280}, {432, 768}, {2560, 1080}}, filled);
 }
 
 TEST_F(EventDungeon, ARowCountsDownToItsOpeningAndThenToItsEnd)

@@ -76,6 +76,37 @@ TEST_F(ScaleToFit, ABlockThatSpreadsTakesTheHeightOfItsRoomAtTheScaleOfItsWidth)
     }
 }
 
+/// A block that widens is drawn at the scale that its room's height gives it, up to its most, and laid out as wide as
+/// the room at that scale, so that a row that scrolls sideways shows as much as the room's width holds at the larger
+/// size; a block that does not widen keeps its width and the scale that both sides hold.
+TEST_F(ScaleToFit, ABlockThatWidensTakesTheWidthOfItsRoomAtTheScaleOfItsHeight)
+{
+    const struct {
+        const char* what;
+        Vector2 room;
+        float most;
+        bool widen;
+        float scale;
+        float width;
+    } cases[] = {
+        {"held by the height at twice its size", {400, 100}, 0, true, 2, 200},
+        {"held at its most", {400, 100}, 1.5f, true, 1.5f, 400 / 1.5f},
+        {"in a room narrower than it", {30, 100}, 0, true, 2, 15},
+        {"drawn smaller than it is", {400, 25}, 0, true, 0.5f, 800},
+        {"that does not widen", {400, 100}, 0, false, 2, 50},
+    };
+    for (const auto& [what, room, most, widen, scale, width] : cases) {
+        const Handle<UIScaleToFit> fit = Make<UIScaleToFit>(screen, room);
+        fit->m_content = Node::Create("Block", fit->node());
+        fit->m_content->sizeDelta({50, 50});
+        fit->m_most = most;
+        fit->m_widen = widen;
+        world.Step();
+        EXPECT_FLOAT_EQ(fit->m_content->localScale().x, scale) << what;
+        EXPECT_FLOAT_EQ(fit->m_content->sizeDelta().x, width) << what;
+    }
+}
+
 /// A block whose room follows the window draws at the room's new size in the frame of a live resize, where it fitted
 /// before the layout and stood a frame at the size that the former shape's room had given it.
 TEST_F(ScaleToFit, ARoomThatFollowsTheWindowDrawsTheBlockAtItsNewSizeInTheFrameOfAResize)
