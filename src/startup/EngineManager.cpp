@@ -215,8 +215,10 @@ bool EngineManager::IsFightUnderWay()
 {
     if (!TutorialManager::isTutorialComplete() || ScenarioStep::currentDialog())
         return false;
+    // Mended: a lost battle, its monsters still standing, put its pause menu over the result when the window lost the
+    // focus, and the first tap back on its shade missed the result's buttons.
     if (const auto adventure = AdventureScene::currentAdventureScene(); adventure && adventure->IsSceneStarted())
-        return !AdventureScene::isNoMoreMonsters();
+        return !adventure->IsFinished() && !AdventureScene::isNoMoreMonsters();
     if (RaidScene::currentRaidScene())
         return RaidScene::playStatus() == RaidScene::PLAY_STATUS::FIGHTING;
     return ArenaScene::currentArenaScene() && ArenaScene::playStatus() == ArenaScene::PLAY_STATUS::FIGHTING;

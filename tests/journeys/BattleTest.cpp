@@ -1338,6 +1338,13 @@ TEST_F(Battles, AMissionGivenUpTimedOutOrRefused)
     // The advice to upgrade the heroes leads to the one button that does it.
     EXPECT_TRUE(player.Sees(ByText("Your heroes can grow stronger with the upgrade below.")));
     EXPECT_EQ(ByText("Upgrade heroes").Shown().Count(), 1);
+    // The window's focus lost and found again over the result leaves it live, its monsters still standing.
+    WindowFocus::onChanged.Raise(false);
+    player.Wait(0.5f);
+    WindowFocus::onChanged.Raise(true);
+    EXPECT_FALSE(EngineManager::isGamePaused()) << "the lost battle paused over its result";
+    EXPECT_FALSE(player.Sees(ByMethod("UIPanelPause.OnClickClose")));
+    EXPECT_TRUE(player.CanTap(ByMethod("UIPanelResult.OnClickRetry")));
     ExpectSameState("a mission out of time");
     BackToLobby();
 

@@ -133,6 +133,8 @@ public:
     static bool isNoMoreMonsters() { return s_bNoMonsters; }
     bool IsAdventureStarted() const { return m_bStartedAdventure; }
     bool IsSceneStarted() const { return m_bStartedScene; }
+    /// Won, lost or given up: its result is shown or on its way.
+    bool IsFinished() const { return m_bFinishedAdventure; }
 
     // Clocks, in game time
     /// It stands still once the battle is won or lost. The end requests send it.
