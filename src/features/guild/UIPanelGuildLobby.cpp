@@ -146,7 +146,6 @@ void UIPanelGuildLobby::OnStart()
         // Called at once, or the best score of a guild that was known before the first show would read 0.
         guild->RaidTopScore().AddObserver({this, &UIPanelGuildLobby::OnChangedRaidTopScore}, true);
         guild->onGuildQuestUpdate.Add(this, &UIPanelGuildLobby::RefreshGuildQuestNew);
-        SetTextEx(m_txtGuildDate, guild->GuildCreatedTime().ToString(ShortDatePattern));
     }
     if (GuildManager::isJoinedGuild())
         HubServices::SetTutorialLobby(TUTORIAL_KIND::GUILD_JOIN);
@@ -171,6 +170,12 @@ void UIPanelGuildLobby::OnDestroy()
 void UIPanelGuildLobby::InitGuildLobby()
 {
     RefreshGuildMemeberCount();
+    // Mended: the window is kept, and a guild founded after leaving another showed the old guild's founding date and
+    // master date, written at the first show only; they are written at each open.
+    if (HasGuild()) {
+        OnChangedGuildMember(Guild()->guildMembers());
+        SetTextEx(m_txtGuildDate, Guild()->GuildCreatedTime().ToString(ShortDatePattern));
+    }
     SetToggleOn(EToggleType::INFO, true);
     OnToggleValueChange_Info(true);
     RefreshGuildQuestNew();

@@ -228,6 +228,8 @@ void GuildManager::ClearCoreFields()
     for (ObInt* value : {&m_iGuildSymbol, &m_iJoinLevel, &m_iCountryCode, &m_iMaxMemberCount, &m_iTodayAttendanceCount,
                          &m_iYesterdayAttendanceCount, &m_iRaidStamina})
         value->Value(0);
+    // Mended: cleared with the guild, or a guild founded after leaving another showed the old guild's best raid score.
+    m_iRaidTopScore.Value(0);
 }
 
 void GuildManager::ClearGuildInfo(bool bClearGuildBuff)

@@ -67,11 +67,17 @@ protected:
     };
 
     /// The player's guild with these members (the player is number 7), joined two days ago unless said otherwise.
+    static auto Basics(int guid, const std::string& name, int members)
+    {
+        auto basics = S_GUILD_BASIC_INFO::CreateBuilder().SetGuid(guid).SetName(name).SetIntro("Warm and bright");
+        basics.SetSymbol(3).SetType(EGT_PUBLIC_AUTH).SetJoinExp(0).SetCountryCode(76);
+        basics.SetMemberCount(members).SetMaxMemberCount(30);
+        return basics;
+    }
+
     static void ReceiveGuild(const List<Member>& members, int impeachEnd = 0, int joinedAgo = 2 * Day)
     {
-        auto basics = S_GUILD_BASIC_INFO::CreateBuilder().SetGuid(4).SetName("Lanterns").SetIntro("Warm and bright");
-        basics.SetSymbol(3).SetType(EGT_PUBLIC_AUTH).SetJoinExp(0).SetCountryCode(76);
-        basics.SetMemberCount(members.Count()).SetMaxMemberCount(30);
+        const auto basics = Basics(4, "Lanterns", members.Count());
         auto guild = P_GUILD_INFO_ACK::Types::S_MY_GUILD_INFO::CreateBuilder().SetGuildBasicInfo(basics);
         guild.SetMasterGuid(Me)
             .SetCreateTime(Stamp - 10 * Day)
@@ -171,6 +177,23 @@ TEST_F(GuildWindows, TheLobbyShowsTheGuildTheMasterAndTheAttendance)
     EXPECT_TRUE(player.Sees(InWindow("GUILD_LOBBY", ByText("Symbol"))));
     EXPECT_FALSE(player.Sees(InWindow("GUILD_LOBBY", ByText("Vote out the master")))) << "not to the master";
     player.Screenshot("guild/lobby");
+}
+
+TEST_F(GuildWindows, AGuildFoundedAfterLeavingAnotherShowsItsOwnFoundingDateAndScore)
+{
+    ReceiveGuild({{Me, GUILD_MEMBER}, {11, GUILD_MASTER}});
+    ShowLobby();
+    ASSERT_EQ(TextOf("UIPanelGuildLobby", "m_txtGuildDate"), "2026-02-20");
+    ASSERT_EQ(TextOf("UIPanelGuildLobby", "m_txtGuildRaidTopScore"), "1,234");
+
+    GuildManager::Instance()->SetGuildLeave(false);
+    player.Step();
+    GuildManager::Instance()->CreateGuild(Basics(9, "Newcomers", 1).Build());
+    ShowLobby();
+    EXPECT_EQ(TextOf("UIGuildBasicInfo", "m_txtGuildName"), "Newcomers");
+    EXPECT_EQ(TextOf("UIPanelGuildLobby", "m_txtGuildDate"), "2026-03-02") << "the day of founding";
+    EXPECT_EQ(TextOf("UIPanelGuildLobby", "m_txtMasterDate"), "2026-03-02");
+    EXPECT_EQ(TextOf("UIPanelGuildLobby", "m_txtGuildRaidTopScore"), "0") << "the new guild has fought no raid";
 }
 
 TEST_F(GuildWindows, AtMidnightTheAttendanceRollsAndThePlayerMayAttendAgain)
