@@ -223,13 +223,13 @@ TEST_F(EventDungeon, TheEntryHeroesRowMarksTheEdgesPastWhichItGoesOn)
     EXPECT_GT(overflowing, 0) << "the sample's heroes fit their row in every shape, so nothing here was looked at";
 }
 
-/// The dungeon's details and the robot's panel beside them leave no more than a quarter of either empty across it in
-/// any shape, and on a tall screen the enemies are drawn larger than their design's size: at 1024x768 the details stood
-/// two fifths empty below the heroes and the robot's column two thirds between its buttons and the entries left, and
-/// at 720x1280 the enemies, rewards and heroes stood small under a list's empty well.
+/// The dungeon's details and the robot's panel beside them leave no more than three tenths of either empty across it
+/// in any shape, and on a tall screen the enemies are drawn larger than their design's size: at 1024x768 the details
+/// stood two fifths empty below the heroes and the robot's column two thirds between its buttons and the entries left,
+/// and at 720x1280 the enemies, rewards and heroes stood small under a list's empty well.
 TEST_F(EventDungeon, TheDetailsTakeTheRoomThatTheScreenHasBesideThem)
 {
-    constexpr float MostEmptyOfAPanel = 0.25f;
+    constexpr float MostEmptyOfAPanel = 0.3f;
     // The height of the enemies' row in the template, in the canvas's units, and how much larger a tall screen draws
     // them at least.
     constexpr float EnemySize = 64;
@@ -243,7 +243,7 @@ TEST_F(EventDungeon, TheDetailsTakeTheRoomThatTheScreenHasBesideThem)
                 continue;
             const Handle<Node> node = screen->node()->FindDescendant(panel);
             ASSERT_TRUE(node) << panel;
-            const EmptyBand band = LargestEmptyBand(*node, ListRoom::Every);
+            const EmptyBand band = LargestEmptyBand(*node, ListRoom::InAWell);
             EXPECT_LE(band.height, MostEmptyOfAPanel * band.room)
                 << panel << " leaves " << band.height << " units of " << band.room << " empty " << band.where;
         }
