@@ -466,6 +466,41 @@ TEST_F(Team, EveryHeroStandsWholeInItsPlaceThroughItsLeap)
                             check);
 }
 
+/// A mission's team stands as large as its places let it in every shape: the six places span the deck's width, and the
+/// row's tallest hero, as he waits, fills most of the height of his figure's room, where on 16:9, 4:3 and ultrawide
+/// screens the places spanned x 130 to 916 of a panel of 1000 and the row, drawn at Maren's 46 units a metre, filled
+/// seven tenths of its rooms' height: 90 pixels tall in places of 245, below a band empty above their heads.
+TEST_F(Team, AMissionsTeamFillsItsPlacesAcrossTheDeckAndUpToTheirTops)
+{
+    // The least share of its room's height that the tallest waiting hero fills, and of the deck's width that the
+    // places span where they stand in one line.
+    constexpr float LeastFilledHeight = 0.8f, LeastSpannedWidth = 0.95f;
+    const auto screen = OpenMission();
+    ASSERT_TRUE(screen);
+    const auto check = [&](int width, int height) {
+        float tallest = 0;
+        for (const Handle<UICharacterModel>& figure : ShownFigures(*screen->kestrelDeck()->node())) {
+            const auto standing = ModelFit::Measure(figure->actorObject()->node(), figure->node(), {}, 1);
+            ASSERT_TRUE(standing);
+            tallest = Math::Max(tallest, standing->size().y / figure->node()->rect().height);
+        }
+        EXPECT_GE(tallest, LeastFilledHeight) << "the tallest hero at " << width << "x" << height;
+        if (height > width)
+            return;
+        const Rect deck = Canvas::ScreenRectOf(*screen->kestrelDeck()->node()->FindDescendant("Main"));
+        float left = deck.xMax(), right = deck.xMin();
+        for (const Handle<Node>& place : SixPlaces(screen)) {
+            const Rect drawn = Canvas::ScreenRectOf(*place);
+            left = Math::Min(left, drawn.xMin());
+            right = Math::Max(right, drawn.xMax());
+        }
+        EXPECT_GE((right - left) / deck.width, LeastSpannedWidth)
+            << "the places span " << left << " to " << right << " of " << deck.xMin() << " to " << deck.xMax();
+    };
+    player.ScreenshotShapes("team/mission",
+                            {{1280, 720}, {1024, 768}, {800, 600}, {720, 1280}, {432, 768}, {2560, 1080}}, check);
+}
+
 /// A place offers a friend only where one may come; elsewhere it shows a lock, not an empty place that takes nothing.
 TEST_F(Team, TheFriendsPlaceIsLockedWhereNoFriendMayCome)
 {
@@ -1459,9 +1494,9 @@ TEST_F(SeriesTeams, EachRowsHeroesStandAtOneScaleInEveryShape)
         int width, height;
         float scale;
     } cases[] = {
-        {Row::TeamPlaces, 1280, 720, 0.6173f},  {Row::TeamPlaces, 1024, 768, 0.6173f},
+        {Row::TeamPlaces, 1280, 720, 0.8025f},  {Row::TeamPlaces, 1024, 768, 0.8025f},
         {Row::TeamPlaces, 720, 1280, 0.8878f},  {Row::TeamPlaces, 432, 768, 0.6173f},
-        {Row::TeamPlaces, 2560, 1080, 0.6173f}, {Row::EmberCrew, 1280, 720, 0.9283f},
+        {Row::TeamPlaces, 2560, 1080, 1.0867f}, {Row::EmberCrew, 1280, 720, 0.9283f},
         {Row::EmberCrew, 1024, 768, 0.9283f},   {Row::EmberCrew, 720, 1280, 0.9867f},
         {Row::EmberCrew, 432, 768, 0.5280f},    {Row::EmberCrew, 2560, 1080, 0.9283f},
         {Row::PrismCrew, 1280, 720, 0.8663f},   {Row::PrismCrew, 1024, 768, 0.8663f},
