@@ -2,6 +2,7 @@
 #include "features/shop/UIShopItem.h"
 #include "features/shop/UIShopSpecial.h"
 #include "foundation/ServerClock.h"
+#include "foundation/StringData.h"
 #include "foundation/VornDefines.h"
 #include "net/StandaloneServer.h"
 #include "platform/runtime/Format.h"
@@ -206,6 +207,27 @@ TEST_F(SpecialShop, EveryProductKeepsItsTextsAtTheirSizeAndItsButtonWithinItsCar
     }
     player.Screenshot("shop/special-packages");
     EXPECT_GE(cards, 10u);
+}
+
+/// A summons chest's description takes the lines that it needs at its own size in every language and shape, where
+/// the Indonesian piece draw's three lines shrank to two thirds of its neighbour's size at 1280x720.
+TEST_F(SpecialShop, ASummonsChestsDescriptionKeepsItsSizeInEveryLanguage)
+{
+    OpenCategory(CATEGORY::SUMMON);
+    const auto keepsItsSize = [](int, int) {
+        const auto descriptions = ByField("UIShopChestItem", "m_txtPieceGachaDesc").Shown();
+        ASSERT_FALSE(descriptions.IsEmpty());
+        for (const Handle<Node>& node : descriptions) {
+            const auto label = node->GetComponent<Label>();
+            EXPECT_NEAR(label->shownFontSize(), label->fontSize(), 0.5f) << "shrank: " << label->plainText();
+        }
+    };
+    for (const auto& [language, name] : {std::pair{LANGUAGE::INDONESIAN, "id"}, std::pair{LANGUAGE::FRENCH, "fr"}}) {
+        StringData::currentLanguage(language);
+        player.ScreenshotShapes(Format("shop/special-summons-{0}", name),
+                                {{1280, 720}, {1024, 768}, {432, 768}, {2560, 1080}}, keepsItsSize, 6);
+    }
+    StringData::currentLanguage(LANGUAGE::ENGLISH);
 }
 
 /// A page opens at its first products, where one that runs past its view, as on a narrow phone, opened at its foot;
