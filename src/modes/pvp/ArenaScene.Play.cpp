@@ -76,6 +76,8 @@ void ArenaScene::PlayArena()
     ApplyOrbBuffs(ActorManager::enemiesCopyEnumerator(), BORN_TYPE::ENEMY);
     PauseAllFSM(ActorManager::enemiesCopyEnumerator(), m_fStartDelay);
     if (const auto camera = Cast<CameraMission>(FollowCamera::currentCamera())) {
+        // The placing's look, held on where it opened, is not the fight's.
+        camera->SetZoomOffset(Vector3::zero);
         camera->SetFollowTarget(ActorManager::partyLeader());
         camera->freezeAction(false);
     }

@@ -256,6 +256,14 @@ void ArenaScene::LookAtArena(bool atOnce)
     // A new shape of window is framed at once, where the look eased in again for seconds.
     camera->SetLookTarget(target, distance, atOnce ? 0 : EditZoomSeconds, atOnce ? 0 : EditActionSeconds, 0, true,
                           EditVerticalAngle, 0, atOnce);
+    // Mended: a new shape of window, with the leader dragged to another place, framed the placing on the leader's new
+    // place, a sixth of the window aside with one wall of the arena in view, until the placing was left.
+    if (target) {
+        const Vector3 targetPoint = target->transformCenter()->position();
+        if (!atOnce)
+            m_vArenaLookPoint = targetPoint;
+        camera->SetZoomOffset(m_vArenaLookPoint - targetPoint);
+    }
     // Mended: the look at the placing held its distance, with the other team's back row under the top row.
     camera->KeepThePartyInTheLook();
     camera->freezeAction(true);

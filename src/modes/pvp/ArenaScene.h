@@ -150,6 +150,8 @@ public:
     Vector2 m_vArenaLookWindow;
     /// The frames left in which the look is framed again for the window's new shape.
     int m_iArenaLookRefits = 0;
+    /// Where the placing's look is framed: its target's place as the placing opened, wherever the target is dragged.
+    Vector3 m_vArenaLookPoint;
     Handle<FinalSlowAction> m_compFinalSlowAction;
 
 private:

@@ -10,6 +10,7 @@
 #include "modes/pvp/ArenaScene.h"
 #include "net/NetworkManager.h"
 #include "net/legacy/Records.h"
+#include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Time.h"
@@ -257,6 +258,55 @@ TEST_F(ArenaBattle, TheAttackDeckIsPlacedOnTheAttackersHalfAndKeptOnlyBySave)
     WaitForLobby();
     for (int slot = 0; slot < heroes.Count(); ++slot)
         EXPECT_LT(deck->GetPosition(slot), 0) << "Slot " << slot << " on the attacker's half";
+}
+
+/// A live resize while a finger drags the leader, whom the placing's view is framed on, frames the placing as it is
+/// framed when opened at that shape, where the view followed the dragged leader about a sixth of the window aside, with
+/// one wall of the arena in view, and kept that after the leader was put back.
+TEST_F(ArenaBattle, AResizeInTheMiddleOfADragFramesThePlacingAsAFreshOpenAtThatShape)
+{
+    EnterLobby();
+    FillDeck(*DimWarManager::Instance()->GetAttackDeck(), TeamHeroes());
+    const auto open = [&] {
+        ASSERT_TRUE(ArenaScene::EnterDWarPositioning(false));
+        WaitForScene(GameConstants::SCENE_NAME_ARENA);
+        player.WaitFor(ByMethod("UIArenaPositioningHUD.OnClickSave"));
+        player.Wait(3);
+    };
+    const auto eye = [] { return Camera::main()->node(); };
+    const auto leaderOnScreen = [] {
+        const Vector3 point = Camera::main()->WorldToScreenPoint(ActorManager::partyLeader()->position());
+        return Vector2(point.x, point.y);
+    };
+    Screen::Resize(1024, 768);
+    ASSERT_NO_FATAL_FAILURE(open());
+    const Vector3 opening = ActorManager::partyLeader()->position();
+    const Vector2 from = leaderOnScreen();
+    player.DragBetween(from, from + Vector2(90, 0), 0.5f, [&] {
+        for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{1280, 720}}) {
+            Screen::Resize(width, height);
+            player.Step(6);
+        }
+    });
+    ASSERT_GT(Vector3::Distance(ActorManager::partyLeader()->position(), opening), 0.5f) << "the leader stayed";
+    // Put back where it opened, so that only the view can differ from a fresh open.
+    const Vector2 moved = leaderOnScreen();
+    const Vector3 back = Camera::main()->WorldToScreenPoint(opening);
+    player.DragBetween(moved, {back.x, back.y}, 0.5f);
+    ASSERT_LT(Vector3::Distance(ActorManager::partyLeader()->position(), opening), 0.01f) << "the leader is not back";
+    player.Wait(1);
+    player.Screenshot("arena/placing-resized-mid-drag");
+    const Vector3 dragged = eye()->position(), looked = eye()->forward();
+
+    player.Tap(ByMethod("UIArenaPositioningHUD.OnClickExit"));
+    player.Tap(ByMethod("UIPopup.OnClickYesEvent"));
+    WaitForLobby();
+    ASSERT_NO_FATAL_FAILURE(open());
+    const Vector3 fresh = eye()->position();
+    EXPECT_LT(Vector3::Distance(fresh, dragged), 0.05f)
+        << "at " << dragged.x << "," << dragged.y << "," << dragged.z << ", opened at " << fresh.x << "," << fresh.y
+        << "," << fresh.z;
+    EXPECT_GT(Vector3::Dot(eye()->forward(), looked), 0.9999f);
 }
 
 } // namespace
