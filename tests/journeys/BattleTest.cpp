@@ -348,12 +348,17 @@ TEST_P(FirstMission, IsWonOnAutoByTheStartingTeam)
     WaitForLobby();
     StartMission();
     WaitForBattle();
+    // A fallen hero leaves the party's list, so the team is counted while it stands on the field.
+    const int startingTeam = ActorManager::partyMembers().Count();
+    ASSERT_GT(startingTeam, 0) << "no party on the field";
     FightOnAutoToTheResult();
     EXPECT_TRUE(ResultPanel()->isClear());
     // Far from being nearly killed: nobody falls, and the one who takes the blows keeps a fifth of its health.
-    for (const auto& hero : ActorManager::partyMembers()) {
+    const auto& party = ActorManager::partyMembers();
+    EXPECT_EQ(party.CountIf([](const auto& hero) { return hero && !hero->IsDead(); }), startingTeam)
+        << "heroes standing of the team that started";
+    for (const auto& hero : party) {
         const auto& character = *hero->character();
-        EXPECT_FALSE(hero->IsDead()) << character.charID();
         EXPECT_GE(character.fCurHP.Value(), character.fMaxHP.Value() / 5) << character.charID();
     }
     player.Wait(3);
