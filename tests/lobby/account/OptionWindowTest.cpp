@@ -8,6 +8,7 @@
 #include "platform/ui/Slider.h"
 #include "startup/EngineManager.h"
 #include "tables/Vorn5DataManager.h"
+#include "tests/support/ScreenFaults.h"
 #include "tests/support/WindowTest.h"
 
 namespace orvex {
@@ -121,6 +122,24 @@ TEST_F(OptionWindow, SwitchesAndTheLanguageApplyAtOnce)
     EXPECT_TRUE(player.Sees(ByText("v" + Vorn5DataManager::BundleVersion().ToString())));
     player.Tap(ByMethod("UIOptionWindow.OnClickCopy"));
     EXPECT_TRUE(player.Sees(ByText("Your game ID has been copied.")));
+}
+
+/// Each tab's page stands in a window as tall as it needs, up to the screen's, so that a narrow phone shows the game's
+/// switches and the tutorial's button without scrolling, where its window of 600 units scrolled with a third of the
+/// screen unused, and the language's page is not left mostly empty below its few lines.
+TEST_F(OptionWindow, EachTabTakesTheHeightItNeedsUpToTheScreens)
+{
+    constexpr float MostEmptyBand = 80;
+    OpenOptions();
+    player.ScreenshotShapes("lobby/options", {{432, 768}, {720, 1280}, {1280, 720}, {1024, 768}}, [&](int, int) {
+        EXPECT_TRUE(player.CanTap(ByMethod("UIOptionWindow.OnClickTutorial"))) << "the game's page scrolls";
+        for (const char* tab : {"Game", "Language", "Account"}) {
+            SCOPED_TRACE(tab);
+            player.Tap(ByText(tab));
+            EXPECT_LE(LargestEmptyBand("OPTION").height, MostEmptyBand) << LargestEmptyBand("OPTION").where;
+        }
+        player.Tap(ByText("Game"));
+    });
 }
 
 } // namespace orvex
