@@ -218,6 +218,32 @@ float CommonestShade()
     return float(std::ranges::max(shades | std::views::values)) / float(picture.Count());
 }
 
+/// Each living hero's figure whole inside the window, clear of the result and of the HUD's pieces.
+void ExpectThePartyBesideTheResult(int width, int height)
+{
+    const auto camera = FollowCamera::currentCamera()->Camera();
+    const Rect result = Canvas::ScreenRectOf(*ByName("Result/Body").Shown().First());
+    List<Rect> pieces = UIIngameHUD::FloorsOnScreen();
+    pieces.AddRange(UIIngameHUD::BarCeilingsOnScreen());
+    pieces.Add(result);
+    int shown = 0;
+    for (const auto& hero : ActorManager::partyMembers()) {
+        if (!hero || hero->IsDead())
+            continue;
+        ++shown;
+        const std::optional<Rect> seen = FollowCamera::FigureOnScreen(*camera, *hero);
+        ASSERT_TRUE(seen) << "a hero is behind the camera";
+        const std::string whose = "the hero at " + hero->position().ToString() + ", from " + seen->min().ToString() +
+                                  " to " + seen->max().ToString();
+        EXPECT_TRUE(seen->xMin() >= 0 && seen->yMin() >= 0 && seen->xMax() <= float(width) &&
+                    seen->yMax() <= float(height))
+            << whose << ", leaves the window";
+        for (const Rect& piece : pieces)
+            EXPECT_FALSE(seen->Overlaps(piece)) << whose << ", lies under the piece at " << piece.min().ToString();
+    }
+    EXPECT_GT(shown, 0);
+}
+
 } // namespace
 
 /// A raid whose boss falls shows its result with the living party beside it, each hero's figure whole inside the
@@ -229,32 +255,9 @@ TEST_F(Raids, AClearedRaidShowsThePartyBesideTheResult)
     ASSERT_NO_FATAL_FAILURE(FightTheRaidOnAuto(3000));
     player.WaitFor(ByText("Boss defeated!"), 200);
     player.Wait(3);
-    const auto partyBeside = [&](int width, int height) {
-        const auto camera = FollowCamera::currentCamera()->Camera();
-        const Rect result = Canvas::ScreenRectOf(*player.WaitFor(ByName("Result/Body")));
-        List<Rect> pieces = UIIngameHUD::FloorsOnScreen();
-        pieces.AddRange(UIIngameHUD::BarCeilingsOnScreen());
-        pieces.Add(result);
-        int shown = 0;
-        for (const auto& hero : ActorManager::partyMembers()) {
-            if (!hero || hero->IsDead())
-                continue;
-            ++shown;
-            const std::optional<Rect> seen = FollowCamera::FigureOnScreen(*camera, *hero);
-            ASSERT_TRUE(seen) << "a hero is behind the camera";
-            const std::string whose = "the hero at " + hero->position().ToString() + ", from " +
-                                      seen->min().ToString() + " to " + seen->max().ToString();
-            EXPECT_TRUE(seen->xMin() >= 0 && seen->yMin() >= 0 && seen->xMax() <= float(width) &&
-                        seen->yMax() <= float(height))
-                << whose << ", leaves the window";
-            for (const Rect& piece : pieces)
-                EXPECT_FALSE(seen->Overlaps(piece)) << whose << ", lies under the piece at " << piece.min().ToString();
-        }
-        EXPECT_GT(shown, 0);
-    };
     player.ScreenshotShapes("journeys/guild-raid-cleared",
-                            {{1280, 720}, {1024, 768}, {720, 1280}, {432, 768}, {2560, 1080}, {1280, 720}}, partyBeside,
-                            2);
+                            {{1280, 720}, {1024, 768}, {720, 1280}, {432, 768}, {2560, 1080}, {1280, 720}},
+                            ExpectThePartyBesideTheResult, 2);
 }
 
 /// The heroes' close-ups in a raid, each caught once it has settled and again after a live resize to the next shape:
@@ -312,6 +315,33 @@ TEST_F(Raids, ACloseUpDrawnBackForThePartyLeavesTheScenery)
     // A close-up that frames the party at its own distance stays there, though the boss beside it is cut.
     EXPECT_GT(closeViews, 0) << "every close-up was drawn back";
     EXPECT_GT(bossCanBeWhole, 0) << "no close-up drawn back for the party could hold the boss whole";
+}
+
+/// A boss felled while a hero's close-up holds the camera shows the party beside the result as any cleared raid
+/// does, seen from above at every shape: the look at the winners took the close-up's camera, which the close-up then
+/// let go, and the picture, shifted toward a party far off its middle, turned edge-on and ran off the arena.
+TEST_F(Raids, ABossFelledUnderACloseUpShowsThePartyBesideTheResult)
+{
+    ASSERT_NO_FATAL_FAILURE(FightTheRaidOnAuto());
+    player.WaitUntil(
+        "a settled close-up",
+        [] {
+            const auto focused = ActorController::focusedActor();
+            return focused && focused->isUnscaledTime();
+        },
+        30);
+    const auto boss = RaidScene::raidBoss();
+    boss->character()->fCurHP.Value(0);
+    boss->Die();
+    player.WaitFor(ByText("Boss defeated!"), 200);
+    player.Wait(3);
+    const auto looksAcross = [](int width, int height) {
+        const auto camera = FollowCamera::currentCamera()->Camera();
+        EXPECT_LT(camera->lensShift().magnitude(), 1) << "the picture is shifted off its camera's view";
+        ExpectThePartyBesideTheResult(width, height);
+    };
+    player.ScreenshotShapes("journeys/guild-raid-cleared-under-close-up",
+                            {{1280, 720}, {720, 1280}, {432, 768}, {2560, 1080}}, looksAcross, 2);
 }
 
 } // namespace orvex

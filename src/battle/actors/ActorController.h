@@ -310,6 +310,8 @@ public:
     bool PlaySkillCameraAni(int iAniIndex);
 
     static Handle<ActorController> focusedActor() { return s_ctrlFocusedActor; }
+    /// Whether a close-up still holds its camera: it lets go of it a moment after the close-up ends.
+    static bool isFocusCameraHeld() { return bool(s_camFocus); }
     static bool focusModeHideSCT() { return s_bfocusModeHideSCT; }
     static void focusModeHideSCT(bool value) { s_bfocusModeHideSCT = value; }
     static bool focusModeHideEffects() { return s_bfocusModeHideEffects; }

@@ -1,7 +1,9 @@
 #include "modes/raid/UIRaidPanel.h"
 
+#include "battle/actors/ActorController.h"
 #include "battle/actors/ActorManager.h"
 #include "battle/stage/cameras/FollowCamera.h"
+#include "battle/stage/cameras/ModeCameras.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/SoundManager.h"
 #include "foundation/StringData.h"
@@ -147,12 +149,12 @@ void UIRaidPanel::OnResultGuildRaid(const P_GUILD_RAID_END_ACK& endInfo, int64_t
     if (isCleared) {
         // Mended: a cleared raid's result stood over the party at every shape of window, which the raid's camera
         // kept framed in the window's middle; the party stands beside it, as at a mission's win.
-        m_camVictors = FollowCamera::currentCamera();
-        if (m_camVictors && m_camVictors->Camera()) {
-            m_camVictors->freezeAction(true);
-            m_fVictorsDistance = m_camVictors->cameraDistance();
-            m_fVictorsView = m_camVictors->Camera()->fieldOfView();
-        }
+        // Mended: a boss felled under a hero's close-up left the look at the winners to the close-up's camera, aimed
+        // away from the party, and the framing shifted its picture edge-on or off the arena; the close-up ends and
+        // the camera is taken once it is back over the party.
+        if (const auto focused = ActorController::focusedActor())
+            ActorController::UnfocusActor(focused);
+        m_bVictorsAwaited = true;
         m_objClearInfo.SetResultInfo(raid, lDamage, lAccureDamage, fClearTime, reward);
         SetActiveEx(m_objFailedInfo.m_objRoot, false);
     } else {
@@ -169,8 +171,25 @@ void UIRaidPanel::OnUpdate()
         OnClickExit();
 }
 
+void UIRaidPanel::TakeTheVictorsCamera()
+{
+    const auto camera = FollowCamera::currentCamera();
+    if (!camera || !camera->Camera() || ActorController::focusedActor() || ActorController::isFocusCameraHeld())
+        return;
+    m_bVictorsAwaited = false;
+    m_camVictors = camera;
+    FollowCamera::ReleaseZoomTarget();
+    if (const auto raidCamera = Cast<CameraRaid>(camera))
+        raidCamera->InitRaidCamera(ActorManager::partyLeader());
+    m_camVictors->freezeAction(true);
+    m_fVictorsDistance = m_camVictors->cameraDistance();
+    m_fVictorsView = m_camVictors->Camera()->fieldOfView();
+}
+
 void UIRaidPanel::FrameTheVictors()
 {
+    if (m_bVictorsAwaited)
+        TakeTheVictorsCamera();
     const Handle<Node> body = m_objResultScreen ? m_objResultScreen->FindDescendant("Body") : nullptr;
     if (!m_camVictors || !m_camVictors->Camera() || !body || !body->activeInHierarchy())
         return;

@@ -51,6 +51,7 @@ private:
     void OnUpdate() override;
     /// Keeps the living party whole in the room that the cleared raid's result leaves free, drawing the raid's camera
     /// back as far as it needs, and then widening its view.
+    void TakeTheVictorsCamera();
     void FrameTheVictors();
 
     Handle<UIPanelPause> m_compPause;
@@ -60,6 +61,8 @@ private:
     Handle<UIPanelDmgMeter> m_compDamageMeter;
     /// The camera that frames the party beside a cleared raid's result, while it does, and its distance and view as
     /// the result came.
+    /// Whether a cleared raid's look at the winners waits for the camera to come back from a close-up.
+    bool m_bVictorsAwaited = false;
     Handle<FollowCamera> m_camVictors;
     float m_fVictorsDistance = 0;
     float m_fVictorsView = 0;
