@@ -1174,7 +1174,15 @@ List<Rect> UITutorialGuidePointer::Subject(const Node& target) const
     // A step of a popup's list that the list has scrolled out of its view is out of sight: the guide's rows below its
     // list, under the band that the popup keeps at its foot for the line, held the line off the band.
     const Node* lists = window && IsOverAPopup(*window) ? window.get() : nullptr;
-    const auto add = [&](const Node& node) { AddShownParts(node, screen, parts, lists); };
+    // A grid of entries that come and go as the player acts, as the team's combos as heroes are placed, is in sight
+    // whole: on a tall screen the team's line lay over the combos' line beside its one combo, where the next stood.
+    const auto add = [&](const Node& node) {
+        AddShownParts(node, screen, parts, lists);
+        for (const Handle<UIGridRoot>& grid : node.GetComponentsInChildren<UIGridRoot>()) {
+            if (grid->activeInHierarchy())
+                AddSeen(parts, *grid->node(), Canvas::ScreenRectOf(*grid->node()).Intersection(screen), node);
+        }
+    };
     std::istringstream names(m_szAbout);
     for (std::string name; names >> name;) {
         const Node* around = &target;
