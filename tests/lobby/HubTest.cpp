@@ -134,6 +134,42 @@ TEST_F(Hub, ShowsAContentLockedFromThreeLevelsBelowItsLevel)
     }
 }
 
+/// The friends open at 5 here, and the hub leads to them from two places: the tile of the bar and the side column's
+/// button. Each shows the one look of the locked content below the level, and a tap on it says the level; the side
+/// column's button stood open while the tile beside it showed the lock.
+TEST_F(Hub, EachPlaceOfALockedContentShowsItsLockAndLevel)
+{
+    struct Case {
+        std::string_view place;
+        int level;
+        bool locked;
+    };
+    Start();
+    // Downwards from the hub's level: only the first change, which the hub takes for a level gained, brings the
+    // level-up popup.
+    for (const auto& c : {Case{"TileFriend", 5, false}, Case{"Friends", 5, false}, Case{"TileFriend", 4, true},
+                          Case{"Friends", 4, true}, Case{"TileFriend", 3, true}, Case{"Friends", 3, true}}) {
+        SCOPED_TRACE(Format("{0} at level {1}", c.place, c.level));
+        UserManager::UserLevel().Value(c.level);
+        if (const auto levelUp = UIWindowManager::Find<UIFocusWindow>("USER_LEVEL_UP");
+            levelUp && levelUp->activeSelf())
+            levelUp->OnClickClose();
+        hub->RefreshLevelLimitContents();
+        world.Step();
+        const auto place = hubNode->FindDescendant(c.place);
+        ASSERT_TRUE(place && place->activeInHierarchy());
+        const auto lock = place->Find("Lock");
+        ASSERT_TRUE(lock) << "no lock";
+        EXPECT_EQ(lock->activeInHierarchy(), c.locked);
+        if (c.locked) {
+            EXPECT_EQ(lock->GetComponentInChildren<Label>()->text(), "Opens at Lv.5");
+            player.Tap(ByName(std::string(c.place)));
+            EXPECT_TRUE(player.Sees(ByText("Unlocks at level 5.")));
+            player.Tap(ByText("OK"));
+        }
+    }
+}
+
 TEST_F(Hub, LevellingUpOpensWhatTheNewLevelUnlocks)
 {
     level = 5;

@@ -288,6 +288,10 @@ void UILobbyScene::RefreshLevelLimitContents()
     SetContentOpen(m_objSpecialShopButton, m_objLockSpecialShopButton, m_txtSpecialShopButton,
                    VornDefines::SPECIAL_SHOP_LIMIT_USER_LEVEL);
     SetContentOpen(m_objFriendButton, m_objLockFriendButton, m_txtFriendButton, VornDefines::FRIEND_OPEN_USER_LEVEL);
+    // Mended: the side column's Friends button stood open below the friends' level while the tile beside it showed
+    // the lock, and only its tap told the level.
+    SetContentOpen(m_objFriendShortcut, m_objLockFriendShortcut, m_txtFriendShortcut,
+                   VornDefines::FRIEND_OPEN_USER_LEVEL);
     SetContentOpen(m_objKestrelBookButton, m_objLockKestrelBookButton, m_txtKestrelBookButton, KestrelBookOpenLevel);
     SetContentOpen(m_objDowButton, m_objLockDowButton, m_txtDowButton, VornDefines::DOW_ENTRY_LIMIT_USER_LEVEL);
 

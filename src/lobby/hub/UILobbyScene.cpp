@@ -62,6 +62,7 @@ REFLECT(UILobbyScene, UIFocusWindow)
     FIELDS(m_objDimRiftButton, m_objLockDimRiftButton, m_txtDimRiftButton, m_objSeasonTowerButton);
     FIELDS(m_objLockSeasonTowerButton, m_txtSeasonTowerButton, m_objSpecialShopButton, m_objLockSpecialShopButton);
     FIELDS(m_txtSpecialShopButton, m_objFriendButton, m_objLockFriendButton, m_txtFriendButton);
+    FIELDS(m_objFriendShortcut, m_objLockFriendShortcut, m_txtFriendShortcut);
     FIELDS(m_objKestrelBookButton, m_objLockKestrelBookButton, m_txtKestrelBookButton, m_objDowButton);
     FIELDS(m_objLockDowButton, m_txtDowButton, m_objDimWarButton, m_objLockDimWarButton, m_txtDimWarButton);
     FIELDS(m_objTowerButton, m_objLockTowerButton, m_txtTowerButton, m_objResearchButton, m_objLockResearchButton);

@@ -386,6 +386,9 @@ private:
     Handle<Label> m_txtSpecialShopButton;
     Handle<Node> m_objFriendButton, m_objLockFriendButton;
     Handle<Label> m_txtFriendButton;
+    /// The side column's way to the friends, locked as the tile is.
+    Handle<Node> m_objFriendShortcut, m_objLockFriendShortcut;
+    Handle<Label> m_txtFriendShortcut;
     Handle<Node> m_objKestrelBookButton, m_objLockKestrelBookButton;
     Handle<Label> m_txtKestrelBookButton;
     Handle<Node> m_objDowButton, m_objLockDowButton;
