@@ -231,8 +231,10 @@ bool EngineManager::ShouldResumeOnReturn()
         return true;
     if (!TutorialManager::isTutorialComplete() || ScenarioStep::currentDialog())
         return true;
+    // Mended: a battle minimised over its result came back paused behind its pause menu, whose give-up stood over the
+    // result and whose shade took the first tap; a finished battle goes on, its pause kept only while away.
     if (const auto adventure = AdventureScene::currentAdventureScene(); adventure && adventure->IsSceneStarted())
-        return false;
+        return adventure->IsFinished();
     if (RaidScene::currentRaidScene() && RaidScene::playStatus() == RaidScene::PLAY_STATUS::FIGHTING)
         return false;
     return true;

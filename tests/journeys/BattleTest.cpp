@@ -1343,13 +1343,21 @@ TEST_F(Battles, AMissionGivenUpTimedOutOrRefused)
     // The advice to upgrade the heroes leads to the one button that does it.
     EXPECT_TRUE(player.Sees(ByText("Your heroes can grow stronger with the upgrade below.")));
     EXPECT_EQ(ByText("Upgrade heroes").Shown().Count(), 1);
-    // The window's focus lost and found again over the result leaves it live, its monsters still standing.
-    WindowFocus::onChanged.Raise(false);
-    player.Wait(0.5f);
-    WindowFocus::onChanged.Raise(true);
-    EXPECT_FALSE(EngineManager::isGamePaused()) << "the lost battle paused over its result";
-    EXPECT_FALSE(player.Sees(ByMethod("UIPanelPause.OnClickClose")));
-    EXPECT_TRUE(player.CanTap(ByMethod("UIPanelResult.OnClickRetry")));
+    // The window's focus lost and found again over the result, or the window minimised and brought back, leaves the
+    // result live, its monsters still standing; minimised, the game holds still until it is back.
+    for (const bool minimised : {false, true}) {
+        SCOPED_TRACE(minimised ? "minimised" : "another window");
+        WindowFocus::onChanged.Raise(false);
+        Engine::SetPaused(minimised);
+        EXPECT_EQ(EngineManager::isGamePaused(), minimised);
+        player.Wait(0.5f);
+        Engine::SetPaused(false);
+        WindowFocus::onChanged.Raise(true);
+        player.Step(2);
+        EXPECT_FALSE(EngineManager::isGamePaused()) << "the lost battle stays paused over its result";
+        EXPECT_FALSE(player.Sees(ByMethod("UIPanelPause.OnClickClose")));
+        EXPECT_TRUE(player.CanTap(ByMethod("UIPanelResult.OnClickRetry")));
+    }
     ExpectSameState("a mission out of time");
     BackToLobby();
 
