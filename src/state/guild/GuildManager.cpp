@@ -219,7 +219,11 @@ void GuildManager::SetGuildLeave(bool bAlreadyNotGuildUser)
 
 void GuildManager::ClearCoreFields()
 {
-    m_szGuildName = m_szIntro = m_szGuildNotice = "";
+    m_szGuildName = "";
+    // Mended: cleared without a word, the introduction and the notice of a guild left stood in the lobby of a guild
+    // founded next with none; the screens are told that they are gone.
+    GuildIntro("");
+    GuildNotice("");
     m_eJoinType = EGuildType::EGT_NONE;
     m_dateGuildCreated = m_dateAttendanceCheck = m_dateMasterChange = m_dateMyAttendance = DateTime::MinValue;
     m_iMasterImpeachVoteEndTime = 0;

@@ -179,7 +179,7 @@ TEST_F(GuildWindows, TheLobbyShowsTheGuildTheMasterAndTheAttendance)
     player.Screenshot("guild/lobby");
 }
 
-TEST_F(GuildWindows, AGuildFoundedAfterLeavingAnotherShowsItsOwnFoundingDateAndScore)
+TEST_F(GuildWindows, AGuildFoundedAfterLeavingAnotherShowsItsOwnDatesScoreAndWords)
 {
     ReceiveGuild({{Me, GUILD_MEMBER}, {11, GUILD_MASTER}});
     ShowLobby();
@@ -188,9 +188,11 @@ TEST_F(GuildWindows, AGuildFoundedAfterLeavingAnotherShowsItsOwnFoundingDateAndS
 
     GuildManager::Instance()->SetGuildLeave(false);
     player.Step();
-    GuildManager::Instance()->CreateGuild(Basics(9, "Newcomers", 1).Build());
+    GuildManager::Instance()->CreateGuild(Basics(9, "Newcomers", 1).SetIntro("").Build());
     ShowLobby();
     EXPECT_EQ(TextOf("UIGuildBasicInfo", "m_txtGuildName"), "Newcomers");
+    EXPECT_EQ(TextOf("UIGuildBasicInfo", "m_txtGuildIntro"), "") << "none was written";
+    EXPECT_EQ(TextOf("UIGuildBasicInfo", "m_txtGuildNotice"), "");
     EXPECT_EQ(TextOf("UIPanelGuildLobby", "m_txtGuildDate"), "2026-03-02") << "the day of founding";
     EXPECT_EQ(TextOf("UIPanelGuildLobby", "m_txtMasterDate"), "2026-03-02");
     EXPECT_EQ(TextOf("UIPanelGuildLobby", "m_txtGuildRaidTopScore"), "0") << "the new guild has fought no raid";
