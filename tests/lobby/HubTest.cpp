@@ -168,6 +168,7 @@ TEST_F(Hub, EachPlaceOfALockedContentShowsItsLockAndLevel)
             player.Tap(ByText("OK"));
         }
     }
+    player.ScreenshotShapes("lobby/hub-friends-locked", {{1280, 720, "16x9"}, {432, 768, "phone"}});
 }
 
 TEST_F(Hub, LevellingUpOpensWhatTheNewLevelUnlocks)
