@@ -22,6 +22,16 @@ float Gaps(size_t count, float gap)
     return count > 1 ? static_cast<float>(count - 1) * gap : 0;
 }
 
+/// The gaps between the children along the axis; a hair-long spacer takes none, where the final reward's two spacers
+/// cost their gaps across the guide's foot and its words shrank by them.
+float GapsAlong(const std::vector<LayoutBox>& flow, int along, float gap)
+{
+    size_t spaced = 0;
+    for (const LayoutBox& child : flow)
+        spaced += child.IsHairOn(along) ? 0 : 1;
+    return Gaps(spaced, gap);
+}
+
 float ShareBefore(Justify justify)
 {
     return justify == Justify::Center ? 0.5f : justify == Justify::End ? 1.0f : 0.0f;
@@ -282,7 +292,7 @@ void LineLayout::Measure(LayoutBox& box, int axis) const
             preferred += child.preferred[axis];
         }
     }
-    const float spacing = m_padding.Along(axis) + (axis == along ? Gaps(box.flow.size(), m_gap) : 0);
+    const float spacing = m_padding.Along(axis) + (axis == along ? GapsAlong(box.flow, along, m_gap) : 0);
     box.minimum[axis] = minimum + spacing;
     box.preferred[axis] = preferred + weights * lengthPerWeight + spacing;
     if (axis == 0)
@@ -331,12 +341,12 @@ float LineLayout::MostTaken(const LayoutBox& box, int axis) const
                       child.minimum[axis]);
         most = axis == along ? most + taken : Math::Max(most, taken);
     }
-    return most + m_padding.Along(axis) + (axis == along ? Gaps(box.flow.size(), m_gap) : 0);
+    return most + m_padding.Along(axis) + (axis == along ? GapsAlong(box.flow, along, m_gap) : 0);
 }
 
 void LineLayout::ArrangeAlong(LayoutBox& box, int along) const
 {
-    const float room = box.size[along] - m_padding.Along(along) - Gaps(box.flow.size(), m_gap);
+    const float room = box.size[along] - m_padding.Along(along) - GapsAlong(box.flow, along, m_gap);
     SizeGrowingChildren(box.flow, along, room - SizeSteadyChildren(box.flow, along, room),
                         m_evenWhenStacked && Stacks(box));
 
@@ -347,9 +357,13 @@ void LineLayout::ArrangeAlong(LayoutBox& box, int along) const
     const float gap = m_gap + (spreads ? spare / static_cast<float>(box.flow.size() - 1) : 0);
 
     float offset = m_padding.Before(along) + spare * ShareBefore(m_justify);
+    bool afterSpaced = false;
     for (LayoutBox& child : box.flow) {
+        const bool spaced = !child.IsHairOn(along);
+        offset += spaced && afterSpaced ? gap : 0;
         child.offset[along] = offset;
-        offset += child.size[along] + gap;
+        offset += child.size[along];
+        afterSpaced = afterSpaced || spaced;
     }
 }
 

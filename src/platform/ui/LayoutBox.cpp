@@ -281,6 +281,13 @@ bool LayoutBox::HasOwnSize(int axis) const
     return !IsStretched(axis) && OwnLength(axis) > 0 && !(m_sizeFitter && m_sizeFitter->Fits(axis));
 }
 
+bool LayoutBox::IsHairOn(int axis) const
+{
+    constexpr float Hair = 1;
+    return !m_graphic && flow.empty() && anchored.empty() &&
+           Limited(axis, std::numeric_limits<float>::infinity()) <= Hair;
+}
+
 float LayoutBox::Limited(int axis, float length) const
 {
     if (HasOwnSize(axis))

@@ -811,6 +811,34 @@ TEST_F(UiLayout, ARowThatStacksWhenShortStacksOnlyWhereItsChildrenDoNotFitSideBy
     }
 }
 
+/// Spacers held to a hair's width take no gap beside the children while the row stands them side by side, where each
+/// cost its gap and the children shrank by it, and keep their gaps and grow between them once it stacks.
+TEST_F(UiLayout, AHairWideSpacerTakesNoGapSideBySideAndSpacesAStackedRow)
+{
+    const auto column = Make<ColumnLayout>(screen, {402, 300});
+    const auto row = Make<RowLayout>(column->node(), {0, 200});
+    row->stacksWhenShort(true);
+    row->gap(10);
+    const auto addSpacer = [&] { MakeGrowing(row->node(), 1)->maxSize({1, 0}); };
+    Make<Image>(row->node(), {200, 40});
+    addSpacer();
+    Make<Image>(row->node(), {100, 40});
+    addSpacer();
+    Make<Image>(row->node(), {80, 40});
+    using Span = std::array<float, 2>;
+    // Where each child starts on the axis, and how long it is there.
+    const auto spans = [&](int axis) {
+        std::vector<Span> found;
+        for (const Box& place : Places(row))
+            found.push_back({place[axis], place[axis + 2]});
+        return found;
+    };
+    EXPECT_THAT(spans(0), ElementsAre(Span{0, 200}, Span{200, 1}, Span{211, 100}, Span{311, 1}, Span{322, 80}));
+
+    column->node()->sizeDelta({250, 300});
+    EXPECT_THAT(spans(1), ElementsAre(Span{0, 40}, Span{50, 20}, Span{80, 40}, Span{130, 20}, Span{160, 40}));
+}
+
 /// A row that stacks before wrapping stands its texts top to bottom, each on one line, once its width no longer holds
 /// them all on one line side by side, where a row that stacks when short lets them wrap beside each other.
 TEST_F(UiLayout, ARowThatStacksBeforeWrappingKeepsEachTextOnOneLine)
