@@ -204,5 +204,17 @@ TEST_F(SideColumnPlaces, TwoHeroesOfOneColumnStandACardApartInAShortView)
     }
 }
 
+/// At the side column's size the level across a card's foot covered the hero's face: the view shows who stands where.
+TEST_F(SideColumnPlaces, TheCardsShowTheirHeroesFacesWithoutTheLevelOverThem)
+{
+    view->InitDeckPosition(attack);
+    world.Step();
+    for (int place = 0; place < 5; ++place) {
+        const Handle<Node> card = view->node()->FindDescendant("Place" + std::to_string(place));
+        ASSERT_TRUE(card->activeInHierarchy());
+        EXPECT_FALSE(card->FindDescendant("Level")->activeInHierarchy()) << "card " << place;
+    }
+}
+
 } // namespace
 } // namespace orvex
