@@ -107,6 +107,7 @@ void GuildManager::RefreshGuildInfoWhenGuildJoined(int iGuildGuid)
 
 bool GuildManager::ReceivedGuildInfo(const P_GUILD_INFO_ACK& ack)
 {
+    const int heldGuild = GuildGuid;
     ClearGuildInfo(false);
     m_bReqGuildInfo = false;
     const bool opensLobby = std::exchange(m_bOpenGuildPanelReserved, false);
@@ -114,6 +115,9 @@ bool GuildManager::ReceivedGuildInfo(const P_GUILD_INFO_ACK& ack)
 
     if (ack.HasMyGuildInfo()) {
         ApplyOwnGuild(ack);
+        // Mended: a guild joined kept its notice from the lobby, which showed the empty one of the guild left.
+        if (GuildGuid != heldGuild)
+            onGuildNotice.Raise(m_szGuildNotice);
     } else {
         for (const auto& guild : ack.InviteListList())
             AddInvitedGuildList(guild);
@@ -181,7 +185,7 @@ void GuildManager::ReceivedGuildChangeInfo(const P_GUILD_CHANGE_INFO_ACK& ack)
 
 void GuildManager::CreateGuild(const S_GUILD_BASIC_INFO& guildInfo)
 {
-    ClearGuildInfo(true);
+    ForgetTheGuildLeft();
     if (!guildInfo.HasGuid())
         return;
     SetGuildBasicInfo(guildInfo);
@@ -200,7 +204,7 @@ void GuildManager::ReceivedGuildLeave(const P_GUILD_LEAVE_ACK& ack)
 
 void GuildManager::SetGuildLeave(bool bAlreadyNotGuildUser)
 {
-    ClearGuildInfo(true);
+    ForgetTheGuildLeft();
 
     // A window that is still closing is put away by the first call, and shown by the second.
     UIWindowManager::Open<UIFocusWindow>(WindowNames::GUILD_JOIN_WINDOW_NAME);
@@ -219,11 +223,8 @@ void GuildManager::SetGuildLeave(bool bAlreadyNotGuildUser)
 
 void GuildManager::ClearCoreFields()
 {
-    m_szGuildName = "";
-    // Mended: cleared without a word, the introduction and the notice of a guild left stood in the lobby of a guild
-    // founded next with none; the screens are told that they are gone.
-    GuildIntro("");
-    GuildNotice("");
+    // Cleared without a word: each info reply starts here, and the reply's own words follow.
+    m_szGuildName = m_szIntro = m_szGuildNotice = "";
     m_eJoinType = EGuildType::EGT_NONE;
     m_dateGuildCreated = m_dateAttendanceCheck = m_dateMasterChange = m_dateMyAttendance = DateTime::MinValue;
     m_iMasterImpeachVoteEndTime = 0;
@@ -232,8 +233,17 @@ void GuildManager::ClearCoreFields()
     for (ObInt* value : {&m_iGuildSymbol, &m_iJoinLevel, &m_iCountryCode, &m_iMaxMemberCount, &m_iTodayAttendanceCount,
                          &m_iYesterdayAttendanceCount, &m_iRaidStamina})
         value->Value(0);
-    // Mended: cleared with the guild, or a guild founded after leaving another showed the old guild's best raid score.
+}
+
+void GuildManager::ForgetTheGuildLeft()
+{
+    // Mended: the introduction, the notice and the best raid score of a guild left stood in the lobby of a guild
+    // founded or joined next; the screens are told here, where the guild changes, and not at each info reply, whose
+    // clearing told them that the notice was gone and then kept the reply's notice from them.
+    GuildIntro("");
+    GuildNotice("");
     m_iRaidTopScore.Value(0);
+    ClearGuildInfo(true);
 }
 
 void GuildManager::ClearGuildInfo(bool bClearGuildBuff)

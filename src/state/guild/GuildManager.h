@@ -97,6 +97,7 @@ private:
     void OnQuit() override;
     void ApplyOwnGuild(const P_GUILD_INFO_ACK& ack);
     void ClearCoreFields();
+    void ForgetTheGuildLeft();
     /// True when more than the interval has passed on the server's clock; the stamp then moves to now.
     static bool TakeRefresh(DateTime& stamp, float interval);
 

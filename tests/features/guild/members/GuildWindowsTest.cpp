@@ -185,6 +185,12 @@ TEST_F(GuildWindows, AGuildFoundedAfterLeavingAnotherShowsItsOwnDatesScoreAndWor
     ShowLobby();
     ASSERT_EQ(TextOf("UIPanelGuildLobby", "m_txtGuildDate"), "2026-02-20");
     ASSERT_EQ(TextOf("UIPanelGuildLobby", "m_txtGuildRaidTopScore"), "1,234");
+    // The guild read again is the same guild: its words stand through the refresh.
+    ReceiveGuild({{Me, GUILD_MEMBER}, {11, GUILD_MASTER}});
+    player.Step();
+    EXPECT_EQ(TextOf("UIGuildBasicInfo", "m_txtGuildNotice"), "Raid at nine") << "after a refresh";
+    EXPECT_EQ(TextOf("UIGuildBasicInfo", "m_txtGuildIntro"), "Warm and bright");
+    EXPECT_EQ(TextOf("UIPanelGuildLobby", "m_txtGuildRaidTopScore"), "1,234");
 
     GuildManager::Instance()->SetGuildLeave(false);
     player.Step();
@@ -196,6 +202,14 @@ TEST_F(GuildWindows, AGuildFoundedAfterLeavingAnotherShowsItsOwnDatesScoreAndWor
     EXPECT_EQ(TextOf("UIPanelGuildLobby", "m_txtGuildDate"), "2026-03-02") << "the day of founding";
     EXPECT_EQ(TextOf("UIPanelGuildLobby", "m_txtMasterDate"), "2026-03-02");
     EXPECT_EQ(TextOf("UIPanelGuildLobby", "m_txtGuildRaidTopScore"), "0") << "the new guild has fought no raid";
+
+    // Joined next, a guild shows its own notice in the kept lobby.
+    GuildManager::Instance()->SetGuildLeave(false);
+    player.Step();
+    ReceiveGuild({{Me, GUILD_MEMBER}, {11, GUILD_MASTER}});
+    ShowLobby();
+    EXPECT_EQ(TextOf("UIGuildBasicInfo", "m_txtGuildNotice"), "Raid at nine") << "after joining";
+    EXPECT_EQ(TextOf("UIPanelGuildLobby", "m_txtGuildRaidTopScore"), "1,234");
 }
 
 TEST_F(GuildWindows, AtMidnightTheAttendanceRollsAndThePlayerMayAttendAgain)
