@@ -129,7 +129,25 @@ TEST(LobbyViewBelowColumns, MovesANameClearByNoMoreThanItsHeight)
                  {{0, 0}, {0, 0}}},
         },
         [](const List<UILobbyViewBelowColumns::Plates>& nearestFirst) {
-            return UILobbyViewBelowColumns::Moves(NamesScreen, nearestFirst);
+            return UILobbyViewBelowColumns::Moves(NamesScreen, nearestFirst, 0);
+        });
+}
+
+/// Names moved clear of nearer ones keep a gap from them, where they stood edge to edge and two halls' names read as
+/// one; a name already that far off stays.
+TEST(LobbyViewBelowColumns, MovesANameClearOfNearerNamesByAGap)
+{
+    using Case = Names<Vector2>;
+    ExpectEach<Vector2>(
+        {
+            Case{"on a nearer name's top edge", {{{150, 150, 100, 30}}, {{150, 180, 100, 30}}}, {{0, 0}, {0, 4}}},
+            Case{"behind a nearer name", {{{150, 150, 100, 30}}, {{200, 170, 100, 30}}}, {{0, 0}, {0, 14}}},
+            Case{
+                "a pixel into a nearer name's side", {{{200, 150, 100, 30}}, {{101, 160, 100, 30}}}, {{0, 0}, {-5, 0}}},
+            Case{"the gap off a nearer name", {{{150, 150, 100, 30}}, {{150, 184, 100, 30}}}, {{0, 0}, {0, 0}}},
+        },
+        [](const List<UILobbyViewBelowColumns::Plates>& nearestFirst) {
+            return UILobbyViewBelowColumns::Moves(NamesScreen, nearestFirst, 4);
         });
 }
 

@@ -26,6 +26,9 @@ namespace {
 
 /// The design's smallest text, in the hub's units: no hall's name is drawn smaller on the screen.
 constexpr float SmallestTextSize = 12;
+/// The room kept between two halls' names, in the hub's units, where names moved clear of each other stood edge to
+/// edge and read as one.
+constexpr float NamesGap = 6;
 
 Rect Whole(const List<Rect>& plates)
 {
@@ -38,6 +41,11 @@ Rect Whole(const List<Rect>& plates)
 Rect Moved(Rect plate, Vector2 move)
 {
     return {plate.position() + move, plate.size()};
+}
+
+Rect Grown(Rect plate, float by)
+{
+    return {plate.position() - Vector2(by, by), plate.size() + Vector2(by, by) * 2};
 }
 
 bool Overlap(const List<Rect>& one, const List<Rect>& other)
@@ -174,7 +182,7 @@ UILobbyViewBelowColumns::Placing UILobbyViewBelowColumns::Place(Vector2 screen, 
     return {std::clamp(top - line, 0.0f, std::max(allowed, 0.0f)) / screen.y, scale};
 }
 
-List<Vector2> UILobbyViewBelowColumns::Moves(Rect screen, const List<Plates>& names)
+List<Vector2> UILobbyViewBelowColumns::Moves(Rect screen, const List<Plates>& names, float gap)
 {
     List<Vector2> moves;
     List<Plates> placed;
@@ -189,7 +197,8 @@ List<Vector2> UILobbyViewBelowColumns::Moves(Rect screen, const List<Plates>& na
             move.x = side;
         if (placed.Exists([&](const Plates& nearer) { return IsCut(name, move, nearer); }))
             move = ClearOfNearer(screen, name, move, placed);
-        placed.Add(name.Map([&](const Rect& plate) { return Moved(plate, move); }));
+        // A farther name keeps the gap from this one's plates.
+        placed.Add(name.Map([&](const Rect& plate) { return Grown(Moved(plate, move), gap); }));
         moves.Add(move);
     }
     return moves;
@@ -299,7 +308,8 @@ void UILobbyViewBelowColumns::CoverNames(const Camera& camera, Vector2 screen)
     const Vector3 eye = camera.node()->position();
     const Vector3 ahead = camera.node()->forward();
     const auto hub = Canvas::RootOf(*node());
-    const float leastPixels = SmallestTextSize * (hub ? hub->scaleFactor() : 1.0f);
+    const float pixelsPerUnit = hub ? hub->scaleFactor() : 1.0f;
+    const float leastPixels = SmallestTextSize * pixelsPerUnit;
     List<Name> names;
     for (const auto& hall : m_halls->contents()) {
         const auto tag = hall ? hall->nameTag() : nullptr;
@@ -319,7 +329,8 @@ void UILobbyViewBelowColumns::CoverNames(const Camera& camera, Vector2 screen)
     }
     names.Sort([](const Name& one, const Name& other) { return one.depth < other.depth; });
     const Rect window(Vector2::zero, screen);
-    const List<Vector2> moves = Moves(window, names.Map([](const Name& name) { return name.plates; }));
+    const List<Vector2> moves =
+        Moves(window, names.Map([](const Name& name) { return name.plates; }), std::round(NamesGap * pixelsPerUnit));
     List<Plates> moved;
     for (int i = 0; i < names.Count(); ++i)
         moved.Add(names[i].plates.Map([&](const Rect& plate) { return Moved(plate, moves[i]); }));

@@ -51,8 +51,9 @@ public:
     using Plates = List<Rect>;
     /// How far each name moves on the screen, given nearest the camera first, where a move no longer than its own
     /// height brings it clear: one that crosses the window's left or right edge comes in, and one that nearer names'
-    /// plates would cut rises above them, slides aside from them within the window, or both, by the shortest way.
-    static List<Vector2> Moves(Rect screen, const List<Plates>& names);
+    /// plates would cut rises above them, slides aside from them within the window, or both, by the shortest way,
+    /// keeping `gap` pixels from them.
+    static List<Vector2> Moves(Rect screen, const List<Plates>& names, float gap);
     /// Which of the names show, given nearest the camera first: each whose plates lie whole on the screen, clear of
     /// every cover and of the plates of every nearer name that shows. Sharing an edge is no overlap.
     static List<bool> ClearNames(Rect screen, const List<Rect>& covers, const List<Plates>& names);
