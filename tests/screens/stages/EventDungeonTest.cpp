@@ -223,17 +223,25 @@ TEST_F(EventDungeon, TheEntryHeroesRowMarksTheEdgesPastWhichItGoesOn)
     EXPECT_GT(overflowing, 0) << "the sample's heroes fit their row in every shape, so nothing here was looked at";
 }
 
-/// The dungeon's details and the robot's panel beside them leave no more than three tenths of either empty across it
-/// in any shape, and on a tall screen the enemies are drawn larger than their design's size: at 1024x768 the details
-/// stood two fifths empty below the heroes and the robot's column two thirds between its buttons and the entries left,
-/// and at 720x1280 the enemies, rewards and heroes stood small under a list's empty well.
+/// The dungeon's details and the robot's panel beside them leave no more than a quarter of either empty across it in
+/// any shape, and on a tall screen the list keeps two fifths of the height and the details draw their enemies, rewards
+/// and heroes larger than twice their size, the heroes' row as tall as the enemies': at 1024x768 the details stood two
+/// fifths empty below the heroes and the robot's column two thirds between its buttons and the entries left, and at
+/// 720x1280 the list took half the height, the enemies and rewards stood at 1.97 and the heroes at 1.30 in a row half
+/// as tall as the enemies'.
 TEST_F(EventDungeon, TheDetailsTakeTheRoomThatTheScreenHasBesideThem)
 {
-    constexpr float MostEmptyOfAPanel = 0.3f;
+    constexpr float MostEmptyOfAPanel = 0.25f;
     // The height of the enemies' row in the template, in the canvas's units, and how much larger a tall screen draws
     // them at least.
     constexpr float EnemySize = 64;
     constexpr float LargerWhenTall = 1.5f;
+    // At 720x1280: the list's share of the height that it and the stage take, and the scales that the enemies, the
+    // rewards and the heroes are drawn at, past the twice their size that held them before, the heroes at their most.
+    constexpr float ListShareWhenTall = 0.4f;
+    constexpr float EnemiesScaleWhenTall = 2.09f;
+    constexpr float HeroesScaleWhenTall = 3;
+    constexpr float Hundredth = 0.01f;
     const auto screen = OpenScreen();
     const auto filled = [&](int width, int height) {
         // The robot's panel beside the details on a wide screen stands its start at its foot, as a stage's does.
@@ -243,7 +251,7 @@ TEST_F(EventDungeon, TheDetailsTakeTheRoomThatTheScreenHasBesideThem)
                 continue;
             const Handle<Node> node = screen->node()->FindDescendant(panel);
             ASSERT_TRUE(node) << panel;
-            const EmptyBand band = LargestEmptyBand(*node, ListRoom::InAWell);
+            const EmptyBand band = LargestEmptyBand(*node, ListRoom::Every);
             EXPECT_LE(band.height, MostEmptyOfAPanel * band.room)
                 << panel << " leaves " << band.height << " units of " << band.room << " empty " << band.where;
         }
@@ -259,6 +267,18 @@ TEST_F(EventDungeon, TheDetailsTakeTheRoomThatTheScreenHasBesideThem)
         const float unitsPerPixel =
             Canvas::RootOf(*enemy)->node()->sizeDelta().y / static_cast<float>(Screen::height());
         EXPECT_GE(Canvas::ScreenRectOf(*enemy).height * unitsPerPixel, LargerWhenTall * EnemySize);
+        const Rect list = Canvas::ScreenRectOf(*ByField("UIPanelEventDungeon", "m_gridStageRoot").Shown()[0]->parent());
+        const Rect stage = Canvas::ScreenRectOf(*screen->node()->FindDescendant("Stage"));
+        const auto scaleOf = [&](const char* block) { return screen->node()->FindDescendant(block)->localScale().x; };
+        const auto heightOf = [&](const char* room) {
+            return Canvas::ScreenRectOf(*screen->node()->FindDescendant(room)).height;
+        };
+        EXPECT_NEAR(list.height / (list.height + stage.height), ListShareWhenTall, Hundredth)
+            << "the list takes " << list.height << " pixels beside the stage's " << stage.height;
+        EXPECT_NEAR(scaleOf("Enemies"), EnemiesScaleWhenTall, Hundredth);
+        EXPECT_NEAR(scaleOf("Rewards"), EnemiesScaleWhenTall, Hundredth);
+        EXPECT_FLOAT_EQ(scaleOf("Heroes"), HeroesScaleWhenTall);
+        EXPECT_GE(heightOf("EntriesRoom"), heightOf("EnemiesRoom")) << "the heroes' row takes a smaller share";
     };
     player.ScreenshotShapes("stages/event-dungeon-filled",
                             {{1280, 720}, {1024, 768}, {720, 1280}, {432, 768}, {2560, 1080}}, filled);
