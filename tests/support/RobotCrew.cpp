@@ -7,6 +7,12 @@
 #include <gtest/gtest.h>
 
 namespace orvex {
+namespace {
+
+// Every robot's crew is a series of five heroes.
+constexpr int CrewOfASeries = 5;
+
+} // namespace
 
 void ExpectTheWholeCrewInSight(const Node& about)
 {
@@ -16,7 +22,8 @@ void ExpectTheWholeCrewInSight(const Node& about)
     const Handle<Node> crew = about.FindDescendant("Crew");
     ASSERT_TRUE(crew);
     const auto members = crew->GetComponentsInChildren<UITitanframeKestrelIcon>();
-    ASSERT_FALSE(members.IsEmpty());
+    // Counted, so that a grid which makes only the cards in sight does not pass.
+    ASSERT_EQ(members.Count(), CrewOfASeries);
     for (const auto& member : members) {
         const Rect card = Canvas::ScreenRectOf(*member->node());
         EXPECT_TRUE(seen.Contains(card.min()) && seen.Contains(card.max() - Vector2::one))

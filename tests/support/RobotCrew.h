@@ -4,7 +4,8 @@
 
 namespace orvex {
 
-/// Fails where one of the robot collection's crew, in `about` (what the robot is), is cut by the view that scrolls it.
+/// Fails where the robot collection's crew, in `about` (what the robot is), lacks one of its five or one is cut by the
+/// view that scrolls it.
 void ExpectTheWholeCrewInSight(const Node& about);
 
 } // namespace orvex
