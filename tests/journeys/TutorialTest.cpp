@@ -1593,11 +1593,14 @@ TEST_F(FirstBattle, PipsBombReachesTheMonsterAtTheBack)
     const float blast = pip->GetSkillObjectManual()->mainEffect()->projectileBombRange();
     float health = back->character()->fCurHP;
     float distance = 0;
-    while (liveBomb()) {
+    // Ten seconds of frames, far past the bomb's fuse: one that never goes off fails the journey, not hangs it.
+    constexpr int FramesToBurstAtMost = 10 * 60;
+    for (int frame = 0; frame < FramesToBurstAtMost && liveBomb(); ++frame) {
         health = back->character()->fCurHP;
         distance = Vector3::Distance(back->position(), bomb->node()->position());
         player.Step();
     }
+    ASSERT_FALSE(liveBomb()) << "Pip's bomb never went off";
     EXPECT_LE(distance, blast) << "the bomb went off away from the monster at the back";
     EXPECT_LT(back->character()->fCurHP, health) << "the bomb's blast missed the monster at the back";
 }
