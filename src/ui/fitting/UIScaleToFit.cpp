@@ -78,7 +78,9 @@ float UIScaleToFit::SpreadHeight() const
 float UIScaleToFit::WidenedWidth(float scale) const
 {
     const float width = node()->size().x;
-    return m_widen && width > 0 && scale > 0 ? width / scale : m_content->sizeDelta().x;
+    if (m_widen && width > 0 && scale > 0)
+        return width / scale;
+    return m_designedWidth.value_or(m_content->sizeDelta().x);
 }
 
 void UIScaleToFit::Apply()
@@ -93,10 +95,15 @@ void UIScaleToFit::Apply()
     const Vector3 wanted{scale, scale, 1};
     if (m_content->localScale() != wanted)
         m_content->localScale(wanted);
+    // A block that widens no more takes its designed width back, where it kept the widened one.
+    if (m_widen && !m_designedWidth)
+        m_designedWidth = m_content->sizeDelta().x;
     if (const float width = WidenedWidth(scale); m_content->sizeDelta().x != width) {
         m_content->sizeDelta(Vector2(width, m_content->sizeDelta().y));
         Layout::Rebuild(*m_content);
     }
+    if (!m_widen)
+        m_designedWidth.reset();
 }
 
 } // namespace orvex

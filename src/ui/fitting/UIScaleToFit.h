@@ -2,6 +2,8 @@
 
 #include "platform/scene/Component.h"
 
+#include <optional>
+
 namespace orvex {
 
 /// Draws a block, laid out at its own size, as large as its node's room holds, keeping its shape: the cards of a wide
@@ -41,13 +43,15 @@ private:
     void Apply();
     /// The least height that `m_spread` lays the block out at: 0 where it spreads nothing.
     float SpreadHeight() const;
-    /// The width that `m_widen` lays the block out at: the room's at the scale, or the block's own where it widens
-    /// nothing.
+    /// The width that `m_widen` lays the block out at: the room's at the scale, or the block's designed one where it
+    /// widens nothing.
     float WidenedWidth(float scale) const;
     /// The least scale of the even fits that share this one's row, its own among them.
     float LeastInRow();
 
     Handle<Node> m_evenRow;
+    /// The block's width before it was widened, while `m_widen` holds it wider.
+    std::optional<float> m_designedWidth;
 };
 
 } // namespace orvex

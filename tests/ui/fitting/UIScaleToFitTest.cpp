@@ -86,22 +86,28 @@ TEST_F(ScaleToFit, ABlockThatWidensTakesTheWidthOfItsRoomAtTheScaleOfItsHeight)
         Vector2 room;
         float most;
         bool widen;
+        bool widensNoMore;
         float scale;
         float width;
     } cases[] = {
-        {"held by the height at twice its size", {400, 100}, 0, true, 2, 200},
-        {"held at its most", {400, 100}, 1.5f, true, 1.5f, 400 / 1.5f},
-        {"in a room narrower than it", {30, 100}, 0, true, 2, 15},
-        {"drawn smaller than it is", {400, 25}, 0, true, 0.5f, 800},
-        {"that does not widen", {400, 100}, 0, false, 2, 50},
+        {"held by the height at twice its size", {400, 100}, 0, true, false, 2, 200},
+        {"held at its most", {400, 100}, 1.5f, true, false, 1.5f, 400 / 1.5f},
+        {"in a room narrower than it", {30, 100}, 0, true, false, 2, 15},
+        {"drawn smaller than it is", {400, 25}, 0, true, false, 0.5f, 800},
+        {"that does not widen", {400, 100}, 0, false, false, 2, 50},
+        {"that widened and widens no more", {400, 100}, 0, true, true, 2, 50},
     };
-    for (const auto& [what, room, most, widen, scale, width] : cases) {
+    for (const auto& [what, room, most, widen, widensNoMore, scale, width] : cases) {
         const Handle<UIScaleToFit> fit = Make<UIScaleToFit>(screen, room);
         fit->m_content = Node::Create("Block", fit->node());
         fit->m_content->sizeDelta({50, 50});
         fit->m_most = most;
         fit->m_widen = widen;
         world.Step();
+        if (widensNoMore) {
+            fit->m_widen = false;
+            world.Step();
+        }
         EXPECT_FLOAT_EQ(fit->m_content->localScale().x, scale) << what;
         EXPECT_FLOAT_EQ(fit->m_content->sizeDelta().x, width) << what;
     }
