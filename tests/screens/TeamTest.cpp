@@ -195,6 +195,11 @@ TEST_F(Team, OnATallScreenThePlacesTakeTheHeightThatTheListLeavesAndSettleAsAFre
 {
     // Where a part stands on screen, rounded to the pixel: left, foot, width, height.
     using Box = std::array<int, 4>;
+    constexpr int TallWidth = 720, TallHeight = 1280;
+    // A place of a line of three that share the width is wider than one of four would be.
+    constexpr int NarrowestPlace = TallWidth / 4;
+    // The band that the list may leave below its last line of cards, in pixels: its padding and a little.
+    constexpr int MostEmptyBelowTheCards = 30;
     const auto boxOf = [](const Node& part) {
         const Rect drawn = Canvas::ScreenRectOf(part);
         return Box{Math::RoundToInt(drawn.x), Math::RoundToInt(drawn.y), Math::RoundToInt(drawn.width),
@@ -225,7 +230,7 @@ TEST_F(Team, OnATallScreenThePlacesTakeTheHeightThatTheListLeavesAndSettleAsAFre
         world.RunSeconds(0.5f, 0.05f);
         return seen;
     };
-    const Standing tall = openedAt(720, 1280);
+    const Standing tall = openedAt(TallWidth, TallHeight);
     const Standing wide = openedAt(1280, 720);
     ASSERT_EQ(tall.places.size(), 6u);
     ASSERT_FALSE(tall.cards.empty());
@@ -233,13 +238,13 @@ TEST_F(Team, OnATallScreenThePlacesTakeTheHeightThatTheListLeavesAndSettleAsAFre
     const auto& [x, foot, width, height] = tall.places[0];
     EXPECT_EQ(tall.places[3][0], x) << "the second line starts under the first";
     EXPECT_LT(tall.places[3][1], foot) << "the second line stands under the first";
-    EXPECT_GT(width, 720 / 4) << "three places do not share the width";
+    EXPECT_GT(width, NarrowestPlace) << "three places do not share the width";
     // The list ends where its last line of cards does, or scrolls.
     const int lastFoot = std::ranges::min(tall.cards, {}, [](const Box& card) { return card[1]; })[1];
-    EXPECT_LE(lastFoot - tall.list[1], 30) << "the list leaves a band empty below its cards";
+    EXPECT_LE(lastFoot - tall.list[1], MostEmptyBelowTheCards) << "the list leaves a band empty below its cards";
 
     const auto screen = OpenMission();
-    Screen::Resize(720, 1280);
+    Screen::Resize(TallWidth, TallHeight);
     world.RunSeconds(0.5f, 0.05f);
     EXPECT_TRUE(standing(screen) == tall) << "resized to a tall window";
     Screen::Resize(1280, 720);
