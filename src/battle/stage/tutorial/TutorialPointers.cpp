@@ -283,6 +283,8 @@ std::optional<Rect> InkOnScreen(const Label& label)
 
 /// The room that the hand keeps around a plate of words on its control's edge, in sides of the hand.
 constexpr float PlateRoom = 0.1f;
+/// How far past a control's edge, in pixels, a picture still lies within the control by a rounding of its place.
+constexpr float EdgeRoundingPixels = 1;
 
 /// Whether a picture holds shown words on it, as a tag's plate does.
 bool HoldsWords(const Node& picture)
@@ -291,6 +293,7 @@ bool HoldsWords(const Node& picture)
     return label && InkOnScreen(*label);
 }
 
+/// The same rect, `room` larger on every side.
 Rect WithRoomAround(const Rect& rect, float room)
 {
     return {rect.x - room, rect.y - room, rect.width + 2 * room, rect.height + 2 * room};
@@ -583,7 +586,7 @@ void UITutorialGuidePointer::Place(const Node& target)
     // pieces bar below it. A large card keeps of its marks the plates of words on its edge, which read with their
     // words, with a little room around them, as the hand's outline is drawn past its measure: mended, at 1280x720 the
     // hand for the first stage lay over the end of its tile's Bonus tag beside the word.
-    const Rect within{onScreen.x - 1, onScreen.y - 1, onScreen.width + 2, onScreen.height + 2};
+    const Rect within = WithRoomAround(onScreen, EdgeRoundingPixels);
     for (const Handle<Image>& image : target.GetComponentsInChildren<Image>()) {
         const Rect place = Canvas::ScreenRectOf(*image->node());
         const bool mark = place.width < onScreen.width / 2 || place.height < onScreen.height / 2;
