@@ -2425,9 +2425,9 @@ TEST_F(HudBattle, ABossesNumbersUnderItsGaugeMoveOnlyAsTheirStackRaisesThem)
 /// and stays within half the window below its bar, also where its own skill's name hangs far below it, where it grew
 /// down with every number as the newer pushed the older up and ran 400 pixels down over the fight and past its parts'
 /// bars. Its numbers leap from one frame to the next, and leap far across the fight, in no more of the frames that
-/// follow them than counted below: at
-/// 1280x720 they leapt in 56 of 210, sideways by a digit whenever a neighbour's number came near, and over the bars or
-/// across past the numbers that the crowd's walk and their stack's rise brought against them.
+/// follow them than counted below: at 1280x720 they leapt in 56 of 210, sideways by a digit whenever a neighbour's
+/// number came near, and over the bars or across past the numbers that the crowd's walk and their stack's rise brought
+/// against them.
 TEST_F(HudBattle, ABossesNumbersInAFreeFightStayNearItsBar)
 {
     struct ShapeLeaps {

@@ -712,7 +712,7 @@ TEST_F(Road, TheGuidesFinalRewardShowsItsStageOnlyUnderTheRobot)
 
 /// Beside the steps the final reward stands its rewards in the middle of the room between its words and its button,
 /// with or without the robot that ends the first series' chain, where at 800x600 they stood under the words over a band
-/// of 123 pixels empty above the button, and of 146 at 1280x720.
+/// of 123 pixels empty above the button, and of 164 at 1280x720.
 TEST_F(Road, TheGuidesFinalRewardStandsItsRewardsMidwayToItsButton)
 {
     const auto drawnFoot = [](const Node& words) {
