@@ -322,13 +322,30 @@ TEST_F(Packages, AFundNotBoughtSaysWhyItsStepsAreCoveredOverNoneOfThem)
         EXPECT_GT(rows, 0);
         EXPECT_FALSE(player.CanTap(ByMethod("UIPackGrowthItem.OnClickReceive"))) << "a fund not bought is claimable";
     };
+    int longLists = 0;
     for (const auto& [fund, name] : {std::pair{LEVEL_GROWTH, "level"}, {MISSION_GROWTH, "mission"}}) {
         SCOPED_TRACE(name);
         OpenPackages(fund);
         player.ScreenshotShapes(Format("shop/package-fund-{0}", name),
                                 {{1280, 720}, {1024, 768}, {800, 600}, {720, 1280}, {432, 768}, {2560, 1080}},
                                 clearOfTheSteps);
+        // The covered steps still scroll, to show the later ones, and a drag over them claims none.
+        const auto steps = ByField("UIPackGrowth", "m_gridRoot").Shown();
+        ASSERT_EQ(steps.Count(), 1);
+        const auto list = steps[0]->GetComponent<ScrollView>();
+        ASSERT_TRUE(list);
+        list->verticalPosition(1);
+        player.Step();
+        player.Drag(ByField("UIPackGrowth", "m_objBlockPackage"), {0, 120});
+        world.RunSeconds(0.5f, 0.05f);
+        const bool longerThanItsView =
+            Canvas::ScreenRectOf(*list->content()).height > Canvas::ScreenRectOf(*list->viewport()).height;
+        longLists += longerThanItsView;
+        if (longerThanItsView)
+            EXPECT_LT(list->verticalPosition(), 0.99f) << "the drag over the cover left the list where it stood";
+        EXPECT_TRUE(QueuedRequests::TakeOf<P_BM_SHOP_RECV_GROWTH_PRODUCT_REWARD_REQ>().empty());
     }
+    EXPECT_GT(longLists, 0) << "no fund's steps run past their view at 1280x720: none was dragged";
 }
 
 TEST_F(Packages, TheFirstAvailableTabFromTheAskedOneOpensAndNoneBeforeIt)
