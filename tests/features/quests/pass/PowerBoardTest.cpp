@@ -267,16 +267,22 @@ TEST_F(PowerBoard, WithoutTokensItOffersTheShopAndAShuffleTurnsEveryCellFaceDown
 }
 
 /// On a wide screen the board and its controls stand together in the middle, where the board stood in the middle of the
-/// left part and its controls at the far right.
+/// left part and its controls at the far right. On a tall one the board spans most of the width above the controls,
+/// where at 720x1280 it kept a narrow phone's size, half the width, between wide empty bands.
 TEST_F(PowerBoard, TheBoardFitsOtherShapes)
 {
-    constexpr float MostGapUnits = 100;
+    constexpr float MostGapUnits = 100, LeastTallShare = 0.8f;
     board = OpenBoard({2, 11});
     const auto together = [](int width, int height) {
-        if (height > width)
-            return;
         const Rect cells = Canvas::ScreenRectOf(*ByName("Board").Shown().First());
         const Rect open = Canvas::ScreenRectOf(*ByMethod("UIPanelPowerBoard.OnClickOpen").Shown().First());
+        if (height > width) {
+            EXPECT_GE(cells.width, LeastTallShare * float(width)) << "the board is " << cells.width << " wide";
+            EXPECT_FALSE(cells.Overlaps(
+                Canvas::ScreenRectOf(*ByText("Pick up to five cards, or let chance pick them.").Shown().First())))
+                << "the board runs into the controls";
+            return;
+        }
         const float perUnit = float(height) / Canvas::RootOf(*ByName("Board").Shown().First())->node()->sizeDelta().y;
         EXPECT_LE(open.xMin() - cells.xMax(), MostGapUnits * perUnit) << "the controls stand far from the board";
         EXPECT_NEAR((cells.xMin() + open.xMax()) / 2, width / 2.0f, 0.05f * float(width)) << "off the middle";
