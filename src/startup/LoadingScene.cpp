@@ -30,8 +30,10 @@ void LoadingScene::RequestSceneAsync(std::string sceneName, std::string bundleNa
 {
     // Mended: the instances went back to their pools at the request, and the scene left showed an empty field for the
     // frames that the loading scene took to come up over it.
-    if (const decltype(SceneManager::scenesReplacing)::Listener returning{Forever,
-                                                                          &LoadingScene::ReturnPooledInstances};
+    // Made from the bare function, so that each one made equals the others and the one added is found and removed.
+    // Mended: made with `Forever` as its owner each was a new closure, so that every scene request added one more that
+    // nothing removed, and each battle left two behind.
+    if (const decltype(SceneManager::scenesReplacing)::Listener returning{&LoadingScene::ReturnPooledInstances};
         !SceneManager::scenesReplacing.Contains(returning))
         SceneManager::scenesReplacing.Add(returning);
     s_targetSceneName = std::move(sceneName);
@@ -43,7 +45,7 @@ void LoadingScene::ReturnPooledInstances(std::string sceneName)
 {
     if (sceneName != s_loadingSceneName)
         return;
-    SceneManager::scenesReplacing.Remove({Forever, &LoadingScene::ReturnPooledInstances});
+    SceneManager::scenesReplacing.Remove({&LoadingScene::ReturnPooledInstances});
     ObjectPoolManager::PushAllInstaces();
 }
 
@@ -93,7 +95,7 @@ void LoadingScene::RestoreDefaults()
     s_targetSceneName.clear();
     s_targetBundleName.clear();
     s_isPreLoadingCompleted = false;
-    SceneManager::scenesReplacing.Remove({Forever, &LoadingScene::ReturnPooledInstances});
+    SceneManager::scenesReplacing.Remove({&LoadingScene::ReturnPooledInstances});
 }
 
 bool LoadingScene::isChangingScene()
