@@ -115,6 +115,12 @@ TEST_F(Packages, StoreRowsTellTheFirstPurchaseBonusAndWhatIsLeftOfTheirLimit)
     EXPECT_EQ(
         ShownTexts("UIShopBMItem", "m_txtOnePlusOne"),
         (std::vector<std::string>{"100 + 100 = 200", "420 + 420 = 840", "960 + 960 = 1,920", "1,720 + 1,720 = 3,440"}));
+    // The bonus keeps off its good's picture, over which it lay in the card's corner.
+    for (const auto& bonus : ByField("UIShopBMItem", "m_objOnePlusOne").Shown())
+        for (const auto& picture : ByField("UIShopBMItem", "m_spriteIcon").Shown())
+            if (picture->GetComponentInParent<UIShopBMItem>() == bonus->GetComponentInParent<UIShopBMItem>())
+                EXPECT_FALSE(Canvas::ScreenRectOf(*bonus).Overlaps(Canvas::ScreenRectOf(*picture)))
+                    << bonus->GetComponentInParent<UIShopBMItem>()->product()->m_iId;
 
     // A crystal record, as a purchase reply writes it, takes the first product's badge at once.
     UserManager::SetShopBMBuyInfo(1, 1, LateEvening, 0, 0, true);
