@@ -26,6 +26,7 @@
 #include "state/GuideQuestManager.h"
 #include "state/character/Character.h"
 #include "support/ScreenFaults.h"
+#include "support/ScrollViewsLook.h"
 #include "support/WindowTest.h"
 #include "tables/Vorn5DataManager.h"
 #include "tables/records/heroes/KestrelData.h"
@@ -437,6 +438,29 @@ TEST_F(Hub, TheFirstFrameAfterALiveResizeDrawsTheHubSettled)
     };
     player.ScreenshotShapes({}, {{432, 768}, {1280, 720}, {720, 1280}, {1024, 768}, {432, 768}, {2560, 1080}}, settled,
                             1);
+}
+
+/// The first frame after a live resize draws a screen's lists under the top bar as they settle, their bars' handles and
+/// their edges' marks, also where the bar takes another line or gives one back and moves the screens: at 432x768 the
+/// inventory's handle and the robot collection's stood for a frame where the view's former length put them.
+TEST_F(Hub, TheFirstFrameAfterALiveResizeDrawsTheScreensListsSettled)
+{
+    Start();
+    for (const char* screen : {"CHARACTER_INVEN", "TITANFRAME"}) {
+        SCOPED_TRACE(screen);
+        const Handle<UIFocusWindow> window = UIWindowManager::Open<UIFocusWindow>(screen);
+        ASSERT_TRUE(window);
+        world.RunSeconds(0.5f, 0.05f);
+        ASSERT_THAT(ScrollViewsLook(*window->node()), testing::Not(testing::IsEmpty()));
+        const auto settled = [&](int, int) {
+            const std::string first = ScrollViewsLook(*window->node());
+            player.Step(3);
+            EXPECT_EQ(first, ScrollViewsLook(*window->node()));
+        };
+        player.ScreenshotShapes({}, {{432, 768}, {1280, 720}, {2560, 1080}, {432, 768}}, settled, 1);
+        player.Back();
+        world.RunSeconds(0.3f, 0.05f);
+    }
 }
 
 /// Each balance of the bar is told by its picture: the power tokens once wore the crystals' diamond.

@@ -3,28 +3,21 @@
 #include "lobby/hub/UIHubTopBar.h"
 #include "lobby/hub/UILobbyScene.h"
 #include "platform/scene/Engine.h"
-#include "platform/ui/Canvas.h"
+#include "platform/ui/AfterLayout.h"
 
 namespace orvex {
 
 namespace {
 
-/// After the canvases' own layout, in the same phase.
-constexpr int AfterLayout = 100;
+/// Before what fits itself to the layout: what stands below the bar is moved, and laid out again, first.
+constexpr int BeforeTheFitters = AfterLayout::StepOrder - 1;
 
 // Hangar at 432x768 after a live resize: the top bar's lines, the screens below them and the robot framed between the
 // panels settle in the frame of the resize, where the robot was drawn at the former shape's size for a frame and over
 // the panels for another, while the bar fitted its lines and the hangar framed the robot in their late updates, each
 // from the layout of the frame before.
-const FrameStep settleUnderTheTopBar(
-    Phase::Layout, "hub under its top bar",
-    [] {
-        UIHubTopBar::FitShownBars();
-        HubServices::onLaidOut.Raise();
-        // What the listeners moved, as the hub's middle, is laid out before anything reads or draws it.
-        Canvas::UpdateAll();
-    },
-    AfterLayout);
+const FrameStep settleUnderTheTopBar(Phase::Layout, "hub under its top bar", &UIHubTopBar::FitShownBars,
+                                     BeforeTheFitters);
 
 /// Runs the step on the live hub, if there is one.
 template <class Step>

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/runtime/Enum.h"
-#include "platform/runtime/Event.h"
 #include "platform/ui/Canvas.h"
 #include "state/TutorialKind.h"
 
@@ -62,12 +61,6 @@ public:
     static void IsBuyStamina(bool value);
     /// So that the hub's next start writes the server-login chat line again.
     static void InitConnectMsg();
-
-    /// Raised in each frame once the layout has placed the screens at the window's shape and the top bar has fitted
-    /// its lines to it and moved what stands below them: what frames a picture, or stands, by where the hub's parts
-    /// stand fits itself then, so that the frame of a live resize is drawn as settled as the next one. What a listener
-    /// changes in a layout is laid out before the drawing. It is raised outside the lobby too, where nobody listens.
-    static inline Event<> onLaidOut;
 };
 
 } // namespace orvex

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "battle/stage/cameras/LobbyCamera.h"
-#include "lobby/hub/HubServices.h"
 #include "lobby/scene/LobbyScene.h"
 #include "lobby/scene/UILobbyContent3D.h"
 #include "lobby/scene/UILobbyContent3DManager.h"
@@ -12,6 +11,7 @@
 #include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/AfterLayout.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 
@@ -251,12 +251,12 @@ std::optional<UILobbyViewBelowColumns::Columns> UILobbyViewBelowColumns::Measure
 
 void UILobbyViewBelowColumns::OnEnable()
 {
-    HubServices::onLaidOut.Add(this, &UILobbyViewBelowColumns::Fit);
+    AfterLayout::onLaidOut.Add(this, &UILobbyViewBelowColumns::Fit);
 }
 
 void UILobbyViewBelowColumns::OnDisable()
 {
-    HubServices::onLaidOut.Remove(this, &UILobbyViewBelowColumns::Fit);
+    AfterLayout::onLaidOut.Remove(this, &UILobbyViewBelowColumns::Fit);
 }
 
 void UILobbyViewBelowColumns::Fit()

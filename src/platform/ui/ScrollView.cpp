@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Reflect.h"
 #include "platform/scene/Time.h"
+#include "platform/ui/AfterLayout.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
@@ -88,8 +89,16 @@ void ScrollView::OnCreate()
         m_verticalScrollbar->onValueChanged.Add(this, [this](float value) { SetPosition(1, value); });
 }
 
+void ScrollView::OnEnable()
+{
+    // Inventory at 432x768 after a live resize: the bar's handle, the settling and the edges' marks follow the view's
+    // new size in the frame of the resize, where for a frame they read the size that the former shape had given it.
+    AfterLayout::onLaidOut.Add(this, &ScrollView::FollowTheLayout);
+}
+
 void ScrollView::OnDisable()
 {
+    AfterLayout::onLaidOut.Remove(this, &ScrollView::FollowTheLayout);
     m_dragging = false;
     m_fingersResting = 0;
     StopMovement();
@@ -503,6 +512,14 @@ void ScrollView::Settle()
 }
 
 void ScrollView::OnLateUpdate()
+{
+    // What reads the layout in its late update after this, as a recycling list that measures its cells, reads the
+    // layout of this frame.
+    if (m_content)
+        Layout::Rebuild(*node());
+}
+
+void ScrollView::FollowTheLayout()
 {
     if (!m_content)
         return;

@@ -94,10 +94,14 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnEnable() override;
     void OnDisable() override;
     void OnLateUpdate() override;
 
 private:
+    /// Moves the content for the frame and fits the bars and marks to it, once the frame's layout has given the view
+    /// and its content their sizes.
+    void FollowTheLayout();
     bool Scrolls(int axis) const { return axis == 0 ? m_horizontal : m_vertical; }
     /// Whether it scrolls along the axis and its content goes on past the view there.
     bool Hides(int axis) const;

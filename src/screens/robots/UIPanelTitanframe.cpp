@@ -9,6 +9,7 @@
 #include "platform/input/Input.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/AfterLayout.h"
 #include "platform/ui/Label.h"
 #include "screens/robots/RobotShowcase.h"
 #include "screens/robots/UITitanframeItem.h"
@@ -94,12 +95,12 @@ void UIPanelTitanframe::OnEnable()
     UIFocusWindow::OnEnable();
     // Robots at 2560x1080 after a live resize: the robot stands on its stage in the frame of the resize, where for a
     // frame it stood where the stage had stood, 235 pixels higher.
-    HubServices::onLaidOut.Add(this, &UIPanelTitanframe::FitModelToStage);
+    AfterLayout::onLaidOut.Add(this, &UIPanelTitanframe::FitModelToStage);
 }
 
 void UIPanelTitanframe::OnDisable()
 {
-    HubServices::onLaidOut.Remove(this, &UIPanelTitanframe::FitModelToStage);
+    AfterLayout::onLaidOut.Remove(this, &UIPanelTitanframe::FitModelToStage);
     UIFocusWindow::OnDisable();
 }
 

@@ -17,6 +17,7 @@
 #include "platform/runtime/Reflect.h"
 #include "platform/scene/Layers.h"
 #include "platform/scene/Time.h"
+#include "platform/ui/AfterLayout.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -121,12 +122,12 @@ void UIPanelTitanframeHanger::OnDestroy()
 void UIPanelTitanframeHanger::OnEnable()
 {
     UIFocusWindow::OnEnable();
-    HubServices::onLaidOut.Add(this, &UIPanelTitanframeHanger::FrameTheRobot);
+    AfterLayout::onLaidOut.Add(this, &UIPanelTitanframeHanger::FrameTheRobot);
 }
 
 void UIPanelTitanframeHanger::OnDisable()
 {
-    HubServices::onLaidOut.Remove(this, &UIPanelTitanframeHanger::FrameTheRobot);
+    AfterLayout::onLaidOut.Remove(this, &UIPanelTitanframeHanger::FrameTheRobot);
     CancelInvoke(&UIPanelTitanframeHanger::RefreshEnergy);
     RobotBaseView::FramePicture(m_trUICamera, 1, 0);
     m_restFrameModel = {};

@@ -1,8 +1,8 @@
 #include "ui/fitting/UIScaleToFit.h"
 
-#include "lobby/hub/HubServices.h"
 #include "platform/runtime/Math.h"
 #include "platform/scene/EvenRow.h"
+#include "platform/ui/AfterLayout.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/ScrollView.h"
 #include "ui/UIGridRoot.h"
@@ -19,12 +19,12 @@ void UIScaleToFit::OnEnable()
     Apply();
     // Enchant at 1280x720 after a live resize from 432x768: the slots' pictures are drawn at the room's new size in the
     // frame of the resize, where for a frame they stood at the size that the narrow room had given them.
-    HubServices::onLaidOut.Add(this, &UIScaleToFit::Apply);
+    AfterLayout::onLaidOut.Add(this, &UIScaleToFit::Apply);
 }
 
 void UIScaleToFit::OnDisable()
 {
-    HubServices::onLaidOut.Remove(this, &UIScaleToFit::Apply);
+    AfterLayout::onLaidOut.Remove(this, &UIScaleToFit::Apply);
 }
 
 float UIScaleToFit::Scale() const

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "lobby/hub/HubServices.h"
+#include "platform/ui/AfterLayout.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Layout.h"
 
@@ -217,12 +217,12 @@ void UIStandClearOfColumns::OnEnable()
 {
     // Hub at 432x768 after a live resize from 1024x768: the middle stands clear of the columns in the frame of the
     // resize, where it stood for a frame where the columns had stood, drawn larger and past the window's left edge.
-    HubServices::onLaidOut.Add(this, &UIStandClearOfColumns::Stand);
+    AfterLayout::onLaidOut.Add(this, &UIStandClearOfColumns::Stand);
 }
 
 void UIStandClearOfColumns::OnDisable()
 {
-    HubServices::onLaidOut.Remove(this, &UIStandClearOfColumns::Stand);
+    AfterLayout::onLaidOut.Remove(this, &UIStandClearOfColumns::Stand);
 }
 
 void UIStandClearOfColumns::Stand()

@@ -1,0 +1,19 @@
+#include "platform/ui/AfterLayout.h"
+
+#include "platform/scene/Engine.h"
+#include "platform/ui/Canvas.h"
+
+namespace orvex {
+namespace {
+
+void FitToTheLayout()
+{
+    AfterLayout::onLaidOut.Raise();
+    // What the listeners moved, as a scroll view's content or the hub's middle, is laid out before it is drawn.
+    Canvas::UpdateAll();
+}
+
+const FrameStep afterLayoutStep(Phase::Layout, "after layout", &FitToTheLayout, AfterLayout::StepOrder);
+
+} // namespace
+} // namespace orvex
