@@ -19,6 +19,7 @@
 #include "support/Pictures.h"
 #include "support/QueuedRequests.h"
 #include "support/ScreenFaults.h"
+#include "support/ScrollViewsLook.h"
 #include "support/WindowTest.h"
 #include "tables/records/items/OrbData.h"
 #include "ui/WindowNames.h"
@@ -220,6 +221,31 @@ TEST_F(Orbs, TheFreeOrbsFillTheirWidthAndShareATallOrNarrowScreensHeight)
     world.RunSeconds(0.1f, 0.05f);
     player.Screenshot("orbs/manage-narrow");
     Screen::Resize(1280, 720);
+}
+
+/// The first frame after a live resize shares the height between the comparison and the free orbs as it settles, where
+/// the share came from the former shape's layout for a frame as the panels came to stand one above the other.
+TEST_F(Orbs, TheFirstFrameAfterALiveResizeSharesTheHeightSettled)
+{
+    Wear(Give(1, OrbId(0, 2, 1)));
+    Give(2, OrbId(3, 2, 4));
+    const auto screen = OpenOrbs();
+    screen->OnClickInvenOrb(2);
+    world.RunSeconds(0.1f, 0.05f);
+    const auto look = [&] {
+        std::string panels;
+        for (const char* name : {"Inventory", "Middle", "Comparison"}) {
+            const Rect rect = Canvas::ScreenRectOf(*InWindow("ORB_MANAGE", ByName(name)).Shown()[0]);
+            panels += Format("{0} at {1} {2}, {3} by {4}\n", name, rect.x, rect.y, rect.width, rect.height);
+        }
+        return panels + ScrollViewsLook(*screen->node());
+    };
+    const auto settled = [&](int, int) {
+        const std::string first = look();
+        player.Step(3);
+        EXPECT_EQ(first, look());
+    };
+    player.ScreenshotShapes({}, {{432, 768}, {1280, 720}, {720, 1280}, {2560, 1080}, {432, 768}}, settled, 1);
 }
 
 TEST_F(Orbs, EquippingIntoAnEmptySlotSendsAtOnceAndOverAnotherOrbAsksFirst)

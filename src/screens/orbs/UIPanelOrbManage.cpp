@@ -4,6 +4,7 @@
 #include "foundation/StringData.h"
 #include "lobby/hub/HubServices.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/AfterLayout.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Label.h"
@@ -56,23 +57,22 @@ constexpr int InventorySize = OrbData::MAX_ORB_INVEN_COUNT;
 void UIPanelOrbManage::OnEnable()
 {
     UIPanelOrbInventory::OnEnable();
+    // Orbs at 432x768 after a live resize from 1280x720: the comparison and the free orbs share the height as they
+    // settle in the frame of the resize, where for a frame they kept the shares that the former shape's layout gave.
+    AfterLayout::onLaidOut.Add(this, &UIPanelOrbManage::FitComparison);
     m_dropDownList->SetWithoutNotify(OrbData::GetDropDownIndex(m_eSelectedKindFilter));
 }
 
 void UIPanelOrbManage::OnDisable()
 {
     UIPanelOrbInventory::OnDisable();
+    AfterLayout::onLaidOut.Remove(this, &UIPanelOrbManage::FitComparison);
     StopAllRoutines();
     for (Handle<Node>* effect : {&m_fxEquipInstance, &m_fxUnEquipInstance}) {
         if (*effect)
             DestroyImmediate(*effect);
         *effect = nullptr;
     }
-}
-
-void UIPanelOrbManage::OnLateUpdate()
-{
-    FitComparison();
 }
 
 void UIPanelOrbManage::FitComparison()

@@ -59,10 +59,9 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void OnLateUpdate() override;
     /// Where the panels stand one above the other, the comparison asks for the height that shows both orbs whole, and
     /// the free orbs beside it give it up down to a line of cells; elsewhere each keeps the least that its template
-    /// gives it.
+    /// gives it. It fits once the frame's layout has placed the panels, so that a live resize draws them settled.
     void FitComparison();
     void Clear();
     void RefreshKestrelInfo(const Ref<Character>& charKestrel);
