@@ -11,6 +11,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Math.h"
+#include "platform/ui/AfterLayout.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NarrowFold.h"
@@ -473,6 +474,28 @@ TEST_F(RobotBase, TheFirstFrameAfterALiveResizeDrawsTheHangarSettled)
         EXPECT_EQ(first, HangarLook(*hubNode, *hangar, camera));
     };
     player.ScreenshotShapes({}, shapes, settled, 1);
+}
+
+TEST_F(RobotBase, TheHangarOpenedAgainUnderAPopupStopsFramingTheRobotOnceClosed)
+{
+    EnterBase();
+    const int withTheHangar = AfterLayout::onLaidOut.Count();
+    Open<UIFocusWindow>(WindowNames::POPUP_TITANFRAME_SKILL_INFO_NAME);
+    world.RunFrames(3);
+    UIWindowManager::Open<UIFocusWindow>(WindowNames::TITANFRAME_HANGER_WINDOW_NAME);
+    world.RunFrames(3);
+    EXPECT_EQ(AfterLayout::onLaidOut.Count(), withTheHangar) << "the hangar opened again listens twice";
+
+    UIWindowManager::Close(WindowNames::POPUP_TITANFRAME_SKILL_INFO_NAME);
+    UIWindowManager::Close(WindowNames::TITANFRAME_HANGER_WINDOW_NAME);
+    world.RunSeconds(1, 0.05f);
+    ASSERT_FALSE(IsShown(Hanger()));
+    EXPECT_EQ(AfterLayout::onLaidOut.Count(), withTheHangar - 1);
+    player.ScreenshotShapes({}, {{720, 1280}}, [&](int, int) {
+        const Camera& camera = *hub->tfCamera()->GetComponent<Camera>();
+        EXPECT_EQ(camera.pictureScale(), 1) << "the closed hangar frames the robot";
+        EXPECT_EQ(camera.lensShift().y, 0);
+    });
 }
 
 /// The hangar's details fold on a narrow phone and on a small 4:3 window, where they stood over the robot, and its

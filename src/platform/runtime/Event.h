@@ -62,6 +62,17 @@ public:
         AddListener(Listener(owner, std::move(callee)));
     }
 
+    /// Adds the listener unless it is there already: for a handler that may run again with no removal between, as a
+    /// window's show handler does when the window, shown under another, is opened again.
+    template <class Pointer, class Method>
+    void AddOnce(const Pointer& owner, Method method)
+    {
+        static_assert(std::is_member_function_pointer_v<Method>, "A lambda never equals another");
+        const Listener listener(owner, method);
+        if (!HasListener(listener))
+            AddListener(listener);
+    }
+
     template <class Pointer, class Method>
     void Remove(const Pointer& owner, Method method)
     {

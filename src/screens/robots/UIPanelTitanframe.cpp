@@ -95,7 +95,9 @@ void UIPanelTitanframe::OnEnable()
     UIFocusWindow::OnEnable();
     // Robots at 2560x1080 after a live resize: the robot stands on its stage in the frame of the resize, where for a
     // frame it stood where the stage had stood, 235 pixels higher.
-    AfterLayout::onLaidOut.Add(this, &UIPanelTitanframe::FitModelToStage);
+    // Mended: added again when the window, shown under a popup, was opened again, and once closed it went on moving
+    // its model through the listener that its hiding left.
+    AfterLayout::onLaidOut.AddOnce(this, &UIPanelTitanframe::FitModelToStage);
 }
 
 void UIPanelTitanframe::OnDisable()

@@ -122,7 +122,9 @@ void UIPanelTitanframeHanger::OnDestroy()
 void UIPanelTitanframeHanger::OnEnable()
 {
     UIFocusWindow::OnEnable();
-    AfterLayout::onLaidOut.Add(this, &UIPanelTitanframeHanger::FrameTheRobot);
+    // Mended: added again when the hangar, shown under a popup, was opened again, and a closed hangar went on framing
+    // the base's camera through the listener that its hiding left.
+    AfterLayout::onLaidOut.AddOnce(this, &UIPanelTitanframeHanger::FrameTheRobot);
 }
 
 void UIPanelTitanframeHanger::OnDisable()
