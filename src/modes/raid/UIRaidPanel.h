@@ -49,9 +49,11 @@ private:
     void OnCreate() override;
     void OnDestroy() override;
     void OnUpdate() override;
+    /// Takes the raid's camera for the look at the winners once no close-up holds it, noting its distance and view as
+    /// they stood. While a close-up's camera is held, the result waits and the party is not framed.
+    void TakeTheVictorsCamera();
     /// Keeps the living party whole in the room that the cleared raid's result leaves free, drawing the raid's camera
     /// back as far as it needs, and then widening its view.
-    void TakeTheVictorsCamera();
     void FrameTheVictors();
 
     Handle<UIPanelPause> m_compPause;
@@ -59,10 +61,10 @@ private:
     ResultInfo m_objClearInfo;
     ResultInfo m_objFailedInfo;
     Handle<UIPanelDmgMeter> m_compDamageMeter;
-    /// The camera that frames the party beside a cleared raid's result, while it does, and its distance and view as
-    /// the result came.
     /// Whether a cleared raid's look at the winners waits for the camera to come back from a close-up.
     bool m_bVictorsAwaited = false;
+    /// The camera that frames the party beside a cleared raid's result, while it does, and its distance and view as
+    /// the result came.
     Handle<FollowCamera> m_camVictors;
     float m_fVictorsDistance = 0;
     float m_fVictorsView = 0;
