@@ -1554,8 +1554,8 @@ TEST_F(FirstBattle, PipsAimLineWaitsForItsMonstersThroughAHeldDrag)
 }
 
 /// Pip's bomb, pressed on his card and dragged out to the monster farthest back as his line asks, catches that monster
-/// in its blast: it fell 5 metres ahead of him, about the front hero, and reached no monster behind the ones that she
-/// fought.
+/// in its blast: his line came while the monsters at the back stood far behind the ones that the front hero fought,
+/// beyond where the bomb falls.
 TEST_F(FirstBattle, PipsBombReachesTheMonsterAtTheBack)
 {
     StartTheBattle();

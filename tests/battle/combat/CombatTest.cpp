@@ -320,19 +320,29 @@ TEST_F(CombatTest, AimingChoosesTheEnemyUnderTheFinger)
     EXPECT_TRUE(brawler->targetController() == aside);
 }
 
-/// At the reach of a hero who fights from afar.
+/// From an enemy that has closed on the shooter to one at the far end of the shot's reach: a bomb thrown at an enemy
+/// 2 to 4 metres ahead once fell behind it and missed.
 TEST_F(CombatTest, BulletsAndBombsReachAnEnemyAhead)
 {
-    const auto victim = AddMonster(Strawman, {0, 0, 7});
+    constexpr int Bolt = 103230, PipsBomb = 103231, GoldBomb = 102731;
+    const struct {
+        int id;
+        float ahead;
+    } cases[] = {{Bolt, 2},        {Bolt, 7},     {PipsBomb, 2}, {PipsBomb, 3},   {PipsBomb, 4},
+                 {PipsBomb, 6.5f}, {GoldBomb, 2}, {GoldBomb, 4}, {GoldBomb, 6.5f}};
     ActorManager::DestroyActor(monster);
-    for (const int id : {103230, 103231}) {
+    for (const auto& [id, ahead] : cases) {
+        SCOPED_TRACE(testing::Message() << id << " at " << ahead << " m");
+        const auto victim = AddMonster(Strawman, {0, 0, ahead});
         const auto row = SkillData::GetTableData(id, 1);
         const float before = Health(victim);
         hero->character()->fHitRate.Value(100);
         SkillEffectObject::ShootProjectile(row->m_arrEffects[0], hero, row);
         EXPECT_EQ(Health(victim), before);
         world.RunSeconds(1);
-        EXPECT_LT(Health(victim), before) << id;
+        EXPECT_LT(Health(victim), before);
+        ActorManager::DestroyActor(victim);
+        world.Step();
     }
 }
 
