@@ -2443,18 +2443,24 @@ TEST_F(HudBattle, ABossesNumbersInAFreeFightStayNearItsBar)
     // they leapt in 39 of 197, 17 far, as the stack leapt to keep its oldest number or flipped across its bar and its
     // numbers were set off past a neighbour's bar that came onto them, and in 56 of 210 before they glided; none at
     // 432x768, as before, where the stack hangs near its bar rather than past the crowd's names. At 1280x720 a number
-    // stands faint 22 times over the fight, none at 432x768.
-    constexpr ShapeLeaps FreeFightLeapsAtMost[] = {{1280, 720, 17, 6, 1}, {432, 768, 0, 0, 0}};
+    // is drawn faint, holding or coming back from a hold, 25 times over the fight, none at 432x768.
+    constexpr ShapeLeaps FreeFightLeapsAtMost[] = {{1280, 720, 17, 6, 20}, {432, 768, 0, 0, 0}};
     constexpr int Frames = 240;
     // A number holds its place faint over a bar or a number that comes onto it for no more frames than this.
     constexpr int FaintFramesAtMost = 3;
+    // It fades there and back a frame's step at a time, never at once.
+    constexpr float EaseStepAtMost =
+        (1 - UIFloatingSCT::CoveringAlpha) / std::min(UIFloatingSCT::DimmingFrames, UIFloatingSCT::BrighteningFrames) +
+        1e-4f;
     KeepTheMonstersAlive();
     const Handle<UIActorFloating> floating = bars->FloatingOf(boss);
     const auto fight = [&](const ShapeLeaps& shape) {
         const auto [width, height, leapsAtMost, farLeapsAtMost, faintAtLeast] = shape;
         int shown = 0, followed = 0, leaps = 0, farLeaps = 0, faint = 0;
         std::map<const UIFloatingSCT*, Vector2> was;
-        // For how many frames in a row each number has been drawn faint where it held its place.
+        // How strongly each number was drawn when last seen, by the count of its showing.
+        std::map<const UIFloatingSCT*, std::pair<uint64_t, float>> alphaWas;
+        // For how many frames in a row each number has been drawn faint.
         std::map<const UIFloatingSCT*, int> faintFor;
         for (int frame = 0; frame < Frames; ++frame) {
             if (frame % 3 == 0 || frame % 7 == 0)
@@ -2471,10 +2477,18 @@ TEST_F(HudBattle, ABossesNumbersInAFreeFightStayNearItsBar)
                     farLeaps += LeaptFar(at - before->second, step);
                 }
                 const Handle<GroupOpacity> fade = text->node()->GetComponent<GroupOpacity>();
-                const int inARow = fade && fade->alpha() < 1 ? faintFor[text] + 1 : 0;
+                const float alpha = fade ? fade->alpha() : 1;
+                if (const auto before = alphaWas.find(text);
+                    before != alphaWas.end() && before->second.first == text->shownOrder())
+                    EXPECT_LE(std::abs(alpha - before->second.second), EaseStepAtMost)
+                        << "a number blinks from " << before->second.second << " to " << alpha << " at frame " << frame;
+                alphaWas[text] = {text->shownOrder(), alpha};
+                faint += alpha < 1;
+                const int inARow = alpha < 1 ? faintFor[text] + 1 : 0;
                 faintFor[text] = inARow;
-                faint += inARow > 0;
-                EXPECT_LE(inARow, FaintFramesAtMost) << "a number stays faint at frame " << frame;
+                EXPECT_LE(inARow, FaintFramesAtMost + UIFloatingSCT::BrighteningFrames)
+                    << "a number stays faint at frame " << frame;
+                EXPECT_LE(text->coveredFrames(), FaintFramesAtMost) << "a number holds its place at frame " << frame;
             }
             was = std::move(now);
             const std::optional<Rect> bar = floating->ShownBarOnScreen();

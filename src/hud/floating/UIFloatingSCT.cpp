@@ -85,6 +85,7 @@ void UIFloatingSCT::SetSCT(std::string_view szText, std::string_view szOption, C
     m_posStart = m_posTarget = m_posStacked = m_posInit;
     m_posLift = Vector3::zero;
     ForgetPlace();
+    ShowAtStrength(1);
     m_nShownOrder = ++s_nShown;
     node()->localPosition(m_posInit);
 }
@@ -98,12 +99,20 @@ void UIFloatingSCT::ForgetPlace()
 
 void UIFloatingSCT::Cover(bool covering)
 {
-    // Faint enough that the bar or the number under it reads through it, and still seen.
-    constexpr float CoveringAlpha = 0.35f;
     m_bPlaced = true;
-    if (covering != (m_nCoveredFrames > 0))
-        node()->GetOrAddComponent<GroupOpacity>()->alpha(covering ? CoveringAlpha : 1);
     m_nCoveredFrames = covering ? m_nCoveredFrames + 1 : 0;
+    // Mended: a hold of a frame or two switched the number to faint and back at once, and it read as a blink. It eases
+    // down while it holds and back up after, a frame's step at a time.
+    const float step = covering ? -(1 - CoveringAlpha) / DimmingFrames : (1 - CoveringAlpha) / BrighteningFrames;
+    ShowAtStrength(std::clamp(m_fStrength + step, CoveringAlpha, 1.0f));
+}
+
+void UIFloatingSCT::ShowAtStrength(float alpha)
+{
+    if (alpha == m_fStrength)
+        return;
+    m_fStrength = alpha;
+    node()->GetOrAddComponent<GroupOpacity>()->alpha(alpha);
 }
 
 void UIFloatingSCT::Lift(Vector2 pixels)

@@ -38,14 +38,18 @@ public:
     /// nothing before it did, or while it stood alone.
     std::optional<Vector2> spread() const { return m_vSpread; }
     void spread(std::optional<Vector2> pixels) { m_vSpread = pixels; }
-    /// Placed by the canvas this frame: `covering`, drawn faint where it holds its place over a bar or a number that
-    /// came onto it, rather than leap clear of it; else at full strength.
+    /// Faint enough that the bar or the number under it reads through it, and still seen.
+    static constexpr float CoveringAlpha = 0.35f;
+    /// Over how many frames a number that holds its place fades to `CoveringAlpha`, and comes back to full strength.
+    static constexpr int DimmingFrames = 4, BrighteningFrames = 6;
+    /// Placed by the canvas this frame: `covering`, fading toward faint where it holds its place over a bar or a number
+    /// that came onto it, rather than leap clear of it; else coming back to full strength.
     void Cover(bool covering);
     /// For how many frames in a row, up to this one, it has held its place so.
     int coveredFrames() const { return m_nCoveredFrames; }
     /// Whether the canvas has placed it since it was shown, or since its place was forgotten.
     bool placed() const { return m_bPlaced; }
-    /// Forgets where the canvas set it, so that it is placed afresh, at full strength.
+    /// Forgets where the canvas set it, so that it is placed afresh, coming back to full strength.
     void ForgetPlace();
     /// Counts up with every text shown, so that of two texts the one shown first has the lower count.
     uint64_t shownOrder() const { return m_nShownOrder; }
@@ -58,6 +62,7 @@ private:
     void OnUpdate() override;
     /// Takes from the template's clip how far it pops and raises the number.
     void MeasureClip();
+    void ShowAtStrength(float alpha);
 
     Handle<Label> m_textSCT, m_textDesc, m_textSCTOption;
     Ref<Material> m_defaultMaterial;
@@ -68,6 +73,8 @@ private:
     Vector3 m_posLift;
     std::optional<Vector2> m_vSpread;
     int m_nCoveredFrames = 0;
+    /// The opacity it is drawn at, eased between `CoveringAlpha` and 1.
+    float m_fStrength = 1;
     bool m_bPlaced = false;
     /// The most that its clip scales it by as it pops, and how far the clip raises it over its life in its own units.
     float m_fPopScale = 1, m_fClipRise = 0;
