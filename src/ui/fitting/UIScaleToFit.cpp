@@ -83,14 +83,34 @@ float UIScaleToFit::WidenedWidth(float scale) const
     return m_designedWidth.value_or(m_content->sizeDelta().x);
 }
 
+void UIScaleToFit::SpreadTheBlock()
+{
+    const Handle<LayoutItem> item = m_content->GetComponent<LayoutItem>();
+    if (!item)
+        return;
+    // Mended: every fit wrote its spread's least height over its block's, 0 where it spread nothing, and a block given
+    // a least height of its own lost it the first frame it was fitted. Only a fit that spreads writes it, and gives
+    // the block its own back when it stops.
+    float least = 0;
+    if (m_spread) {
+        if (!m_ownLeastHeight)
+            m_ownLeastHeight = item->minSize().y;
+        least = SpreadHeight();
+    } else if (m_ownLeastHeight) {
+        least = *m_ownLeastHeight;
+        m_ownLeastHeight.reset();
+    } else {
+        return;
+    }
+    if (item->minSize().y != least)
+        item->minSize(Vector2(item->minSize().x, least));
+}
+
 void UIScaleToFit::Apply()
 {
     if (!m_content)
         return;
-    if (const Handle<LayoutItem> item = m_content->GetComponent<LayoutItem>()) {
-        if (const float least = SpreadHeight(); item->minSize().y != least)
-            item->minSize(Vector2(item->minSize().x, least));
-    }
+    SpreadTheBlock();
     const float scale = m_even ? LeastInRow() : Scale();
     const Vector3 wanted{scale, scale, 1};
     if (m_content->localScale() != wanted)

@@ -29,7 +29,8 @@ public:
     /// Whether a block that the room's width holds at a smaller scale than its height would is laid out as tall as
     /// the room at that scale, so that the parts that its spacers keep apart stand over the whole height, as a
     /// stage's enemies and rewards do, where they stood together in the room's middle with a band empty above and
-    /// below. A block is never laid out taller than its room for it, nor has a least height of its own.
+    /// below. A block is never laid out taller than its room for it, nor has a least height of its own while it
+    /// spreads; a block that does not spread keeps its own.
     bool m_spread = false;
     /// Whether the block is drawn at the scale that the room's height gives it and laid out as wide as the room at that
     /// scale, as a row of heroes that scrolls sideways, which then shows as many as the room's width holds at their
@@ -43,6 +44,8 @@ private:
     void Apply();
     /// The least height that `m_spread` lays the block out at: 0 where it spreads nothing.
     float SpreadHeight() const;
+    /// Lays the block out at `SpreadHeight()` while it spreads, and at its own least height otherwise.
+    void SpreadTheBlock();
     /// The width that `m_widen` lays the block out at: the room's at the scale, or the block's designed one where it
     /// widens nothing.
     float WidenedWidth(float scale) const;
@@ -52,6 +55,8 @@ private:
     Handle<Node> m_evenRow;
     /// The block's width before it was widened, while `m_widen` holds it wider.
     std::optional<float> m_designedWidth;
+    /// The block's own least height, while the fit spreads it.
+    std::optional<float> m_ownLeastHeight;
 };
 
 } // namespace orvex

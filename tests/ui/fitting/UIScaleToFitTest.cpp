@@ -47,8 +47,8 @@ TEST_F(ScaleToFit, TheCardsOfAListDrawAtOneSizeAndACardAloneInItsListAtItsOwn)
 }
 
 /// A block that spreads is laid out as tall as its room at the scale that the room's width holds it at, up to its most,
-/// so that its parts stand over the room's whole height; one drawn smaller than it is, or that does not spread, keeps
-/// the height of what it holds.
+/// so that its parts stand over the room's whole height; one drawn smaller than it is keeps the height of what it
+/// holds, and one that does not spread its own least height, which the fit once set to nothing.
 TEST_F(ScaleToFit, ABlockThatSpreadsTakesTheHeightOfItsRoomAtTheScaleOfItsWidth)
 {
     const struct {
@@ -56,23 +56,30 @@ TEST_F(ScaleToFit, ABlockThatSpreadsTakesTheHeightOfItsRoomAtTheScaleOfItsWidth)
         Vector2 room;
         float most;
         bool spread;
+        float ownLeastHeight;
         float leastHeight;
     } cases[] = {
-        {"held by the width at twice its size", {100, 300}, 0, true, 150},
-        {"held at its most", {200, 300}, 2, true, 150},
-        {"held by the width at its size", {50, 300}, 0, true, 300},
-        {"drawn smaller than it is", {25, 300}, 0, true, 0},
-        {"that does not spread", {100, 300}, 0, false, 0},
+        {"held by the width at twice its size", {100, 300}, 0, true, 0, 150},
+        {"held at its most", {200, 300}, 2, true, 0, 150},
+        {"held by the width at its size", {50, 300}, 0, true, 0, 300},
+        {"drawn smaller than it is", {25, 300}, 0, true, 0, 0},
+        {"held by the width at twice its size over a least height of its own", {100, 300}, 0, true, 40, 150},
+        {"that does not spread", {100, 300}, 0, false, 0, 0},
+        {"that does not spread, with a least height of its own", {100, 300}, 0, false, 40, 40},
     };
-    for (const auto& [what, room, most, spread, leastHeight] : cases) {
+    for (const auto& [what, room, most, spread, ownLeastHeight, leastHeight] : cases) {
         const Handle<UIScaleToFit> fit = Make<UIScaleToFit>(screen, room);
         fit->m_content = Node::Create("Block", fit->node());
         fit->m_content->sizeDelta({50, 50});
         const Handle<LayoutItem> item = fit->m_content->AddComponent<LayoutItem>();
+        item->minSize({0, ownLeastHeight});
         fit->m_most = most;
         fit->m_spread = spread;
         world.Step();
         EXPECT_FLOAT_EQ(item->minSize().y, leastHeight) << what;
+        fit->m_spread = false;
+        world.Step();
+        EXPECT_FLOAT_EQ(item->minSize().y, ownLeastHeight) << what << ", once it stops spreading";
     }
 }
 
