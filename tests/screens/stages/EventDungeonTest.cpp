@@ -223,6 +223,41 @@ TEST_F(EventDungeon, TheEntryHeroesRowMarksTheEdgesPastWhichItGoesOn)
     EXPECT_GT(overflowing, 0) << "the sample's heroes fit their row in every shape, so nothing here was looked at";
 }
 
+/// Each hero who may enter is drawn whole inside the row, and its level lies inside its card at a thumbnail's own share
+/// of it, as on the team list, in every shape: drawn larger, the level grew to a third of the card over the face.
+TEST_F(EventDungeon, TheEntryHeroesAreWholeWithTheirLevelAtItsOwnSize)
+{
+    // A thumbnail's level line in the 96 units of its face, as the team list's thumbnails draw it.
+    constexpr float LevelShareOfAThumb = 24.0f / 96;
+    constexpr float Tolerance = 0.01f;
+    OpenScreen();
+    const auto whole = [&](int width, int height) {
+        const Handle<Node> row = ByField("UIPanelEventDungeon", "m_gridEntryKestrel").Shown()[0];
+        const Rect view = Canvas::ScreenRectOf(*row->GetComponentInParent<ScrollView>()->viewport());
+        int looked = 0;
+        for (int i = 0; i < row->childCount(); ++i) {
+            const Handle<Node> card = row->GetChild(i);
+            const Handle<Node> level = card->FindDescendant("Level");
+            if (!card->activeSelf() || !level)
+                continue;
+            ++looked;
+            const Rect face = Canvas::ScreenRectOf(*card);
+            const Rect text = Canvas::ScreenRectOf(*level);
+            EXPECT_GE(face.yMin(), view.yMin() - 1) << width << "x" << height << " card " << i;
+            EXPECT_LE(face.yMax(), view.yMax() + 1) << width << "x" << height << " card " << i;
+            EXPECT_GE(text.xMin(), face.xMin() - 1) << width << "x" << height << " card " << i;
+            EXPECT_LE(text.xMax(), face.xMax() + 1) << width << "x" << height << " card " << i;
+            EXPECT_GE(text.yMin(), face.yMin() - 1) << width << "x" << height << " card " << i;
+            EXPECT_LE(text.yMax(), face.yMax() + 1) << width << "x" << height << " card " << i;
+            EXPECT_LE(text.height / face.height, LevelShareOfAThumb + Tolerance)
+                << width << "x" << height << " card " << i << ": level " << text.height << " of " << face.height;
+        }
+        EXPECT_GT(looked, 0) << width << "x" << height;
+    };
+    player.ScreenshotShapes("stages/event-dungeon-entry-cards",
+                            {{1280, 720}, {1024, 768}, {720, 1280}, {432, 768}, {2560, 1080}}, whole);
+}
+
 /// The dungeon's details and the robot's panel beside them leave no more than a quarter of either empty across it in
 /// any shape, and on a tall screen the list keeps two fifths of the height and the details draw their enemies, rewards
 /// and heroes larger than twice their size, the heroes' row as tall as the enemies': at 1024x768 the details stood two
@@ -240,7 +275,7 @@ TEST_F(EventDungeon, TheDetailsTakeTheRoomThatTheScreenHasBesideThem)
     // rewards and the heroes are drawn at, past the twice their size that held them before, the heroes at their most.
     constexpr float ListShareWhenTall = 0.4f;
     constexpr float EnemiesScaleWhenTall = 2.09f;
-    constexpr float HeroesScaleWhenTall = 3;
+    constexpr float HeroesScaleWhenTall = 56.0f * 3 / 76;
     constexpr float Hundredth = 0.01f;
     const auto screen = OpenScreen();
     const auto filled = [&](int width, int height) {
