@@ -2438,13 +2438,14 @@ TEST_F(HudBattle, ABossesNumbersInAFreeFightStayNearItsBar)
         /// How many times at least, over the fight, a number stands faint where it holds its place.
         int faintAtLeast;
     };
-    // The leaps counted in this fight as the numbers glide off their neighbours' and hang near the bar, and hold their
-    // place for a few frames over what passes onto them: 17 of 196 followed frames at 1280x720, 6 of them far, where
-    // they leapt in 39 of 197, 17 far, as the stack leapt to keep its oldest number or flipped across its bar and its
-    // numbers were set off past a neighbour's bar that came onto them, and in 56 of 210 before they glided; none at
-    // 432x768, as before, where the stack hangs near its bar rather than past the crowd's names. At 1280x720 a number
-    // is drawn faint, holding or coming back from a hold, 25 times over the fight, none at 432x768.
-    constexpr ShapeLeaps FreeFightLeapsAtMost[] = {{1280, 720, 17, 6, 20}, {432, 768, 0, 0, 0}};
+    // The leaps counted in this fight as the numbers glide off their neighbours' and hang near the bar, and hold for a
+    // few frames where they stood on the screen over what passes onto them, also while their stack leaps: 9 of 196
+    // followed frames at 1280x720, 2 of them far, where they leapt in 17 of 196, 6 far, as they held where the stack
+    // leapt to, across its bar or past a neighbour's bar, in 39 of 197, 17 far, before they held at all, and in 56 of
+    // 210 before they glided; none at 432x768, as before, where the stack hangs near its bar rather than past the
+    // crowd's names. At 1280x720 a number is drawn faint, holding or coming back from a hold, 44 times over the fight,
+    // none at 432x768.
+    constexpr ShapeLeaps FreeFightLeapsAtMost[] = {{1280, 720, 9, 2, 40}, {432, 768, 0, 0, 0}};
     constexpr int Frames = 240;
     // A number holds its place faint over a bar or a number that comes onto it for no more frames than this.
     constexpr int FaintFramesAtMost = 3;
@@ -2513,6 +2514,34 @@ TEST_F(HudBattle, ABossesNumbersInAFreeFightStayNearItsBar)
     };
     for (const ShapeLeaps& shape : FreeFightLeapsAtMost)
         player.ScreenshotShapes("", {{shape.width, shape.height}}, [&](int, int) { fight(shape); });
+}
+
+/// A combat text set off its stack stands, before it is placed anew, where it stood moved as its stack moved it, while
+/// its stack glides, rises or is raised a step; where its stack leaps farther, across its bar or past a neighbour's, it
+/// stands where it stood on the screen, where it leapt with its stack.
+TEST(FloatingTexts, ANumberFollowsItsStackByNoMoreThanAStep)
+{
+    constexpr float Step = 32;
+    constexpr Vector2 Stood{600, 500}, StackedWas{600, 480};
+    struct Case {
+        const char* stack;
+        Vector2 stackedNow;
+        Vector2 stands;
+    };
+    const Case cases[] = {
+        {"still", {600, 480}, {600, 500}},
+        {"glides up", {600, 483}, {600, 503}},
+        {"raised a step by a newer number", {600, 512}, {600, 532}},
+        {"glides down and across", {596, 476}, {596, 496}},
+        {"leaps down past a neighbour's bar", {600, 290}, {600, 500}},
+        {"flips above its bar", {600, 750}, {600, 500}},
+        {"leaps sideways", {640, 480}, {600, 500}},
+        {"leaps a step and a hair", {600, 512.5f}, {600, 500}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.stack);
+        EXPECT_EQ(UIFloatingCanvas::StoodLastFrame(Stood, StackedWas, each.stackedNow, Step), each.stands);
+    }
 }
 
 /// Whether one of the numbers over `floating` that stood above its bar last frame, or below it, as `wasAbove` holds,

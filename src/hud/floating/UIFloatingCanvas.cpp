@@ -370,7 +370,7 @@ void UIFloatingCanvas::SpreadTexts(const List<Handle<UIActorFloating>>& shown, V
     if (numbers.size() < 2) {
         // Alone, it stands at its place in its stack.
         for (const Number& number : numbers) {
-            number.text->spread(std::nullopt);
+            number.text->spread(std::nullopt, std::nullopt);
             number.text->Cover(false);
         }
         return;
@@ -382,7 +382,7 @@ void UIFloatingCanvas::SpreadTexts(const List<Handle<UIActorFloating>>& shown, V
         number.at = HeldFromLastFrame(frame, number, SetADigitOff(frame, number, PlaceAfresh(frame, number)));
         number.at = HoldCovering(frame, number, number.at);
         number.text->Lift(number.lift + number.at.min() - number.home.min());
-        number.text->spread(number.at.min() - number.home.min());
+        number.text->spread(number.at.min() - number.home.min(), number.home.min());
         frame.placed.Add(number);
     }
 }
@@ -398,12 +398,25 @@ Rect UIFloatingCanvas::HoldCovering(const TextsFrame& frame, const Number& numbe
         text->Cover(false);
         return at;
     }
-    const Rect stood(number.home.position() + text->spread().value_or(Vector2::zero), number.home.size());
-    const float leap = CoveringLeapSteps * UIFloatingSCT::STACK_OFFSET.y * text->node()->parent()->worldScale().y;
+    const float step = UIFloatingSCT::STACK_OFFSET.y * text->node()->parent()->worldScale().y;
+    const Vector2 stacked = number.home.min();
+    const Vector2 stackedWas = text->spreadFrom().value_or(stacked);
+    const Vector2 stoodAt = stackedWas + text->spread().value_or(Vector2::zero);
+    const Rect stood(StoodLastFrame(stoodAt, stackedWas, stacked, step), number.home.size());
+    const float leap = CoveringLeapSteps * step;
     const bool holds = Vector2::Distance(at.min(), stood.min()) > leap &&
                        text->coveredFrames() < CoveringFramesAtMost && FitsInSight(frame, number, stood);
     text->Cover(holds);
     return holds ? stood : at;
+}
+
+// Mended: in a free fight a boss's stack leapt 120 to 270 pixels across its bar or down past a neighbour's bar for a
+// frame or two, as the crowd's bars moved onto it, and its numbers leapt with it: they were held where the stack now
+// put them, their spread kept, rather than where they stood.
+Vector2 UIFloatingCanvas::StoodLastFrame(Vector2 stood, Vector2 stackedWas, Vector2 stackedNow, float step)
+{
+    const Vector2 stackMoved = stackedNow - stackedWas;
+    return stackMoved.magnitude() > step ? stood : stood + stackMoved;
 }
 
 Rect UIFloatingCanvas::ClearOf(const TextsFrame& frame, const Number& number, Way way, Rect from, float beside)

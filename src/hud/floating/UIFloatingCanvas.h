@@ -19,6 +19,11 @@ public:
     static Handle<UIFloatingCanvas> currentCanvas() { return s_currentFloatinCanvas; }
     /// Does nothing without a current canvas.
     static void SetVisible(bool bVisible);
+    /// Where a combat text that the canvas set `stood` on the screen last frame, off its place in its stack there
+    /// (`stackedWas`), stands before it is placed this frame, its stack's place now being `stackedNow`: moved with its
+    /// stack where the stack glided or rose no more than a `step` of it, and else still at `stood`, so that it does not
+    /// leap with its stack.
+    static Vector2 StoodLastFrame(Vector2 stood, Vector2 stackedWas, Vector2 stackedNow, float step);
 
     void InitFloatingUI();
     void ClearFloatingUI();

@@ -93,7 +93,7 @@ void UIFloatingSCT::SetSCT(std::string_view szText, std::string_view szOption, C
 void UIFloatingSCT::ForgetPlace()
 {
     Cover(false);
-    m_vSpread.reset();
+    spread(std::nullopt, std::nullopt);
     m_bPlaced = false;
 }
 

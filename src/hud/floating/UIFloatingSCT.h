@@ -37,7 +37,13 @@ public:
     /// How far, in screen pixels, the canvas set it off its place last frame to stand clear of its neighbours' texts;
     /// nothing before it did, or while it stood alone.
     std::optional<Vector2> spread() const { return m_vSpread; }
-    void spread(std::optional<Vector2> pixels) { m_vSpread = pixels; }
+    /// Where, on the screen, its stack put it last frame, which the canvas set it `spread` off.
+    std::optional<Vector2> spreadFrom() const { return m_vSpreadFrom; }
+    void spread(std::optional<Vector2> pixels, std::optional<Vector2> from)
+    {
+        m_vSpread = pixels;
+        m_vSpreadFrom = from;
+    }
     /// Faint enough that the bar or the number under it reads through it, and still seen.
     static constexpr float CoveringAlpha = 0.35f;
     /// Over how many frames a number that holds its place fades to `CoveringAlpha`, and comes back to full strength.
@@ -71,7 +77,7 @@ private:
     Vector3 m_posStacked;
     /// How far it stands from its place in the stack, in its parent's units.
     Vector3 m_posLift;
-    std::optional<Vector2> m_vSpread;
+    std::optional<Vector2> m_vSpread, m_vSpreadFrom;
     int m_nCoveredFrames = 0;
     /// The opacity it is drawn at, eased between `CoveringAlpha` and 1.
     float m_fStrength = 1;
