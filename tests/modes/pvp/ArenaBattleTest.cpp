@@ -260,53 +260,98 @@ TEST_F(ArenaBattle, TheAttackDeckIsPlacedOnTheAttackersHalfAndKeptOnlyBySave)
         EXPECT_LT(deck->GetPosition(slot), 0) << "Slot " << slot << " on the attacker's half";
 }
 
-/// A live resize while a finger drags the leader, whom the placing's view is framed on, frames the placing as it is
-/// framed when opened at that shape, where the view followed the dragged leader about a sixth of the window aside, with
-/// one wall of the arena in view, and kept that after the leader was put back.
+/// A live resize while a finger drags the leader, whom the placing's view is framed on, or after the leader was dropped
+/// elsewhere, frames the placing as it is framed when opened at that shape, for the attack team and the defence team
+/// alike, where the view followed the dragged leader about a sixth of the window aside, with one wall of the arena in
+/// view, and kept that after the leader was put back.
 TEST_F(ArenaBattle, AResizeInTheMiddleOfADragFramesThePlacingAsAFreshOpenAtThatShape)
 {
-    EnterLobby();
-    FillDeck(*DimWarManager::Instance()->GetAttackDeck(), TeamHeroes());
-    const auto open = [&] {
-        ASSERT_TRUE(ArenaScene::EnterDWarPositioning(false));
-        WaitForScene(GameConstants::SCENE_NAME_ARENA);
-        player.WaitFor(ByMethod("UIArenaPositioningHUD.OnClickSave"));
-        player.Wait(3);
+    struct Case {
+        const char* name;
+        bool defence;
+        bool midDrag;
     };
+    const Case cases[] = {
+        {"attack, mid-drag", false, true},
+        {"attack, after the drop", false, false},
+        {"defence, mid-drag", true, true},
+        {"defence, after the drop", true, false},
+    };
+    EnterLobby();
+    // The league's teams come from the server; filled before its replies, they would be emptied by them.
+    DimWarManager::Instance()->GetAttackDeck();
+    server.Settle();
+    player.Wait(1);
+    FillDeck(*DimWarManager::Instance()->GetAttackDeck(), TeamHeroes());
+    DimWarManager::Instance()->GetDefenceDeck();
+    server.Settle();
+    player.Wait(1);
+    FillDeck(*DimWarManager::Instance()->GetDefenceDeck(), TeamHeroes());
     const auto eye = [] { return Camera::main()->node(); };
-    const auto leaderOnScreen = [] {
-        const Vector3 point = Camera::main()->WorldToScreenPoint(ActorManager::partyLeader()->position());
+    // The team's first hero: the party's leader, or the defence team's, which stands on the arena as the enemy.
+    const auto placed = [] {
+        const auto& enemies = ActorManager::enemies();
+        return ActorManager::partyLeader() ? ActorManager::partyLeader()
+               : enemies.IsEmpty()         ? Handle<ActorController>()
+                                           : Handle<ActorController>(enemies[0]);
+    };
+    const auto leaderOnScreen = [&] {
+        const Vector3 point = Camera::main()->WorldToScreenPoint(placed()->position());
         return Vector2(point.x, point.y);
     };
-    Screen::Resize(1024, 768);
-    ASSERT_NO_FATAL_FAILURE(open());
-    const Vector3 opening = ActorManager::partyLeader()->position();
-    const Vector2 from = leaderOnScreen();
-    player.DragBetween(from, from + Vector2(90, 0), 0.5f, [&] {
+    const auto resizeBackAndForth = [&] {
         for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{1280, 720}}) {
             Screen::Resize(width, height);
             player.Step(6);
         }
-    });
-    ASSERT_GT(Vector3::Distance(ActorManager::partyLeader()->position(), opening), 0.5f) << "the leader stayed";
-    // Put back where it opened, so that only the view can differ from a fresh open.
-    const Vector2 moved = leaderOnScreen();
-    const Vector3 back = Camera::main()->WorldToScreenPoint(opening);
-    player.DragBetween(moved, {back.x, back.y}, 0.5f);
-    ASSERT_LT(Vector3::Distance(ActorManager::partyLeader()->position(), opening), 0.01f) << "the leader is not back";
-    player.Wait(1);
-    player.Screenshot("arena/placing-resized-mid-drag");
-    const Vector3 dragged = eye()->position(), looked = eye()->forward();
+    };
+    // A dropped hero stands on the arena's grid of places, which a default place that no drop stored may miss by a
+    // tenth of a metre.
+    constexpr float BackWithin = 0.15f;
+    for (const Case& shown : cases) {
+        SCOPED_TRACE(shown.name);
+        const auto open = [&] {
+            ASSERT_TRUE(ArenaScene::EnterDWarPositioning(shown.defence));
+            WaitForScene(GameConstants::SCENE_NAME_ARENA);
+            player.WaitFor(ByMethod("UIArenaPositioningHUD.OnClickSave"));
+            player.Wait(3);
+        };
+        const auto leave = [&] {
+            player.Tap(ByMethod("UIArenaPositioningHUD.OnClickExit"));
+            player.Tap(ByMethod("UIPopup.OnClickYesEvent"));
+            WaitForLobby();
+        };
+        Screen::Resize(1024, 768);
+        ASSERT_NO_FATAL_FAILURE(open());
+        ASSERT_TRUE(placed()) << "nobody to drag";
+        const Vector3 opening = placed()->position();
+        const Vector2 from = leaderOnScreen();
+        if (shown.midDrag) {
+            player.DragBetween(from, from + Vector2(90, 0), 0.5f, resizeBackAndForth);
+        } else {
+            player.DragBetween(from, from + Vector2(90, 0), 0.5f);
+            resizeBackAndForth();
+        }
+        ASSERT_GT(Vector3::Distance(placed()->position(), opening), 0.5f) << "the leader stayed";
+        // Put back where it opened, so that only the view can differ from a fresh open.
+        const Vector2 moved = leaderOnScreen();
+        const Vector3 back = Camera::main()->WorldToScreenPoint(opening);
+        player.DragBetween(moved, {back.x, back.y}, 0.5f);
+        ASSERT_LT(Vector3::Distance(placed()->position(), opening), BackWithin) << "not back";
+        player.Wait(1);
+        player.Screenshot(std::string("arena/placing-resized-") + (shown.defence ? "defence-" : "attack-") +
+                          (shown.midDrag ? "mid-drag" : "after-drop"));
+        const Vector3 dragged = eye()->position(), looked = eye()->forward();
 
-    player.Tap(ByMethod("UIArenaPositioningHUD.OnClickExit"));
-    player.Tap(ByMethod("UIPopup.OnClickYesEvent"));
-    WaitForLobby();
-    ASSERT_NO_FATAL_FAILURE(open());
-    const Vector3 fresh = eye()->position();
-    EXPECT_LT(Vector3::Distance(fresh, dragged), 0.05f)
-        << "at " << dragged.x << "," << dragged.y << "," << dragged.z << ", opened at " << fresh.x << "," << fresh.y
-        << "," << fresh.z;
-    EXPECT_GT(Vector3::Dot(eye()->forward(), looked), 0.9999f);
+        leave();
+        ASSERT_NO_FATAL_FAILURE(open());
+        const Vector3 fresh = eye()->position();
+        EXPECT_LT(Vector3::Distance(fresh, dragged), 0.05f)
+            << "at " << dragged.x << "," << dragged.y << "," << dragged.z << ", opened at " << fresh.x << "," << fresh.y
+            << "," << fresh.z;
+        EXPECT_GT(Vector3::Dot(eye()->forward(), looked), 0.9999f);
+        leave();
+    }
 }
 
 } // namespace
