@@ -39,7 +39,8 @@ REFLECT(UIPanelEventDungeon, UIFocusWindow)
     FIELDS(m_gridStageRoot, m_txtStageName, m_txtStageDesc, m_objDifficultyLock, m_txtDifficultyLimit);
     FIELDS(m_arToggleDiff, m_arDiffText, m_arDifficultyLock, m_arNeedLevel, m_arBonus, m_stepScrollRect, m_prevArrow);
     FIELDS(m_nextArrow, m_gridMonsterRoot, m_rewardPackGrid, m_txtEntryCount, m_objDisableStart, m_txtDisableStartText);
-    FIELDS(m_objRefreshStart, m_txtDisableRefreshTimeText, m_compTitanframeInfo, m_objEntryConditions);
+    FIELDS(m_objRefreshStart, m_txtDisableRefreshTimeText, m_compTitanframeInfo, m_objEntryConditions,
+           m_objEntryHeroes);
     FIELDS(m_gridEntryKestrel, m_txtEntryMinCount, m_txtEntryGrade, m_txtEntryMinCountMessage, m_txtEntryDesc);
     FIELDS(m_txtEntryNothing);
     METHODS(OnClickLevel1, OnClickLevel2, OnClickLevel3, OnClickLevel4, OnClickLevel5, OnClickLevel6, OnClickLevel7);
@@ -403,7 +404,9 @@ Routine UIPanelEventDungeon::RefreshEntryKestrels()
     }
     SetActiveEx(m_txtEntryNothing, false);
     SetActiveEx(m_txtEntryDesc, true);
-    SetActiveEx(m_objEntryConditions, m_EventDungeonMapData && m_EventDungeonMapData->m_iEntryID >= 1);
+    const bool hasEntryRule = m_EventDungeonMapData && m_EventDungeonMapData->m_iEntryID >= 1;
+    SetActiveEx(m_objEntryConditions, hasEntryRule);
+    m_objEntryHeroes->SetActive(hasEntryRule);
 }
 
 Routine UIPanelEventDungeon::RefreshMonster(std::string sceneName, int iDifficulty)

@@ -117,6 +117,8 @@ private:
     Handle<Label> m_txtDisableRefreshTimeText;
     Handle<UITitanframeInfo> m_compTitanframeInfo;
     Handle<Node> m_objEntryConditions;
+    /// The room of the heroes who may enter, which shows with the conditions.
+    Handle<Node> m_objEntryHeroes;
     Handle<UIGridRoot> m_gridEntryKestrel;
     Handle<Label> m_txtEntryMinCount, m_txtEntryGrade, m_txtEntryMinCountMessage;
     Handle<Label> m_txtEntryDesc, m_txtEntryNothing;

@@ -260,10 +260,10 @@ TEST_F(EventDungeon, TheEntryHeroesAreWholeWithTheirLevelAtItsOwnSize)
 
 /// The dungeon's details and the robot's panel beside them leave no more than a quarter of either empty across it in
 /// any shape, and on a tall screen the list keeps two fifths of the height and the details draw their enemies, rewards
-/// and heroes larger than twice their size, the heroes' row as tall as the enemies': at 1024x768 the details stood two
-/// fifths empty below the heroes and the robot's column two thirds between its buttons and the entries left, and at
-/// 720x1280 the list took half the height, the enemies and rewards stood at 1.97 and the heroes at 1.30 in a row half
-/// as tall as the enemies'.
+/// and heroes at one scale, larger than twice their size, the heroes' row as tall as the enemies': at 1024x768 the
+/// details stood two fifths empty below the heroes and the robot's column two thirds between its buttons and the
+/// entries left, and at 720x1280 the list took half the height, the enemies and rewards stood at 1.97 and the heroes at
+/// 1.30 in a row half as tall as the enemies', and then the enemies and rewards at 2.09 and the heroes at 2.21.
 TEST_F(EventDungeon, TheDetailsTakeTheRoomThatTheScreenHasBesideThem)
 {
     constexpr float MostEmptyOfAPanel = 0.25f;
@@ -271,11 +271,10 @@ TEST_F(EventDungeon, TheDetailsTakeTheRoomThatTheScreenHasBesideThem)
     // them at least.
     constexpr float EnemySize = 64;
     constexpr float LargerWhenTall = 1.5f;
-    // At 720x1280: the list's share of the height that it and the stage take, and the scales that the enemies, the
-    // rewards and the heroes are drawn at, past the twice their size that held them before, the heroes at their most.
+    // At 720x1280: the list's share of the height that it and the stage take, and the one scale that the enemies, the
+    // rewards and the heroes are drawn at, past the twice their size that held them before.
     constexpr float ListShareWhenTall = 0.4f;
-    constexpr float EnemiesScaleWhenTall = 2.09f;
-    constexpr float HeroesScaleWhenTall = 56.0f * 3 / 76;
+    constexpr float RowsScaleWhenTall = 2.36f;
     constexpr float Hundredth = 0.01f;
     const auto screen = OpenScreen();
     const auto filled = [&](int width, int height) {
@@ -310,9 +309,10 @@ TEST_F(EventDungeon, TheDetailsTakeTheRoomThatTheScreenHasBesideThem)
         };
         EXPECT_NEAR(list.height / (list.height + stage.height), ListShareWhenTall, Hundredth)
             << "the list takes " << list.height << " pixels beside the stage's " << stage.height;
-        EXPECT_NEAR(scaleOf("Enemies"), EnemiesScaleWhenTall, Hundredth);
-        EXPECT_NEAR(scaleOf("Rewards"), EnemiesScaleWhenTall, Hundredth);
-        EXPECT_FLOAT_EQ(scaleOf("Heroes"), HeroesScaleWhenTall);
+        for (const char* block : {"Enemies", "Rewards", "Heroes"})
+            EXPECT_NEAR(scaleOf(block), RowsScaleWhenTall, Hundredth) << block;
+        EXPECT_FLOAT_EQ(scaleOf("Heroes"), scaleOf("Enemies"));
+        EXPECT_FLOAT_EQ(scaleOf("Rewards"), scaleOf("Enemies"));
         EXPECT_GE(heightOf("EntriesRoom"), heightOf("EnemiesRoom")) << "the heroes' row takes a smaller share";
     };
     player.ScreenshotShapes("stages/event-dungeon-filled",
