@@ -1161,41 +1161,47 @@ TEST_F(FirstBattle, ATapOnTheWalkLessonsBoxClosesItAndLeadsNoOne)
         << "the tap on the box led the leader to " << leader->manualMoveTarget().ToString();
 }
 
-/// While the skill lesson holds time still, a skill pressed on its card and dragged shows its aim under the finger at
-/// once, as it does while time runs, before the finger lets go.
-TEST_F(FirstBattle, ASkillPressedAndDraggedWhileTheLessonHoldsTimeStillShowsItsAim)
+/// A skill pressed on its card and dragged out while the skill lesson's line holds the fight begins no aim and casts
+/// nothing: it is a tap on the line that slid, which reads it, and the fight goes on. The skill was cast under the
+/// line, and the fight stood still under it until the line was tapped, as if the game hung.
+TEST_F(FirstBattle, ASkillDraggedUnderTheSkillLessonReadsItAndCastsNothing)
 {
     const auto aim = SkillCastManager::Instance();
     const auto dragged = DragTavisSkillAside([&] {
-        const auto hero = ActorManager::GetPartyMember(Tavi);
         player.Step(3);
-        EXPECT_TRUE(aim->IsStartCast()) << "the press began the aim";
-        EXPECT_TRUE(aim->IsShowCastIndicator()) << "the aim is drawn while the finger drags";
-        const auto dummy = hero->targetController();
-        ASSERT_TRUE(dummy);
-        const Vector3 under = aim->GetDummyPosition(hero->position() + AsideOfTheParty);
-        EXPECT_LT(Vector3::Distance(dummy->position().WithY(0), under.WithY(0)), 0.5f)
-            << "the ring is under the finger";
-        player.Screenshot("tutorial/aim-held");
+        EXPECT_FALSE(aim->IsStartCast()) << "the press under the line began the aim";
+        player.Screenshot("tutorial/skill-dragged-under-the-lesson");
     });
     ASSERT_TRUE(dragged);
-    player.Step(30);
+    player.Step(2);
+    EXPECT_NE(tutor.DialogText(), "STRING_TUTO_SKILL") << "the line stays up over the stopped fight";
+    EXPECT_FALSE(EngineManager::isTimeStopped()) << "the fight stays stopped";
     EXPECT_FALSE(aim->IsStartCast());
+    EXPECT_EQ(dragged->GetReservedSkill(), 0) << "the skill was cast under the line";
+    EXPECT_FALSE(dragged->isActiveSkillCasting()) << "the skill was cast under the line";
+    // Once the line is read, the same press and drag aims the skill.
+    tutor.AimSkill(Tavi);
 }
 
-/// A skill dragged from its card in the skill lesson and given up by the back key while the finger still holds it
-/// leaves no aim drawn once the finger lets go, and casts nothing: the aim stayed drawn at the window's corner until
-/// the next drag.
+/// A skill dragged from its card once the skill lesson is read, and given up by the back key while the finger still
+/// holds it, leaves no aim drawn once the finger lets go, and casts nothing: the aim stayed drawn at the window's
+/// corner until the next drag.
 TEST_F(FirstBattle, TheBackKeyDuringADraggedAimTakesTheAimOffTheField)
 {
     const auto aim = SkillCastManager::Instance();
-    const auto hero = DragTavisSkillAside([&] {
+    ReachTheSkillLesson();
+    tutor.Read("STRING_TUTO_SKILL", "skill");
+    const auto hero = ActorManager::GetPartyMember(Tavi);
+    const auto button = tutor.SkillButton(Tavi, 1);
+    ASSERT_TRUE(hero && button);
+    const Vector2 from = Canvas::ScreenRectOf(*button).center();
+    const Vector2 to = Tutor::OnScreen(hero->position() + AsideOfTheParty);
+    player.DragBetween(from, to, 10 * World::FrameSeconds, [&] {
         player.Step(3);
         ASSERT_TRUE(aim->IsStartCast()) << "the press began the aim";
         player.Back();
         player.Step(2);
     });
-    ASSERT_TRUE(hero);
     player.Step(3);
     player.Screenshot("tutorial/aim-given-up-by-the-back-key");
     EXPECT_FALSE(aim->IsStartCast()) << "the aim outlived the back key and the release";

@@ -219,12 +219,12 @@ void UIDialogScreen::HideBoxes() const
 
 void UIDialogScreen::OnDragBeginGround()
 {
-    // Mends a skill pressed on its card under a lesson's line: the line's catcher took the press, and no aim showed.
-    if (m_pressPoint && BeginSkillDragAt(*m_pressPoint))
-        return;
     // Mended: a tap on the box that slid as far as a drag's start led the party to the ground under the box.
-    m_bDragFromBox = m_pressPoint && IsOnBox(*m_pressPoint);
-    if (m_bDragFromBox)
+    // Mended: a skill pressed on its card and dragged under a lesson's line, which holds the fight until it is read,
+    // was cast there, and the fight stayed stopped under the line; the line blocks the cards as it blocks the field, so
+    // the press is a tap on the line that slid, which reads it, and the skill is pressed once the fight goes on.
+    m_bTapThatSlid = m_pressPoint && (IsOnBox(*m_pressPoint) || IsOnASkill(*m_pressPoint));
+    if (m_bTapThatSlid)
         return;
     if (const auto control = UIControlHUD::currentControlHUD) {
         control->OnPonitDownBackgroud();
@@ -232,17 +232,15 @@ void UIDialogScreen::OnDragBeginGround()
     }
 }
 
-bool UIDialogScreen::BeginSkillDragAt(Vector2 point)
+bool UIDialogScreen::IsOnASkill(Vector2 point)
 {
     for (const auto& card : SceneManager::FindComponents<UICharacterControl>()) {
         if (!card->node()->activeInHierarchy())
             continue;
         for (const int slot : {1, 2}) {
             const auto button = card->node()->FindDescendant(Format("Skill{0}", slot));
-            if (!button || !button->activeInHierarchy() || !Canvas::ScreenRectOf(*button).Contains(point))
-                continue;
-            slot == 1 ? card->OnBeginDragSkill_1() : card->OnBeginDragSkill_2();
-            return true;
+            if (button && button->activeInHierarchy() && Canvas::ScreenRectOf(*button).Contains(point))
+                return true;
         }
     }
     return false;
@@ -260,7 +258,7 @@ bool UIDialogScreen::IsOnBox(Vector2 point) const
 
 void UIDialogScreen::OnDragGround()
 {
-    if (m_bDragFromBox)
+    if (m_bTapThatSlid)
         return;
     if (const auto control = UIControlHUD::currentControlHUD)
         control->OnDragBackground();
@@ -268,12 +266,12 @@ void UIDialogScreen::OnDragGround()
 
 void UIDialogScreen::OnDragEndGround()
 {
-    const bool fromBox = std::exchange(m_bDragFromBox, false);
-    if (const auto control = UIControlHUD::currentControlHUD; control && !fromBox)
+    const bool tapped = std::exchange(m_bTapThatSlid, false);
+    if (const auto control = UIControlHUD::currentControlHUD; control && !tapped)
         control->OnDragEnd();
     // The drag is the answer to the line, even before its text has typed itself out.
     // Mended: a drag held as the line came read it away unseen at its release, whether or not the line asked for one.
-    if (m_isLineDelayed || !PressedSinceTheLineShowed() || !(fromBox || m_bAnsweredByDrag))
+    if (m_isLineDelayed || !PressedSinceTheLineShowed() || !(tapped || m_bAnsweredByDrag))
         return;
     m_fNarrationTime = 0;
     OnClickNext();

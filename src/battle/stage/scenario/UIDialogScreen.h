@@ -199,8 +199,8 @@ public:
     void OnTapNext();
     /// A drag across the screen while a line shows is the player doing what a line may ask (leading the party): it
     /// reaches the battle's controls, and its end closes a line that asks for it, so that the paused fight goes on.
-    /// A drag that began on a box is a tap that slid, and closes any line. Only a drag pressed after the line showed
-    /// answers it.
+    /// A drag that began on a box or on a hero's skill is a tap that slid, and closes any line. Only a drag pressed
+    /// after the line showed answers it.
     void OnDragBeginGround();
     void OnDragGround();
     void OnDragEndGround();
@@ -244,8 +244,8 @@ private:
     Routine CoDelayLine(std::string szPortraitPath, std::string szName, std::string szDialog, EventOn onClickNext,
                         TYPE eType, float fDelay);
     void SetNarration(std::string_view szDialog);
-    /// Begins the aim of the skill whose button on a hero's card lies under `point`, if one does.
-    static bool BeginSkillDragAt(Vector2 point);
+    /// Whether a skill's button on a hero's card lies under the screen point.
+    static bool IsOnASkill(Vector2 point);
     /// Whether the finger of the drag or tap under way went down after the line showed.
     bool PressedSinceTheLineShowed() const;
     /// Whether a finger that lifts in this frame went down on the screen after the line showed: the finger of the tap,
@@ -283,8 +283,9 @@ private:
     int64_t m_pressFrame = -1;
     bool m_nextAnsweredByDrag = false;
     bool m_bAnsweredByDrag = false;
-    /// Whether the drag under way began on a shown speech box: a tap that slid, which reads on and leads no one.
-    bool m_bDragFromBox = false;
+    /// Whether the drag under way began on a shown speech box or on a skill of a hero's card: a tap that slid, which
+    /// reads on, leads no one and casts nothing.
+    bool m_bTapThatSlid = false;
     int64_t m_shownFrame = -1;
     /// The frame in which each finger that is down on the shown screen went down on it, by finger.
     Dictionary<int, int64_t> m_tapPressFrames;
