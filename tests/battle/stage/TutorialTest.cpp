@@ -174,6 +174,43 @@ TEST_F(Tutorial, ADialogGivenAReachWaitsForItsEnemiesNearTheLeader)
     EXPECT_TRUE(UITutorialCanvas::isActiveCanvas()) << "both stand within 12 metres";
 }
 
+/// A dialog that waits for three enemies in reach of the leader comes for fewer where fewer are left alive, as when one
+/// of a wave of three fell first, but not for a lone one of a wave that more will follow: it waited for three that were
+/// no longer there, and held every later line.
+TEST_F(Tutorial, ADialogWaitingForThreeEnemiesInReachComesForTheOnesLeft)
+{
+    constexpr float Reach = 4.5f;
+    struct Case {
+        int near, far, fallen;
+        bool comes;
+    };
+    const Case cases[] = {
+        {3, 0, 0, true}, {2, 1, 0, false}, {2, 0, 1, true}, {1, 0, 2, false}, {3, 1, 0, true}, {0, 0, 3, false},
+    };
+    ActorManager::SetPartyLeader(hero, true);
+    TutorialManager::InitTutorial(STEP::FIRST_COMBAT);
+    for (const auto& [near, far, fallen, comes] : cases) {
+        auto dialog = Dialog(UITutorialCanvas::ScreenDialogBox);
+        dialog->m_fEnemyReach = Reach;
+        dialog->m_iEnemiesInReach = 3;
+        Run({dialog});
+        List<Handle<ActorController>> monsters;
+        for (int i = 0; i < near + fallen; ++i)
+            monsters.Add(arena.AddMonster(Arena::Gloop, {float(i) - 2, 0, -4}));
+        for (int i = 0; i < far; ++i)
+            monsters.Add(arena.AddMonster(Arena::Gloop, {float(i), 0, 12}));
+        for (int i = 0; i < fallen; ++i)
+            monsters[near + i]->Die();
+        arena.world.Step();
+        EXPECT_EQ(UITutorialCanvas::isActiveCanvas(), comes)
+            << near << " in reach, " << far << " farther off, " << fallen << " fallen";
+        ActorManager::ClearEnemies();
+        if (const auto canvas = UITutorialCanvas::CurrentCanvas())
+            canvas->m_dialog()->isActive(false);
+        arena.world.Step();
+    }
+}
+
 /// The first battle's waits count the frames: begun after a stall inside a frame, neither the pause after a lost battle
 /// nor the count-down of its end trigger lasts the stall's time too.
 TEST_F(Tutorial, ThePauseAfterTheBattleCountsTheFramesNotAStall)

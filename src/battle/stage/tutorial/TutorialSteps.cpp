@@ -5,6 +5,8 @@
 #include "battle/combat/SkillObject.h"
 #include "battle/combat/aiming/SkillCastManager.h"
 #include "battle/stage/StageContext.h"
+#include "battle/stage/maps/MapManager.h"
+#include "battle/stage/maps/SceneMonsters.h"
 #include "battle/stage/tutorial/TutorialManager.h"
 #include "battle/stage/tutorial/UITutorialCanvas.h"
 #include "hud/UIControlHUD.h"
@@ -82,10 +84,22 @@ bool TutorialDialog::HasItsEnemiesInReach() const
     const Handle<ActorController> leader = ActorManager::partyLeader();
     if (m_fEnemyReach <= 0 || !leader)
         return true;
+    const auto alive = [](Handle<ActorController> enemy) { return enemy && !enemy->IsDead(); };
     const auto inReach = [&](Handle<ActorController> enemy) {
-        return enemy && !enemy->IsDead() && Vector3::Distance(enemy->position(), leader->position()) <= m_fEnemyReach;
+        return alive(enemy) && Vector3::Distance(enemy->position(), leader->position()) <= m_fEnemyReach;
     };
-    return ActorManager::enemies().CountIf(inReach) >= m_iEnemiesInReach;
+    return ActorManager::enemies().CountIf(inReach) >= EnemiesAwaited(ActorManager::enemies().CountIf(alive));
+}
+
+int TutorialDialog::EnemiesAwaited(int alive) const
+{
+    // Mended: where fewer were left alive than the line waits for, as when one of a wave of three fell before they
+    // came up, the line waited for ever, or until the next wave, and held every later line with it. It waits for all
+    // that are left, two at least while more are still to come, and one where the last wave has come: a lone monster
+    // left of a wave that more will follow is no monsters at the back.
+    constexpr int WhileMoreComeAtLeast = 2;
+    const bool moreToCome = !SceneMonsters::IsLastMonsters(MapManager::Instance()->currentSceneIndex());
+    return Math::Min(m_iEnemiesInReach, Math::Max(alive, moreToCome ? WhileMoreComeAtLeast : 1));
 }
 
 void TutorialDialog::ActiveDialog()

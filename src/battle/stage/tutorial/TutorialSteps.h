@@ -35,12 +35,14 @@ public:
     std::string m_szText;
     List<ScenarioAction> m_arAction;
     /// Where above 0, the dialog also waits for `m_iEnemiesInReach` living enemies at most this many metres from the
-    /// party's leader, so that a line about the monsters speaks of ones in sight.
+    /// party's leader, so that a line about the monsters speaks of ones in sight; for fewer where fewer are left.
     float m_fEnemyReach = 0;
     int m_iEnemiesInReach = 0;
 
 private:
     bool HasItsEnemiesInReach() const;
+    /// How many enemies in reach it waits for, of so many left alive.
+    int EnemiesAwaited(int alive) const;
 };
 
 /// A row of dialogs. An index outside it is ignored.
