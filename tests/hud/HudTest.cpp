@@ -626,7 +626,7 @@ TEST_F(HudBattle, TheTopRowsCaptionsStandClearOfTheEventBuffs)
                 continue;
             ++captions;
             const Rect words = Canvas::ScreenRectOf(*caption->node());
-            const Rect spaced(words.x - Gap, words.y - Gap, words.width + 2 * Gap, words.height + 2 * Gap);
+            const Rect spaced = words.WithRoomAround(Gap);
             for (const auto& buff : lit)
                 EXPECT_FALSE(spaced.Overlaps(Canvas::ScreenRectOf(*buff)))
                     << "\"" << caption->text() << "\" touches " << buff->path();
@@ -1015,7 +1015,7 @@ TEST_F(HudBattle, ACrowdsBarsHoldTheirPlacesWhileHeroesWalkUnderThem)
                     }
                     // Where it stood last frame, give or take its fighter's sway, now meets another's bar or the
                     // HUD's pieces, or it goes back over its head or to its place in the crowd without the heroes.
-                    const Rect swayed(last.x - Drift, last.y - Drift, last.width + 2 * Drift, last.height + 2 * Drift);
+                    const Rect swayed = last.WithRoomAround(Drift);
                     List<Rect> keptOff = UIIngameHUD::FloorsOnScreen();
                     keptOff.AddRange(UIIngameHUD::BarCeilingsOnScreen());
                     for (const Rect& other : shown) {
@@ -1362,8 +1362,7 @@ List<DrawnLabel> DrawnTextsOf(const Handle<UIActorFloating>& floating)
             const Rect lines(box.min() + Vector2::Scale(ink.min() - own.min(), scale),
                              Vector2::Scale(ink.size(), scale));
             const float outline = label->outline() * scale.x;
-            drawn.Add(
-                {text, label->plainText(), Rect(lines.x - outline, lines.y, lines.width + 2 * outline, lines.height)});
+            drawn.Add({text, label->plainText(), lines.WithRoomAround({outline, 0})});
         }
     }
     return drawn;

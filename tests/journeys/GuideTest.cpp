@@ -141,7 +141,7 @@ std::optional<Rect> FreePlace(const Vector2& size, const List<Rect>& parts, cons
     }
     const auto free = [&](const Rect& place) {
         return !parts.Exists([&](const Rect& part) {
-            const Rect shared = place.Intersection({part.x - gap, part.y, part.width + 2 * gap, part.height});
+            const Rect shared = place.Intersection(part.WithRoomAround({gap, 0}));
             return shared.width > Rounding && shared.height > Rounding;
         });
     };
@@ -368,8 +368,7 @@ bool HandCoversSomethingElse(const UITutorialGuidePointer& pointer, std::string&
         if (plate == target || !words || Text::Trim(words->plainText()).empty())
             continue;
         const Rect seen = SeenRect(*plate);
-        const Rect shared = hand.Intersection(
-            {seen.x - Outline, seen.y - Outline, seen.width + 2 * Outline, seen.height + 2 * Outline});
+        const Rect shared = hand.Intersection(seen.WithRoomAround(Outline));
         if (!Inside(seen, control) && shared.width > Rounding && shared.height > Rounding) {
             covered = "the plate of \"" + words->plainText() + "\"";
             return true;
@@ -1471,7 +1470,7 @@ TEST_F(Journey, AQuestNoticeAndAGuidesLineLeaveEachOtherInSight)
                 << " overlap";
         }
         constexpr float Apart = 2;
-        const Rect around{strip.x - Apart, strip.y - Apart, strip.width + 2 * Apart, strip.height + 2 * Apart};
+        const Rect around = strip.WithRoomAround(Apart);
         const Rect box = Canvas::ScreenRectOf(*pointer->m_transBox);
         EXPECT_FALSE(around.Overlaps(box))
             << shape << ": the notice " << Describe(strip) << " touches the line's box " << Describe(box);

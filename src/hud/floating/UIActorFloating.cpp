@@ -637,7 +637,7 @@ TextsSeen TextsOnScreen(const Node& root)
         // The lines hold their outline above and below; at their ends it reaches past them.
         const float outline = label->outline() * scale.x;
         const Rect lines(box.min() + Vector2::Scale(ink.min() - own.min(), scale), Vector2::Scale(ink.size(), scale));
-        seen.letters.Add(Rect(lines.x - outline, lines.y, lines.width + 2 * outline, lines.height));
+        seen.letters.Add(lines.WithRoomAround({outline, 0}));
     }
     return seen;
 }

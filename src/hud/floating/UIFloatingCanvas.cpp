@@ -424,8 +424,7 @@ Rect UIFloatingCanvas::ClearOf(const TextsFrame& frame, const Number& number, Wa
     Rect rect = from;
     const auto pass = [&](const Rect& other, float sides) {
         // Mended: two neighbours' numbers set one on the other's edge were drawn over one another by a rounding.
-        if (!Rect(rect.x - sides, rect.y - TouchPixels, rect.width + 2 * sides, rect.height + 2 * TouchPixels)
-                 .Overlaps(other))
+        if (!rect.WithRoomAround({sides, TouchPixels}).Overlaps(other))
             return false;
         const Rect was = rect;
         switch (way) {

@@ -37,6 +37,13 @@ struct Rect {
     Rect Intersection(const Rect& other) const;
     /// The least rect that holds both.
     Rect Union(const Rect& other) const;
+    /// The same rect, `room.x` larger on its left and right and `room.y` on its top and foot.
+    constexpr Rect WithRoomAround(Vector2 room) const
+    {
+        return {x - room.x, y - room.y, width + 2 * room.x, height + 2 * room.y};
+    }
+    /// The same rect, `room` larger on every side.
+    constexpr Rect WithRoomAround(float room) const { return WithRoomAround(Vector2(room, room)); }
 
     friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };

@@ -293,12 +293,6 @@ bool HoldsWords(const Node& picture)
     return label && InkOnScreen(*label);
 }
 
-/// The same rect, `room` larger on every side.
-Rect WithRoomAround(const Rect& rect, float room)
-{
-    return {rect.x - room, rect.y - room, rect.width + 2 * room, rect.height + 2 * room};
-}
-
 /// Whether a node stands in the popups' layer, over the windows.
 bool IsOverAPopup(const Node& node)
 {
@@ -586,7 +580,7 @@ void UITutorialGuidePointer::Place(const Node& target)
     // pieces bar below it. A large card keeps of its marks the plates of words on its edge, which read with their
     // words, with a little room around them, as the hand's outline is drawn past its measure: mended, at 1280x720 the
     // hand for the first stage lay over the end of its tile's Bonus tag beside the word.
-    const Rect within = WithRoomAround(onScreen, EdgeRoundingPixels);
+    const Rect within = onScreen.WithRoomAround(EdgeRoundingPixels);
     for (const Handle<Image>& image : target.GetComponentsInChildren<Image>()) {
         const Rect place = Canvas::ScreenRectOf(*image->node());
         const bool mark = place.width < onScreen.width / 2 || place.height < onScreen.height / 2;
@@ -596,7 +590,7 @@ void UITutorialGuidePointer::Place(const Node& target)
         if (saysWhat)
             shown.Add(place);
         else if (HoldsWords(*image->node()))
-            shown.Add(WithRoomAround(place, handNow.width * PlateRoom));
+            shown.Add(place.WithRoomAround(handNow.width * PlateRoom));
     }
     // Over a popup the hand keeps off its body's stats and wells too, where another side leaves them in sight: it
     // pointed down onto the refinery's stats above its OK.
