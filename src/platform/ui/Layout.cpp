@@ -22,14 +22,16 @@ float Gaps(size_t count, float gap)
     return count > 1 ? static_cast<float>(count - 1) * gap : 0;
 }
 
-/// The gaps between the children along the axis; a hair-long spacer takes none, where the final reward's two spacers
-/// cost their gaps across the guide's foot and its words shrank by them.
+/// How many of the children take part in the line along the axis, and so stand a gap apart.
+size_t TakingPart(const std::vector<LayoutBox>& flow, int along)
+{
+    return static_cast<size_t>(
+        std::ranges::count_if(flow, [along](const LayoutBox& child) { return !child.LeavesOut(along); }));
+}
+
 float GapsAlong(const std::vector<LayoutBox>& flow, int along, float gap)
 {
-    size_t spaced = 0;
-    for (const LayoutBox& child : flow)
-        spaced += child.IsHairOn(along) ? 0 : 1;
-    return Gaps(spaced, gap);
+    return Gaps(TakingPart(flow, along), gap);
 }
 
 float ShareBefore(Justify justify)
@@ -353,17 +355,18 @@ void LineLayout::ArrangeAlong(LayoutBox& box, int along) const
     float spare = room;
     for (const LayoutBox& child : box.flow)
         spare -= child.size[along];
-    const bool spreads = m_justify == Justify::Between && box.flow.size() > 1 && spare > 0;
-    const float gap = m_gap + (spreads ? spare / static_cast<float>(box.flow.size() - 1) : 0);
+    const size_t takingPart = TakingPart(box.flow, along);
+    const bool spreads = m_justify == Justify::Between && takingPart > 1 && spare > 0;
+    const float gap = m_gap + (spreads ? spare / static_cast<float>(takingPart - 1) : 0);
 
     float offset = m_padding.Before(along) + spare * ShareBefore(m_justify);
-    bool afterSpaced = false;
+    bool afterOne = false;
     for (LayoutBox& child : box.flow) {
-        const bool spaced = !child.IsHairOn(along);
-        offset += spaced && afterSpaced ? gap : 0;
+        const bool takesPart = !child.LeavesOut(along);
+        offset += takesPart && afterOne ? gap : 0;
         child.offset[along] = offset;
         offset += child.size[along];
-        afterSpaced = afterSpaced || spaced;
+        afterOne = afterOne || takesPart;
     }
 }
 
@@ -746,7 +749,7 @@ REFLECT(LayoutItem, Component)
 {
     FIELDS(m_grow, m_growWhenTall, m_growWhenTallFromHeight, m_heightWhenTall, m_minWidth, m_minHeight, m_maxWidth,
            m_maxHeight, m_maxHeightWhenTall, m_maxWidthWhenTall, m_maxHeightPerWidth, m_ignoreLayout, m_keepWithin,
-           m_givesWay, m_keepsToContent, m_tallFromHeight);
+           m_givesWay, m_keepsToContent, m_tallFromHeight, m_spaces);
 }
 
 void LayoutItem::grow(float value)
@@ -819,6 +822,11 @@ void LayoutItem::givesWay(bool value)
 void LayoutItem::keepsToContent(bool value)
 {
     Change(*this, m_keepsToContent, value);
+}
+
+void LayoutItem::spaces(Spaces value)
+{
+    Change(*this, m_spaces, value);
 }
 
 REFLECT(SizeFitter, Component)

@@ -26,6 +26,10 @@ struct Padding {
 ENUM(Align, Stretch, Start, Center, End);
 /// Where children stand along a row or column when room is left over.
 ENUM(Justify, Start, Center, End, Between);
+/// The axes along which a node takes part in a row or column. Along an axis that it leaves out, it has no length and
+/// no gap beside it, as a spacer that keeps a stacked row's parts apart is nothing while the row stands them side by
+/// side.
+ENUM(Spaces, Both, Horizontal, Vertical);
 
 /// Places its node's shown children. A child keeps the size it was given; on an axis where that is 0, it takes the
 /// size of its content. A child that is anchored anywhere but the centre is left to its anchors.
@@ -426,6 +430,12 @@ public:
     /// frame stood empty around a stage that keeps to its shape. Else it takes all that it is given.
     bool keepsToContent() const { return m_keepsToContent; }
     void keepsToContent(bool value);
+    /// The axes along which it takes part in its row or column, as a spacer whose room counts only while its row
+    /// stacks: along the other it has no length, nor a gap beside it.
+    Spaces spaces() const { return m_spaces; }
+    void spaces(Spaces value);
+    /// Whether it leaves the axis out.
+    bool LeavesOut(int axis) const { return m_spaces != Spaces::Both && (m_spaces == Spaces::Vertical) != (axis == 1); }
     /// A node that takes a canvas wider than tall but at least this many units high for a tall one: its settings for a
     /// tall canvas, and its own row's stacking when tall, hold there too, as a 4:3 screen's 960 units give the first
     /// series' crew two lines beside a larger robot, where a 16:9 screen's 720 keep them in one. 0 takes only a canvas
@@ -455,6 +465,7 @@ private:
     bool m_givesWay = false;
     bool m_keepsToContent = false;
     float m_tallFromHeight = 0;
+    Spaces m_spaces = Spaces::Both;
 };
 
 /// Gives its node the size of its content, whatever size it was given. Labels and layouts without a size need none.

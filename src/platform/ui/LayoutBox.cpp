@@ -241,7 +241,7 @@ int LayoutBox::JustifiedAlong(int axis) const
 
 float LayoutBox::Grow(int axis) const
 {
-    if (!m_item || HasOwnSize(axis))
+    if (!m_item || HasOwnSize(axis) || m_item->LeavesOut(axis))
         return 0;
     if (m_item->growWhenTall() < 0)
         return m_item->grow();
@@ -281,15 +281,15 @@ bool LayoutBox::HasOwnSize(int axis) const
     return !IsStretched(axis) && OwnLength(axis) > 0 && !(m_sizeFitter && m_sizeFitter->Fits(axis));
 }
 
-bool LayoutBox::IsHairOn(int axis) const
+bool LayoutBox::LeavesOut(int axis) const
 {
-    constexpr float Hair = 1;
-    return !m_graphic && flow.empty() && anchored.empty() &&
-           Limited(axis, std::numeric_limits<float>::infinity()) <= Hair;
+    return m_item && m_item->LeavesOut(axis);
 }
 
 float LayoutBox::Limited(int axis, float length) const
 {
+    if (LeavesOut(axis))
+        return 0;
     if (HasOwnSize(axis))
         return length;
     if (const float most = m_item ? m_item->MaxLengthOn(axis, IsOnTallCanvas()) : 0; most > 0)

@@ -40,9 +40,8 @@ struct LayoutBox {
     float OwnLength(int axis) const;
     /// `length` within the limits of its `LayoutItem`.
     float Limited(int axis, float length) const;
-    /// Whether it draws and holds nothing and stands no longer than a hair on the axis: a spacer that a line keeps
-    /// from taking room there, and which takes no gap there either.
-    bool IsHairOn(int axis) const;
+    /// Whether its `LayoutItem` leaves the axis out: it has no length there, nor a gap beside it in a line.
+    bool LeavesOut(int axis) const;
     /// The size of the canvas that the node stands on; nothing where it stands on none.
     Vector2 CanvasSize() const;
     /// Whether that canvas is taller than wide.

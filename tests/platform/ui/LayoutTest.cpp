@@ -811,15 +811,15 @@ TEST_F(UiLayout, ARowThatStacksWhenShortStacksOnlyWhereItsChildrenDoNotFitSideBy
     }
 }
 
-/// Spacers held to a hair's width take no gap beside the children while the row stands them side by side, where each
-/// cost its gap and the children shrank by it, and keep their gaps and grow between them once it stacks.
-TEST_F(UiLayout, AHairWideSpacerTakesNoGapSideBySideAndSpacesAStackedRow)
+/// Spacers that space a row only up and down have no width, nor a gap beside them, while the row stands its children
+/// side by side, also where it spreads them apart, and keep their gaps and grow between the children once it stacks.
+TEST_F(UiLayout, ASpacerOfOneAxisIsNothingAlongTheOther)
 {
-    const auto column = Make<ColumnLayout>(screen, {402, 300});
+    const auto column = Make<ColumnLayout>(screen, {400, 300});
     const auto row = Make<RowLayout>(column->node(), {0, 200});
     row->stacksWhenShort(true);
     row->gap(10);
-    const auto addSpacer = [&] { MakeGrowing(row->node(), 1)->maxSize({1, 0}); };
+    const auto addSpacer = [&] { MakeGrowing(row->node(), 1)->spaces(Spaces::Vertical); };
     Make<Image>(row->node(), {200, 40});
     addSpacer();
     Make<Image>(row->node(), {100, 40});
@@ -833,7 +833,11 @@ TEST_F(UiLayout, AHairWideSpacerTakesNoGapSideBySideAndSpacesAStackedRow)
             found.push_back({place[axis], place[axis + 2]});
         return found;
     };
-    EXPECT_THAT(spans(0), ElementsAre(Span{0, 200}, Span{200, 1}, Span{211, 100}, Span{311, 1}, Span{322, 80}));
+    EXPECT_THAT(spans(0), ElementsAre(Span{0, 200}, Span{200, 0}, Span{210, 100}, Span{310, 0}, Span{320, 80}));
+
+    row->justify(Justify::Between);
+    column->node()->sizeDelta({440, 300});
+    EXPECT_THAT(spans(0), ElementsAre(Span{0, 200}, Span{200, 0}, Span{230, 100}, Span{330, 0}, Span{360, 80}));
 
     column->node()->sizeDelta({250, 300});
     EXPECT_THAT(spans(1), ElementsAre(Span{0, 40}, Span{50, 20}, Span{80, 40}, Span{130, 20}, Span{160, 40}));
