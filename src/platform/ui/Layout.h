@@ -378,12 +378,6 @@ public:
     /// larger share only where the screen has the height to spare; 0 holds on every tall canvas.
     float growWhenTallFromHeight() const { return m_growWhenTallFromHeight; }
     void growWhenTallFromHeight(float value);
-    /// The grow on a canvas of that shape and height.
-    float GrowOn(bool tallCanvas, float canvasHeight) const
-    {
-        const bool tallEnough = tallCanvas && canvasHeight >= m_growWhenTallFromHeight;
-        return tallEnough && m_growWhenTall >= 0 ? m_growWhenTall : m_grow;
-    }
     /// On a canvas taller than wide, the height in place of the one the node was given, as a list of a wide screen's
     /// height stands as long as what it holds on a tall one: 0 gives it none, so that it takes its content's. Below 0
     /// keeps the given height there too.

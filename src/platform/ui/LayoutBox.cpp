@@ -243,9 +243,9 @@ float LayoutBox::Grow(int axis) const
 {
     if (!m_item || HasOwnSize(axis) || m_item->LeavesOut(axis))
         return 0;
-    if (m_item->growWhenTall() < 0)
-        return m_item->grow();
-    return m_item->GrowOn(IsOnTallCanvas(), CanvasSize().y);
+    const bool growsAsTall =
+        m_item->growWhenTall() >= 0 && IsOnTallCanvas() && IsOnCanvasFrom(m_item->growWhenTallFromHeight(), true);
+    return growsAsTall ? m_item->growWhenTall() : m_item->grow();
 }
 
 Vector2 LayoutBox::CanvasSize() const
@@ -256,9 +256,7 @@ Vector2 LayoutBox::CanvasSize() const
 bool LayoutBox::IsOnTallCanvas() const
 {
     const Vector2 size = CanvasSize();
-    if (size.y > size.x)
-        return true;
-    return m_item && m_item->tallFromHeight() > 0 && size.y >= m_item->tallFromHeight();
+    return size.y > size.x || (m_item && IsOnCanvasFrom(m_item->tallFromHeight(), false));
 }
 
 bool LayoutBox::IsStretched(int axis) const
