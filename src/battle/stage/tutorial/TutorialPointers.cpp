@@ -1171,8 +1171,10 @@ List<Rect> UITutorialGuidePointer::Subject(const Node& target) const
     // A step of a popup's list that the list has scrolled out of its view is out of sight: the guide's rows below its
     // list, under the band that the popup keeps at its foot for the line, held the line off the band.
     const Node* lists = window && IsOverAPopup(*window) ? window.get() : nullptr;
-    // A grid of entries that come and go as the player acts, as the team's combos as heroes are placed, is in sight
-    // whole: on a tall screen the team's line lay over the combos' line beside its one combo, where the next stood.
+    // Every grid that a subject holds is in sight whole, its room beside its entries too, as far as the masks within
+    // the subject show it: a grid's entries may come and go as the player acts, as the team's combos as heroes are
+    // placed, and on a tall screen the team's line lay over the combos' line beside its one combo, where the next
+    // stood.
     const auto add = [&](const Node& node) {
         AddShownParts(node, screen, parts, lists);
         for (const Handle<UIGridRoot>& grid : node.GetComponentsInChildren<UIGridRoot>()) {
