@@ -1193,6 +1193,10 @@ TEST_F(HudBattle, CrowdedFightersNumbersStandClearOfEachOthersNumbersAndBars)
 /// rest and of the HUD's pieces along the bottom.
 TEST_F(HudBattle, NumbersOfATightCrowdStandClearOfOneAnother)
 {
+    // A boss's number holds its place over a neighbour's that comes onto it for no more frames than this.
+    constexpr int HoldFramesAtMost = 3;
+    // The frames over which the numbers settle once the last blow has fallen: 0.3 seconds.
+    constexpr int SettlingFrames = 18;
     HoldTheMonstersAlive();
     const List<Handle<ActorController>> enemies = ActorManager::enemies();
     /// From the first, in metres across the view and away from the camera, as the rift's crowd stands.
@@ -1200,6 +1204,8 @@ TEST_F(HudBattle, NumbersOfATightCrowdStandClearOfOneAnother)
     ASSERT_GE(enemies.size(), std::size(crowd));
     const Vector3 front = enemies[0]->position();
     const Vector3 start = camera->node()->position();
+    // For how many frames in a row, at the most, a boss's number has held its place over what came onto it.
+    int longestHold = 0;
     const auto clear = [&](int width, int height) {
         // Within half a pixel.
         const Rect window(-0.5f, -0.5f, float(width) + 1, float(height) + 1);
@@ -1213,6 +1219,18 @@ TEST_F(HudBattle, NumbersOfATightCrowdStandClearOfOneAnother)
                 floatings.Add(bars->FloatingOf(enemies[int(i)]));
             }
             BringHeadTo(enemies[0], spot);
+            const auto step = [&] {
+                arena.world.Step();
+                for (const Handle<UIActorFloating>& floating : floatings) {
+                    if (floating->showsBossGauge()) {
+                        for (const auto& shown : floating->textsShown()) {
+                            EXPECT_LE(shown.text->coveredFrames(), HoldFramesAtMost)
+                                << "a boss's number holds its place over what came onto it";
+                            longestHold = std::max(longestHold, shown.text->coveredFrames());
+                        }
+                    }
+                }
+            };
             // Hit in turn, a frame apart, as a party's blows and heals fall on a crowd: a blow with a bonus, a heal,
             // a critical hit.
             for (int round = 0; round < 3; ++round) {
@@ -1223,10 +1241,11 @@ TEST_F(HudBattle, NumbersOfATightCrowdStandClearOfOneAnother)
                     else
                         enemy->onDamage.Raise(nullptr, round == 0 ? 4019.0f : 63503.0f, round == 0 ? 928.0f : 0,
                                               round == 2, false, "");
-                    arena.world.Step();
+                    step();
                 }
             }
-            arena.world.RunSeconds(0.3f);
+            for (int frame = 0; frame < SettlingFrames; ++frame)
+                step();
             const List<Rect> ceilings = UIIngameHUD::BarCeilingsOnScreen();
             for (size_t i = 0; i < std::size(crowd); ++i) {
                 for (const Rect& number : floatings[int(i)]->TextsDrawnOnScreen()) {
@@ -1260,6 +1279,9 @@ TEST_F(HudBattle, NumbersOfATightCrowdStandClearOfOneAnother)
         camera->node()->position(start);
     };
     player.ScreenshotShapes("", {{432, 768}, {720, 1280}, {1024, 768}, {1280, 720}, {2560, 1080}}, clear);
+    // The crowd's numbers keep coming onto the boss's, which holds its place faint for as long as it may and is then
+    // let go, where one held for good lay over theirs.
+    EXPECT_EQ(longestHold, HoldFramesAtMost) << "the crowd brings no number onto the boss's for long";
 }
 
 /// Two neighbours hit at once by blows close in value, as the robot's pairs of hits fall: where the second number
