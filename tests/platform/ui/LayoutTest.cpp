@@ -675,6 +675,10 @@ TEST_F(UiLayout, ARowStacksAndAColumnGoesBesideOnACanvasNarrowerThanTheirWidthTa
     wideTallRow->stackWhenTallFrom(960);
     const auto highRow = Make<RowLayout>(screen, {300, 200});
     highRow->stackFromHeight(900);
+    const auto asHighRow = Make<RowLayout>(screen, {300, 200});
+    asHighRow->stackFromHeight(960);
+    const auto higherRow = Make<RowLayout>(screen, {300, 200});
+    higherRow->stackFromHeight(961);
     const std::vector<Box> sideBySide{Box{0, 80, 100, 40}, Box{110, 0, 190, 200}};
     const std::vector<Box> stacked{Box{0, 0, 300, 40}, Box{0, 50, 300, 150}};
     const std::vector<Box> columnar{Box{100, 0, 100, 40}, Box{0, 50, 300, 150}};
@@ -695,7 +699,13 @@ TEST_F(UiLayout, ARowStacksAndAColumnGoesBesideOnACanvasNarrowerThanTheirWidthTa
                {sideBySide, sideBySide, stacked, sideBySide, sideBySide}},
           Case{"row stacked from a height of 900 units",
                highRow,
-               {sideBySide, sideBySide, sideBySide, sideBySide, stacked}}}) {
+               {sideBySide, sideBySide, sideBySide, sideBySide, stacked}},
+          Case{"row stacked from the canvas's height",
+               asHighRow,
+               {sideBySide, sideBySide, sideBySide, sideBySide, stacked}},
+          Case{"row stacked from a unit above the canvas's height",
+               higherRow,
+               {sideBySide, sideBySide, sideBySide, sideBySide, sideBySide}}}) {
         line->gap(10);
         Make<Image>(line->node(), {100, 40});
         MakeGrowing(line->node(), 1)->minSize({0, 30});
