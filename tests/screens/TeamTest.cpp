@@ -1215,7 +1215,6 @@ TEST_F(SeriesTeams, TheFirstSeriesChoiceShowsEveryPlaceWholeInEachShape)
     // stage, the two in the middle of the row.
     constexpr float MostEndsApartUnits = 8;
     constexpr float FilledOnA4x3Screen = 0.9f;
-    constexpr float HighCanvasUnits = 900;
     const auto robotWhole = [&](int, int) {
         const Handle<Node> robotsPlace = ByField("UIPanelKestrelSelectEvent", "m_objTitanframePlace").find()[0];
         const auto slots = robotsPlace->GetComponentsInChildren<UICharacterModel>();
@@ -1319,10 +1318,10 @@ TEST_F(SeriesTeams, TheFirstSeriesChoiceShowsEveryPlaceWholeInEachShape)
                 EXPECT_LE(Math::Abs(robot.yMin() - crew.yMin()), MostEndsApartUnits * scale) << "feet apart";
             }
             // A 4:3 screen's crew and robot fill the room between the series and the choice, where one line of
-            // places 230 pixels high stood in the middle of 490 at 1024x768. A window narrower than the design's
-            // canvas, 800x600, has no room in its 800 units for two lines, and keeps the one.
+            // places 230 pixels high stood in the middle of 490 at 1024x768, and one of 215 in the middle of 323 at
+            // 800x600, whose 800 units held no two lines of places at their design's size.
             const Handle<Node> team = ByField("UIPanelKestrelSelectEvent", "m_objTeamModelRoot").find()[0];
-            if (width * 3 == height * 4 && Canvas::RootOf(*team)->node()->sizeDelta().y >= HighCanvasUnits) {
+            if (width * 3 == height * 4) {
                 const Rect room = Canvas::ScreenRectOf(*team->parent());
                 EXPECT_GE(crew.height, FilledOnA4x3Screen * room.height) << "the places stand in an empty band";
             }
@@ -1502,10 +1501,10 @@ TEST_F(SeriesTeams, EachRowsHeroesStandAtOneScaleInEveryShape)
         {Row::TeamPlaces, 1280, 720, 0.8025f},  {Row::TeamPlaces, 1024, 768, 0.8025f},
         {Row::TeamPlaces, 720, 1280, 0.8878f},  {Row::TeamPlaces, 432, 768, 0.6173f},
         {Row::TeamPlaces, 2560, 1080, 1.0867f}, {Row::EmberCrew, 1280, 720, 0.9283f},
-        {Row::EmberCrew, 1024, 768, 0.9283f},   {Row::EmberCrew, 720, 1280, 0.9867f},
+        {Row::EmberCrew, 1024, 768, 0.9510f},   {Row::EmberCrew, 720, 1280, 0.9867f},
         {Row::EmberCrew, 432, 768, 0.5280f},    {Row::EmberCrew, 2560, 1080, 0.9283f},
-        {Row::PrismCrew, 1280, 720, 0.8663f},   {Row::PrismCrew, 1024, 768, 0.8663f},
-        {Row::PrismCrew, 720, 1280, 1.5955f},   {Row::PrismCrew, 432, 768, 0.8663f},
+        {Row::PrismCrew, 1280, 720, 0.8663f},   {Row::PrismCrew, 1024, 768, 0.8895f},
+        {Row::PrismCrew, 720, 1280, 1.5955f},   {Row::PrismCrew, 432, 768, 0.8864f},
         {Row::PrismCrew, 2560, 1080, 0.8663f},
     };
     // Enough for the figures to arrive and their fits to settle.
