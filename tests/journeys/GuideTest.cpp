@@ -15,6 +15,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Control.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Mask.h"
@@ -410,6 +411,27 @@ bool FingerOnTheFace(const UITutorialGuidePointer& pointer, const Rect& control)
     return from >= length / 4 - Rounding && from <= length * 3 / 4 + Rounding;
 }
 
+/// What the step draws over the control that its hand points at, but the hand, its frame and the line's box: the
+/// step's shade lay over the whole screen and dimmed the very control that the line asks for.
+std::string DrawnOverTheControl(const UITutorialGuidePointer& pointer)
+{
+    const Rect control = Canvas::ScreenRectOf(*pointer.target());
+    const auto within = [](const Handle<Node>& node, const Handle<Node>& part) {
+        return part && node->IsChildOf(part);
+    };
+    std::string over;
+    for (const auto& graphic : pointer.node()->GetComponentsInChildren<Graphic>()) {
+        const Handle<Node> drawn = graphic->node();
+        if (!drawn->activeInHierarchy() || graphic->color().a <= 0 || within(drawn, pointer.m_rectPointer) ||
+            within(drawn, pointer.m_transBox))
+            continue;
+        const Rect shared = Canvas::ScreenRectOf(*drawn).Intersection(control);
+        if (shared.width > 1 && shared.height > 1)
+            over += " " + drawn->name();
+    }
+    return over;
+}
+
 /// The hand lies inside the control, its finger on its face, its line's box leaves the control free, and the hand
 /// covers no other control.
 /// The box leaves the hub's top bar in sight too, but over a popup, which dims the bar: on a narrow phone, whose bar
@@ -422,6 +444,7 @@ void CheckHand(const UITutorialGuidePointer& pointer, const std::string& shape)
     EXPECT_TRUE(FingerOnTheFace(pointer, target)) << shape << ": the finger " << Describe({pointer.handTip(), {0, 0}})
                                                   << " is not on the face of " << Describe(target);
     EXPECT_FALSE(BoxCovers(pointer, target)) << shape << ": the line's box covers its control";
+    EXPECT_EQ(DrawnOverTheControl(pointer), "") << shape << ": the step dims its control " << pointer.m_szTarget;
     const auto bar = SceneManager::FindComponent<UIHubTopBar>();
     const Handle<Node> popups = UIWindowManager::PopupRootTransform();
     if (bar && bar->activeInHierarchy() && !(popups && pointer.target()->IsChildOf(popups)))

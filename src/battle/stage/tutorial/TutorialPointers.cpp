@@ -56,7 +56,7 @@ REFLECT(UIMissionTutorialAutoScroll, Component)
 REFLECT(UITutorialGuidePointer, Component)
 {
     FIELDS(m_szWindowName, m_szTarget, m_iIndex, m_bGuideHero, m_bGuideSlot, m_fWaitSeconds, m_rectPointer, m_transHand,
-           m_transBox, m_transPortrait, m_szAbout, m_szRoom, m_szSpare);
+           m_transShade, m_arrShade, m_transBox, m_transPortrait, m_szAbout, m_szRoom, m_szSpare);
     METHODS(OnClickPointer, OnClickElsewhere);
 }
 
@@ -489,6 +489,7 @@ void UITutorialGuidePointer::OnEnable()
     m_fShownTime = Time::unscaledTime();
     m_target = nullptr;
     SetActiveEx(m_rectPointer, false);
+    ShadeAround(std::nullopt);
 }
 
 void UITutorialGuidePointer::OnDisable()
@@ -522,11 +523,41 @@ void UITutorialGuidePointer::OnLateUpdate()
     m_target = FindTarget();
     if (!m_target) {
         SetActiveEx(m_rectPointer, false);
+        ShadeAround(std::nullopt);
         if (Time::unscaledTime() - m_fShownTime > m_fWaitSeconds)
             GiveUp();
         return;
     }
     Place(*m_target);
+}
+
+// Mended: the shade lay over the whole screen, the control that the hand points at too, and dimmed the very button
+// that the line asks for, as the equipment's Upgrade; it covers the rest of the screen around the control.
+void UITutorialGuidePointer::ShadeAround(const std::optional<Rect>& lit)
+{
+    if (!m_transShade || m_arrShade.Count() != ShadeParts)
+        return;
+    const Rect all = m_transShade->rect();
+    Rect hole(all.min(), Vector2::zero);
+    if (lit) {
+        const auto first = Canvas::ScreenToLocal(*m_transShade, lit->min());
+        const auto second = Canvas::ScreenToLocal(*m_transShade, lit->max());
+        if (first && second)
+            hole = Rect::MinMax(Vector2::Max(Vector2::Min(*first, *second), all.min()),
+                                Vector2::Min(Vector2::Max(*first, *second), all.max()));
+    }
+    // Below the control, above it, and beside it to its left and its right.
+    const Rect parts[ShadeParts] = {Rect::MinMax(all.min(), Vector2(all.xMax(), hole.yMin())),
+                                    Rect::MinMax(Vector2(all.xMin(), hole.yMax()), all.max()),
+                                    Rect::MinMax(Vector2(all.xMin(), hole.yMin()), Vector2(hole.xMin(), hole.yMax())),
+                                    Rect::MinMax(Vector2(hole.xMax(), hole.yMin()), Vector2(all.xMax(), hole.yMax()))};
+    for (int i = 0; i < ShadeParts; ++i) {
+        const Handle<Node>& part = m_arrShade[i];
+        if (!part)
+            continue;
+        part->SetAnchors(m_transShade->pivot(), m_transShade->pivot());
+        part->SetOffsets(parts[i].min(), parts[i].max());
+    }
 }
 
 void UITutorialGuidePointer::Place(const Node& target)
@@ -550,6 +581,7 @@ void UITutorialGuidePointer::Place(const Node& target)
     const float pulse = Time::unscaledTime() < m_fPulseTime ? PulseScale : 1;
     m_rectPointer->localScale(Vector3::one * pulse);
     SetActiveEx(m_rectPointer, true);
+    ShadeAround(onScreen);
 
     const List<Rect> others = OtherParts();
     // The hand also leaves the window's words in sight, as a hero's name below its card, and before them what the

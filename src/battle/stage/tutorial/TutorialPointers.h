@@ -165,6 +165,10 @@ public:
     /// The hand inside it, which points up from below the control, or down from above one in the screen's lower half,
     /// or from a side where those cover another control.
     Handle<Node> m_transHand;
+    /// The shade over the screen, of four parts that leave the control that the hand points at lit between them.
+    static constexpr int ShadeParts = 4;
+    Handle<Node> m_transShade;
+    List<Handle<Node>> m_arrShade;
     /// The speech box, moved to where it leaves the control and the panel that the line speaks of in sight.
     Handle<Node> m_transBox;
     /// The speaker's portrait in the box, which gives up some of its side where the box narrows beside a popup.
@@ -190,6 +194,8 @@ private:
     void OnLateUpdate() override;
     Handle<Node> FindTarget() const;
     void Place(const Node& target);
+    /// Shades the screen around `lit`, on screen; all of it where nothing is lit.
+    void ShadeAround(const std::optional<Rect>& lit);
     /// The window of the control, or the hub for a control of the hub.
     static Handle<Node> StepWindow(const Node& target);
     /// The step window of the control that the guide points at, or none while it points at nothing.
