@@ -1010,7 +1010,11 @@ UIActorFloating::TextsPlace UIActorFloating::PlaceTextsAfresh(const List<HungTex
 {
     List<Rect> others = met.fixed;
     others.AddRange(met.placed);
-    StackRects stack = RiseClear(texts, count, met.names, others);
+    // Mended: a boss's stack above its bar, raised clear of a neighbour's bar that came under it, rose into the little
+    // room under the gauge, where its newest number no longer fitted as it popped, and dropped 274 pixels below the
+    // boss's own skill's name. A neighbour's bar or mark does not raise a boss's stack: the canvas sets its numbers
+    // clear of it one by one, as of a neighbour's number.
+    StackRects stack = RiseClear(texts, count, met.names, showsBossGauge() ? met.placed : others);
     const float ceiling = CeilingOver(stack.area, met.window, met.ceilings);
     if (const auto fewer = LeaveTheOldestEarly(texts, count, stack, ceiling, met.floor))
         return *fewer;
