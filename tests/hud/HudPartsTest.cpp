@@ -4,6 +4,7 @@
 #include "hud/floating/UISpeechBubble.h"
 #include "hud/tooltips/UISkillTooltipEx.h"
 #include "platform/scene/Destruction.h"
+#include "platform/ui/Canvas.h"
 #include "support/Content.h"
 #include "support/GameContent.h"
 #include "support/Workshop.h"
@@ -52,6 +53,29 @@ TEST_F(HudParts, ANumbersReachIsHowFarItsPlayingClipMovesIt)
     world.Step();
     // 30 high at its pop's 1.5, then 36 up from where it starts.
     EXPECT_FLOAT_EQ(number->ReachOnScreen(), 30 * 1.5f + 36);
+}
+
+/// Where a number stands at the size that it settles at is where its clip draws it at its full size, whatever it scales
+/// it by now, as it pops from small to large and back.
+TEST_F(HudParts, ANumbersSettledPlaceIsWhereItStandsAtItsFullSize)
+{
+    const auto number = Spawn<UIFloatingSCT>(UIFloatingSCT::DAMAGE_SCT);
+    number->node()->position({300, 200, 0});
+    const Handle<Node> motion = number->node()->Find("Motion");
+    motion->localPosition({0, 8, 0});
+    const Handle<Node> value = motion->Find("Value");
+    motion->localScale(Vector3::one);
+    const Rect full = Canvas::ScreenRectOf(*value);
+    for (const float scale : {0.4f, 0.73f, 1.0f, 1.3f}) {
+        SCOPED_TRACE(scale);
+        motion->localScale(Vector3::one * scale);
+        const Rect settled = number->SettledOnScreen(Canvas::ScreenRectOf(*value));
+        EXPECT_NEAR(settled.x, full.x, 1e-3f);
+        EXPECT_NEAR(settled.y, full.y, 1e-3f);
+        EXPECT_NEAR(settled.width, full.width, 1e-3f);
+        EXPECT_NEAR(settled.height, full.height, 1e-3f);
+    }
+    EXPECT_GT(full.height, 0);
 }
 
 TEST_F(HudParts, AHudThatNeverSawItsBattleLeavesTheSavedCameraAlone)

@@ -2461,13 +2461,14 @@ TEST_F(HudBattle, ABossesNumbersInAFreeFightStayNearItsBar)
     };
     // The leaps counted in this fight as the numbers glide off their neighbours' and hang near the bar, and hold for a
     // few frames where they stood on the screen over what passes onto them, also while their stack leaps, and the
-    // stack rises clear of the neighbours' numbers but not of their bars: 8 of 198 followed frames at 1280x720, 1 of
-    // them far, where they leapt in 9 of 196, 2 far, as a neighbour's bar raised the stack into the room under the
-    // gauge, in 17 of 196, 6 far, as they held where the stack leapt to, in 39 of 197, 17 far, before they held at all,
-    // and in 56 of 210 before they glided; none at 432x768, as before, where the stack hangs near its bar rather than
-    // past the crowd's names. At 1280x720 a number is drawn faint, holding or coming back from a hold, 46 times over
-    // the fight, none at 432x768.
-    constexpr ShapeLeaps FreeFightLeapsAtMost[] = {{1280, 720, 8, 1, 40}, {432, 768, 0, 0, 0}};
+    // stack rises clear of the neighbours' numbers but not of their bars, its first number measured at its settled
+    // size: 7 of 198 followed frames at 1280x720, none of them far, where they leapt in 8 of 198, 1 far, as the first
+    // number grew into a neighbour's bar, in 9 of 196, 2 far, as a neighbour's bar raised the stack into the room under
+    // the gauge, in 17 of 196, 6 far, as they held where the stack leapt to, in 39 of 197, 17 far, before they held at
+    // all, and in 56 of 210 before they glided; none at 432x768, as before, where the stack hangs near its bar rather
+    // than past the crowd's names. At 1280x720 a number is drawn faint, holding or coming back from a hold, 46 times
+    // over the fight, none at 432x768.
+    constexpr ShapeLeaps FreeFightLeapsAtMost[] = {{1280, 720, 7, 0, 40}, {432, 768, 0, 0, 0}};
     constexpr int Frames = 240;
     // A number holds its place faint over a bar or a number that comes onto it for no more frames than this.
     constexpr int FaintFramesAtMost = 3;

@@ -977,8 +977,16 @@ List<Rect> UIActorFloating::KeepTextsInSight(Vector2 window, const List<Rect>& c
         below(mark);
     // Each text's boxes and letters, the newest first.
     List<HungText> texts;
-    for (int i = 0; i < stack.Count(); ++i)
-        texts.Add({stack[i], m_lstTextsShown[i].letters});
+    // Mended: a boss's first number, measured small as its clip began to pop it, was set where it fitted between the
+    // neighbours' bars, and grown the next frame it met one and its stack leapt 120 pixels down. A boss's stack that
+    // is placed afresh is measured at the size that its numbers settle at.
+    const bool settled = showsBossGauge() && !m_textsPlace;
+    for (int i = 0; i < stack.Count(); ++i) {
+        const UIFloatingSCT& text = *m_lstTextsShown[i].text;
+        const Rect& letters = m_lstTextsShown[i].letters;
+        texts.Add(settled ? HungText{text.SettledOnScreen(stack[i]), text.SettledOnScreen(letters)}
+                          : HungText{stack[i], letters});
+    }
     const TextsMet met{floor, window, names, ceilings, floors, fixed, placed};
     TextsPlace fresh = PlaceTextsAfresh(texts, texts.Count(), met);
     while (fresh.kept < texts.Count() && fresh.kept > 0) {

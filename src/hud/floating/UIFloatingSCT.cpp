@@ -47,6 +47,7 @@ void UIFloatingSCT::MeasureClip()
     const Handle<Animator> motion = node()->GetComponentInChildren<Animator>(true);
     if (!motion || !motion->controller())
         return;
+    m_tranMotion = motion->node();
     // The first state of the base layer is the one that plays as the number shows.
     const auto& states = motion->controller()->states;
     const auto plays = std::ranges::find_if(states, [](const ClipState& state) { return state.layer == 0; });
@@ -159,6 +160,16 @@ float UIFloatingSCT::ReachOnScreen() const
     // As its clip has it: the number grows to `m_fPopScale` times its height and rises `m_fClipRise` over its life.
     const float height = m_textSCT->node()->rect().height;
     return (height * m_fPopScale + m_fClipRise) * node()->worldScale().y;
+}
+
+Rect UIFloatingSCT::SettledOnScreen(const Rect& drawn) const
+{
+    const float scale = m_tranMotion ? m_tranMotion->localScale().y : 1;
+    if (!(scale > 0) || scale == 1)
+        return drawn;
+    // The clip scales its child about the child's own place, where the rect of a node of no size lies.
+    const Vector2 pivot = Canvas::ScreenRectOf(*m_tranMotion).position();
+    return Rect(pivot + (drawn.position() - pivot) / scale, drawn.size() / scale);
 }
 
 bool UIFloatingSCT::DescribesAtItsStart() const

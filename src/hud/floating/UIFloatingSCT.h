@@ -32,6 +32,9 @@ public:
     float DigitWidthOnScreen() const;
     /// How tall, in screen pixels, the room above its place must be to hold its number as its clip pops and raises it.
     float ReachOnScreen() const;
+    /// `drawn`, where its texts stand on the screen as its clip scales them now, at the size that its number settles at
+    /// once it has popped.
+    Rect SettledOnScreen(const Rect& drawn) const;
     /// Where its stacking puts it in its parent, below its lift.
     Vector3 stackedPosition() const { return m_posStacked; }
     /// How far, in screen pixels, the canvas set it off its place last frame to stand clear of its neighbours' texts;
@@ -71,6 +74,8 @@ private:
     void ShowAtStrength(float alpha);
 
     Handle<Label> m_textSCT, m_textDesc, m_textSCTOption;
+    /// The child that its clip scales and moves; nothing where the template has no clip.
+    Handle<Node> m_tranMotion;
     Ref<Material> m_defaultMaterial;
     Vector3 m_posInit, m_posStart, m_posTarget;
     /// Where its stacking puts it, below its lift.
