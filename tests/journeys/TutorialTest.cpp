@@ -245,6 +245,29 @@ public:
         return under;
     }
 
+    /// Fails where the line that has come speaks of a used skill's dial while every button is drawn ready.
+    static void ExpectItsDialIfItSpeaksOfOne(const std::string& text)
+    {
+        if (text == "STRING_TUTO_AIMED")
+            EXPECT_TRUE(ADialShows()) << "the line on the dial came while every button was drawn ready";
+    }
+
+    /// Whether a skill's button on a hero's card shows the seconds that it takes to recharge.
+    static bool ADialShows()
+    {
+        for (const auto& card : SceneManager::FindComponents<UICharacterControl>()) {
+            for (const char* button : {"Skill1", "Skill2"}) {
+                const auto skill = card->node()->FindDescendant(button);
+                const auto seconds = skill ? skill->FindDescendant("Seconds") : nullptr;
+                const auto label = seconds ? seconds->GetComponent<Label>() : nullptr;
+                if (card->node()->activeInHierarchy() && label && label->activeInHierarchy() &&
+                    !Text::Trim(label->text()).empty())
+                    return true;
+            }
+        }
+        return false;
+    }
+
     /// Taps where a player reads on: on the speech box that is up, else anywhere.
     void ReadOn()
     {
@@ -273,8 +296,12 @@ public:
     /// Waits until the script shows this line, then taps it away.
     void Read(const std::string& text, const std::string& picture)
     {
+        // As it comes: a line left unread sees its dials turn.
+        const bool cameBefore = DialogText() == text;
         player.WaitUntil(
             text, [&] { return DialogText() == text; }, TutorialSeconds);
+        if (!cameBefore)
+            ExpectItsDialIfItSpeaksOfOne(text);
         Advance(text, picture);
     }
 
@@ -1702,15 +1729,16 @@ TEST_F(FirstBattle, APartyLedToTheRiftEarlyHearsEveryLesson)
     EXPECT_GT(Time::unscaledTime() - called, timer->EndTimeSec - 0.5f) << "the battle ended before the rift's time";
 }
 
-/// A newcomer who reads the lines away but never uses a skill hears every lesson all the same, and is led from the
-/// won battle to the login at once.
+/// A newcomer who reads the lines away but never uses a skill hears every lesson all the same but the one on a used
+/// skill's dial, which no button shows, and is led from the won battle to the login at once: that line came while
+/// every button was drawn ready.
 TEST_F(FirstBattle, EndsForAPlayerWhoIgnoresTheLessons)
 {
     StartTheBattle();
     float lastMonsterFell = 0;
     const auto read = tutor.FightWithoutSkills(lastMonsterFell);
     EXPECT_EQ(read, (List<std::string>{"STRING_TUTO_INTRO", "STRING_TUTO_MOVE", "STRING_TUTO_SKILL", "STRING_TUTO_AIM",
-                                       "STRING_TUTO_AIMED", "STRING_TUTO_ROBOT", "STRING_TUTO_END"}));
+                                       "STRING_TUTO_ROBOT", "STRING_TUTO_END"}));
     player.WaitFor(ByText("Play as a guest"), 30);
     ASSERT_GT(lastMonsterFell, 0);
     EXPECT_LT(Time::realTime() - lastMonsterFell, 20) << "the won battle waited";
@@ -1728,6 +1756,7 @@ TEST_F(FirstBattle, HoldsTheFightWhileTheLineAfterTheAimIsUnread)
     CastTheLessonsSkills("unread-");
     player.WaitUntil(
         "the line after the aim", [&] { return tutor.DialogText() == "STRING_TUTO_AIMED"; }, TutorialSeconds);
+    Tutor::ExpectItsDialIfItSpeaksOfOne("STRING_TUTO_AIMED");
     const float shown = AdventureScene::shownPlayTime();
     const float fought = AdventureScene::playTimeLimitMode();
     const float played = AdventureScene::playTime();
@@ -1753,6 +1782,8 @@ TEST_F(FirstBattle, FollowsAPlayerWhoTakesTheLessonsInAnotherOrder)
     tutor.AimSkill(Pip, Tutor::EGesture::TAP_THEN_DRAG);
     tutor.AimSkill(Tavi, Tutor::EGesture::TAP_THEN_DRAG);
     tutor.Read("STRING_TUTO_AIM", "order-aim");
+    // Pip's bomb again, as his line asks, whose dial the next line speaks of.
+    tutor.AimSkill(Pip, Tutor::EGesture::TAP_THEN_DRAG);
     tutor.Read("STRING_TUTO_AIMED", "order-aimed");
     tutor.Read("STRING_TUTO_ROBOT", "order-robot");
     tutor.Read("STRING_TUTO_END", "order-end");

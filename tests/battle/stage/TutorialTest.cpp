@@ -211,6 +211,30 @@ TEST_F(Tutorial, ADialogWaitingForThreeEnemiesInReachComesForTheOnesLeft)
     }
 }
 
+/// A dialog on a used skill's dial comes while a hero's skill recharges, and where none does, gives way to the next
+/// dialog once that one is due, so that a player who uses no skill is not held before it.
+TEST_F(Tutorial, ADialogOnTheDialComesWhileASkillRechargesAndElseGivesWay)
+{
+    TutorialManager::InitTutorial(STEP::FIRST_COMBAT);
+    for (const bool recharging : {false, true}) {
+        auto onTheDial = Dialog(UITutorialCanvas::ScreenDialogBox, "STRING_TUTO_AIMED");
+        onTheDial->m_bWhileASkillRecharges = true;
+        Run({onTheDial, Dialog(UITutorialCanvas::ScreenDialogBox, "STRING_TUTO_ROBOT")});
+        // Its skills ready, as they are once the cool-down that a battle starts with has run out.
+        for (const auto& skill : {hero->GetSkillObjectManual(), hero->GetSkillObjectManual2()}) {
+            if (skill)
+                skill->ResetSkillCoolDown(false);
+        }
+        if (recharging)
+            hero->GetSkillObjectManual()->StartCoolDown();
+        arena.world.Step();
+        ASSERT_TRUE(UITutorialCanvas::currentDialogData()) << recharging;
+        EXPECT_EQ(UITutorialCanvas::currentDialogData()->m_szText,
+                  recharging ? "STRING_TUTO_AIMED" : "STRING_TUTO_ROBOT");
+        UITutorialCanvas::CurrentCanvas()->m_dialog()->isActive(false);
+    }
+}
+
 /// The first battle's waits count the frames: begun after a stall inside a frame, neither the pause after a lost battle
 /// nor the count-down of its end trigger lasts the stall's time too.
 TEST_F(Tutorial, ThePauseAfterTheBattleCountsTheFramesNotAStall)

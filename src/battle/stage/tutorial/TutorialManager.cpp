@@ -354,8 +354,8 @@ void TutorialManager::UpdateDialog()
     const auto step = m_currentStep;
     if (UITutorialCanvas::isActiveCanvas())
         step->UpdateDialog(m_iDialogIndex);
-    else
-        step->ActiveDialog(m_iDialogIndex);
+    else if (!step->ActiveDialog(m_iDialogIndex) && step->GivesWay(m_iDialogIndex))
+        step->ActiveDialog(++m_iDialogIndex);
 }
 
 void TutorialManager::OnUpdate()

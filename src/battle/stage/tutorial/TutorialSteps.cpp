@@ -19,7 +19,7 @@ namespace orvex {
 
 REFLECT(TutorialDialog, Beat)
 {
-    FIELDS(m_szImage, m_szName, m_szText, m_arAction, m_fEnemyReach, m_iEnemiesInReach);
+    FIELDS(m_szImage, m_szName, m_szText, m_arAction, m_fEnemyReach, m_iEnemiesInReach, m_bWhileASkillRecharges);
 }
 
 REFLECT(TutorialStep)
@@ -74,7 +74,22 @@ bool TutorialDialog::CheckConditions()
     // Mended: a line that came with a boss held its entrance under the speech box, over the boss's warning.
     if (StageContext::IsBossAppearing())
         return false;
-    return Beat::CheckConditions() && HasItsEnemiesInReach();
+    // Mended: Pip's line on the dial that shows how long a used skill recharges came while every button was drawn
+    // ready, as where no skill had been used or each had recharged already.
+    return Beat::CheckConditions() && HasItsEnemiesInReach() && (!m_bWhileASkillRecharges || IsASkillRecharging());
+}
+
+bool TutorialDialog::IsASkillRecharging()
+{
+    // Less than this left, the dial is gone before the line is read.
+    constexpr float LeastSecondsShown = 1;
+    const auto recharging = [](const Ref<SkillObject>& skill) {
+        return skill && skill->RemainCoolTime() >= LeastSecondsShown;
+    };
+    return ActorManager::partyMembers().Exists([&](const Handle<ActorController>& hero) {
+        return hero && !hero->IsDead() &&
+               (recharging(hero->GetSkillObjectManual()) || recharging(hero->GetSkillObjectManual2()));
+    });
 }
 
 bool TutorialDialog::HasItsEnemiesInReach() const
@@ -130,6 +145,13 @@ bool TutorialStep::ActiveDialog(int index)
         return false;
     dialog->ActiveDialog();
     return true;
+}
+
+bool TutorialStep::GivesWay(int index)
+{
+    const auto dialog = m_arDialogs.Get(index);
+    const auto next = m_arDialogs.Get(index + 1);
+    return dialog && dialog->m_bWhileASkillRecharges && next && !next->isActivated() && next->CheckConditions();
 }
 
 void TutorialStep::ActionDialog(int index)

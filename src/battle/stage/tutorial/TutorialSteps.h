@@ -38,6 +38,12 @@ public:
     /// party's leader, so that a line about the monsters speaks of ones in sight; for fewer where fewer are left.
     float m_fEnemyReach = 0;
     int m_iEnemiesInReach = 0;
+    /// The dialog also waits for a party hero's skill to recharge, so that the dial that it speaks of shows; as a
+    /// player may use none, it gives way to the next dialog once that one is due.
+    bool m_bWhileASkillRecharges = false;
+
+    /// Whether a party hero's own skill recharges, its dial on its button showing a second or more.
+    static bool IsASkillRecharging();
 
 private:
     bool HasItsEnemiesInReach() const;
@@ -67,6 +73,8 @@ public:
     bool ActiveDialog(int index) override;
     void ActionDialog(int index) override;
     void UpdateDialog(int index) override;
+    /// Whether the dialog at `index`, which is not due, gives way to the next one, which is.
+    bool GivesWay(int index);
 
     TUTORIAL_STEP m_eTutorialStep = TUTORIAL_STEP::NONE;
     List<Ref<TutorialDialog>> m_arDialogs;
