@@ -316,6 +316,7 @@ TEST_F(HeroChoice, ATicketsChoiceSendsTheTicketAndTheHero)
 /// The ticket's choice shows its Choose and its Close beneath the grid, and still its frame fits the window.
 TEST_F(HeroChoice, ATicketsChoiceFitsTheWindowWithItsFrame)
 {
+    constexpr float PopupMarginPixels = 8;
     const auto popup = Open<UIPopupPushReward>("PUSH_REWARD_KESTREL_SELECT");
     popup->InitKestrelSelectTicket(2100);
     world.RunSeconds(0.3f, 0.05f);
@@ -350,6 +351,11 @@ TEST_F(HeroChoice, ATicketsChoiceFitsTheWindowWithItsFrame)
             const auto label = key->GetComponentInChildren<Label>();
             EXPECT_EQ(label->shownFontSize(), float(label->fontSize())) << label->text();
         }
+        // Its window keeps the margin that every popup keeps from the screen's top and foot, where a narrow phone's
+        // list as long as it holds brought it to 2 pixels of both.
+        const Rect window = Canvas::ScreenRectOf(*popup->node()->FindDescendant("Window"));
+        EXPECT_GE(window.yMin(), PopupMarginPixels) << "the window's foot";
+        EXPECT_LE(window.yMax(), Screen::size().y - PopupMarginPixels) << "the window's top";
     });
 }
 

@@ -423,11 +423,16 @@ void LayoutBox::SizeByAnchors(int axis, Vector2 parentSize)
     }
 
     // A window designed wider than a narrow canvas ran past both its sides, its buttons out of reach; one whose list
-    // is as long as it holds ran past a short canvas's top and foot. Its height keeps no margin, as a window that
+    // is as long as it holds ran past a short canvas's top and foot, and then stood against both, where the others
+    // keep their margin. Its height keeps the margin as far as what it holds gives way, and where that gives way no
+    // further, as a result whose parts need a 720-unit screen's whole height, comes no nearer the edges than they
+    // need: cut by the margin, its parts ran out of it. A height of its design keeps no margin, as a window that
     // stands as tall as a wide screen allows, its frame's shadow past the edges, was designed.
     const float within = m_item ? m_item->keepWithin() : -1;
     if (within >= 0 && !IsStretched(axis) && parentSize[axis] > 0) {
-        const float room = Math::Max(parentSize[axis] - (axis == 0 ? 2 * within : 0.0f), 0.0f);
+        const float margins = axis == 0 || followsContent ? 2 * within : 0.0f;
+        const float least = axis == 1 ? Math::Min(minimum[axis], parentSize[axis]) : 0.0f;
+        const float room = Math::Max(parentSize[axis] - margins, least);
         if (size[axis] > room) {
             size[axis] = room;
             m_isSizedByLayout[axis] = true;

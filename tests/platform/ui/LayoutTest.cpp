@@ -1309,8 +1309,8 @@ TEST_F(UiLayout, ANodeKeepsToItsTallLimitsOnATallCanvas)
 }
 
 /// A window kept within its parent is no taller than the parent either, and what grows in it gives up the height; where
-/// the parent has the room, it keeps its own. The margin holds only across, so that a window designed as tall as a
-/// wide screen allows keeps its height.
+/// the parent has the room, it keeps its own. A window designed as tall as a wide screen allows keeps that height with
+/// no margin.
 TEST_F(UiLayout, AWindowKeptWithinItsParentIsNoTallerThanIt)
 {
     const auto parent = Make<Image>(screen, {500, 300});
@@ -1325,6 +1325,42 @@ TEST_F(UiLayout, AWindowKeptWithinItsParentIsNoTallerThanIt)
         ASSERT_EQ(places.size(), 1u);
         EXPECT_EQ(places[0][3], height) << parentHeight;
         EXPECT_EQ(Places(window).at(1)[3], rest) << parentHeight;
+    }
+}
+
+/// A window as tall as what it holds keeps its margin from the parent's top and foot as from its sides, as far as what
+/// it holds gives way: a list as long as it holds scrolls within it, where the hero invitation's fourteen heroes on a
+/// narrow phone stood it against both edges. Parts that give way no further bring it nearer the edges, no nearer than
+/// they need, as a hero's growth result that needs a 720-unit screen's whole height, and never past them.
+TEST_F(UiLayout, AWindowAsTallAsItsContentKeepsItsMarginAsFarAsItsContentGivesWay)
+{
+    const auto parent = Make<Image>(screen, {500, 720});
+    const auto window = Make<ColumnLayout>(parent->node(), {400, 0});
+    window->node()->AddComponent<LayoutItem>()->keepWithin(16);
+    const auto fixed = Make<LayoutItem>(window->node());
+    const auto list = MakeView(window->node(), {});
+    list->fitsAlong(true);
+    const auto rows = Make<LayoutItem>(list->content());
+    list->content()->AddComponent<ColumnLayout>();
+    struct Case {
+        float fixedHeight, listLength, parentHeight;
+        Box window;
+    };
+    for (const auto& [fixedHeight, listLength, parentHeight, placed] : {
+             Case{50, 300, 720, {50, 185, 400, 350}},
+             Case{50, 660, 720, {50, 16, 400, 688}},
+             Case{50, 1200, 1024, {50, 16, 400, 992}},
+             Case{700, 0, 720, {50, 10, 400, 700}},
+             Case{700, 100, 720, {50, 10, 400, 700}},
+             Case{720, 0, 720, {50, 0, 400, 720}},
+             Case{800, 0, 720, {50, 0, 400, 720}},
+             Case{688, 0, 720, {50, 16, 400, 688}},
+         }) {
+        fixed->minSize({0, fixedHeight});
+        rows->minSize({0, listLength});
+        parent->node()->sizeDelta({500, parentHeight});
+        EXPECT_EQ(Places(parent).at(0), placed)
+            << fixedHeight << " and a list of " << listLength << " in " << parentHeight;
     }
 }
 
