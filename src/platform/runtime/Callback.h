@@ -49,7 +49,7 @@ public:
     /// False when empty, and once the owner is gone.
     explicit operator bool() const { return m_owner.lifeline.IsAlive(); }
 
-    /// Two callbacks are equal when owner and method are. A lambda equals only copies of its own callback.
+    /// Two callbacks are equal when owner and method or function are. A lambda equals only copies of its own callback.
     bool operator==(const AnyCallback& other) const
     {
         return m_owner.lifeline == other.m_owner.lifeline &&
@@ -82,8 +82,10 @@ class Callback<Result(Args...)> : public AnyCallback {
     static constexpr bool IsCallee = std::is_invocable_v<F&, Args...> || std::is_invocable_v<F&>;
 
     template <class F>
-    static constexpr bool IsOwnerless =
-        std::is_empty_v<F> || (std::is_pointer_v<F> && std::is_function_v<std::remove_pointer_t<F>>);
+    static constexpr bool IsFunction = std::is_pointer_v<F> && std::is_function_v<std::remove_pointer_t<F>>;
+
+    template <class F>
+    static constexpr bool IsOwnerless = std::is_empty_v<F> || IsFunction<F>;
 
 public:
     Callback() = default;
@@ -92,16 +94,17 @@ public:
     template <class F>
         requires(IsOwnerless<F> && IsCallee<F>)
     Callback(F function) : Callback(Forever, function)
-    {
-        if constexpr (std::is_pointer_v<F>)
-            m_method = MethodId(function);
-    }
+    {}
 
     template <class F>
         requires(!std::is_member_function_pointer_v<F> && IsCallee<F>)
     Callback(Owner owner, F function)
     {
         m_owner = owner;
+        // Mended: a function given with its owner, as `{Forever, &X::Static}`, compared as a lambda does, so that it
+        // equalled none but its own copies and a remove, or a check for it, never found it.
+        if constexpr (IsFunction<F>)
+            m_method = MethodId(function);
         m_target = MakeRef<Closure<F>>(std::move(function));
     }
 

@@ -124,6 +124,41 @@ TEST(Events, ListenersAreEqualByOwnerAndMethodAndGoWithTheirOwner)
     static_assert(!std::is_convertible_v<decltype(capturing), Callback<>>);
 }
 
+void StaticListener() {}
+void OtherStaticListener(int) {}
+
+/// A function compares by its address and owner however it is given, so that an event finds it to remove.
+TEST(Events, AFunctionListenerEqualsTheSameFunctionOfTheSameOwner)
+{
+    using Listener = Event<int>::Listener;
+    const Creature creature;
+    const auto lambda = [] {};
+    const Listener fromLambda{Forever, lambda};
+    const struct {
+        const char* name;
+        Listener added;
+        Listener removed;
+        bool equal;
+    } cases[] = {
+        {"function with its owner, twice", {Forever, &StaticListener}, {Forever, &StaticListener}, true},
+        {"function with and without its owner", {Forever, &StaticListener}, &StaticListener, true},
+        {"bare function, twice", &StaticListener, &StaticListener, true},
+        {"function of an object, twice", {&creature, &StaticListener}, {&creature, &StaticListener}, true},
+        {"two functions", {Forever, &StaticListener}, {Forever, &OtherStaticListener}, false},
+        {"one function, two owners", {&creature, &StaticListener}, {Forever, &StaticListener}, false},
+        {"a lambda and its copy", fromLambda, fromLambda, true},
+        {"one lambda, given twice", {Forever, lambda}, {Forever, lambda}, false},
+    };
+    for (const auto& test : cases) {
+        EXPECT_EQ(test.added == test.removed, test.equal) << test.name;
+        Event<int> event;
+        event.Add(test.added);
+        EXPECT_EQ(event.Contains(test.removed), test.equal) << test.name;
+        event.Remove(test.removed);
+        EXPECT_EQ(event.Count(), test.equal ? 0 : 1) << test.name;
+    }
+}
+
 TEST(Events, AFailingListenerIsReportedByNameAndTheRestStillRun)
 {
     List<std::string> reports;
