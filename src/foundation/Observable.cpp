@@ -70,6 +70,11 @@ void AnyObservable::Remove(const AnyCallback& callback)
     arrayCallbacks = onChanged.empty() ? nullptr : std::make_shared<const Observers>(std::move(onChanged));
 }
 
+bool AnyObservable::Contains(const AnyCallback& callback) const
+{
+    return arrayCallbacks && std::ranges::find(arrayCallbacks->items, callback) != arrayCallbacks->items.end();
+}
+
 bool AnyObservable::TryCallback(const AnyCallback& callback, Caller caller)
 {
     return callback && Guard({callback.owner().object, "observer"}, [&] { caller(callback, *this); });

@@ -22,6 +22,7 @@ protected:
 
     void Add(const AnyCallback& callback);
     void Remove(const AnyCallback& callback);
+    bool Contains(const AnyCallback& callback) const;
     /// False when the callback's owner is gone or the callback raised an error.
     bool TryCallback(const AnyCallback& callback, Caller caller);
     void Notify(Caller caller);
@@ -55,6 +56,16 @@ public:
     {
         if (!callbackNow || TryCallback(callbackFunc, &Call))
             Add(callbackFunc);
+    }
+
+    /// Adds the observer unless it is there already: for a window's show handler, which runs again with no hide
+    /// between when the window, shown under another, is opened again. With `callbackNow` it is called either way.
+    void AddObserverOnce(const EventChanged& callbackFunc, bool callbackNow = false)
+    {
+        if (!Contains(callbackFunc))
+            AddObserver(callbackFunc, callbackNow);
+        else if (callbackNow)
+            TryCallback(callbackFunc, &Call);
     }
 
     /// Removes the last-added observer that equals this one.

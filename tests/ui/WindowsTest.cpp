@@ -1,4 +1,5 @@
 #include "features/guild/members/UIPopupGuildCreate.h"
+#include "foundation/Observable.h"
 #include "foundation/StringData.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Time.h"
@@ -6,6 +7,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
 #include "state/GuideQuestManager.h"
+#include "state/events/InGameEventManager.h"
 #include "support/ScreenFaults.h"
 #include "support/WindowTest.h"
 #include "tables/records/quests/GuideQuestData.h"
@@ -363,6 +365,72 @@ TEST_F(Windows, TheInputGateReopensInRealTime)
     EXPECT_FALSE(gate->IsAllowInput());
     world.RunSeconds(0.2f);
     EXPECT_TRUE(gate->IsAllowInput());
+}
+
+/// A window shown under a popup and opened again runs its show handler again, and listens once all the same, so that
+/// once hidden it leaves nothing behind to react: each second opening added a second listener that its hiding left.
+TEST_F(Windows, AWindowOpenedAgainUnderAPopupListensOnce)
+{
+    SpawnTestAccount();
+    // The listeners of the events' windows wait for it.
+    InGameEventManager::Instance();
+    const auto held = [] { return AnyEvent::heldCount() + AnyObservable::heldCount(); };
+    const auto openThePopup = [&] {
+        GlobalTopUI::OpenOkPopUp("Over it", nullptr);
+        world.RunFrames(2);
+        return UIFocusWindow::GetFocusedWindow();
+    };
+    const auto closeThePopup = [&](const Handle<UIFocusWindow>& popup) {
+        popup->OnClickClose();
+        world.RunFrames(2);
+    };
+    // The popup made once, as every window is below.
+    closeThePopup(openThePopup());
+    for (const char* name : {"POPUP_DIM_WAR_REWARD_INFO",
+                             "DIM_WAR_MATCH",
+                             "DIM_RIFT_LOBBY",
+                             "CHATTING",
+                             "POST_BOX",
+                             "SHOP_SPECIAL",
+                             "SERIES_PACKAGE_POPUP_NAME",
+                             "EVENT_PACKAGE",
+                             "TEAM_SETTING",
+                             "HELL_TEAMSET",
+                             "SEASON_TOWER_LIST",
+                             "DOW_SELECT",
+                             "MAP_SELECT",
+                             "ITEM_FIND",
+                             "ORB_MANAGE",
+                             "ORB_FACTORY",
+                             "CHARACTER",
+                             "POPUP_PIECE_GACHA",
+                             "EXP_REFINERY",
+                             "KESTREL_SHOP",
+                             "EQUIP_INFO",
+                             "TIME_ENCHANT"}) {
+        SCOPED_TRACE(name);
+        const auto open = [&] {
+            Open<UIFocusWindow>(name);
+            world.RunFrames(2);
+        };
+        const auto close = [&] {
+            UIWindowManager::Close(name);
+            world.RunFrames(2);
+        };
+        // Made and shown once first: what a window adds as it is made stays with it.
+        open();
+        close();
+        const int hidden = held();
+        open();
+        const int shown = held();
+
+        const auto popup = openThePopup();
+        open();
+        closeThePopup(popup);
+        EXPECT_EQ(held(), shown) << "opened again, it listens twice";
+        close();
+        EXPECT_EQ(held(), hidden) << "hidden, it leaves a listener behind";
+    }
 }
 
 TEST_F(Windows, AListCountsItsItemsAtOnceAndRefillsFromTheTop)

@@ -82,14 +82,15 @@ void UIPanelDimRiftLobby::OnStart()
 void UIPanelDimRiftLobby::OnEnable()
 {
     UIPanelWithDimRiftEnergy::OnEnable();
+    // Mended: shown under a popup and opened again, it listened twice, and its hiding left one listener behind.
     if (const auto rift = ReadyRift()) {
-        rift->onUpdateRiftInfo.Add(this, &UIPanelDimRiftLobby::RefreshRiftLobby);
-        rift->SelectedEnemyNo().AddObserver({this, &UIPanelDimRiftLobby::OnChangedSelectedEnemyNo}, true);
-        rift->onChangedEnemyList.Add(this, &UIPanelDimRiftLobby::OnChangedEnemyList);
-        rift->onUpdateDEnergyQuest.Add(this, &UIPanelDimRiftLobby::RefreshRewardInfoNewIcon);
+        rift->onUpdateRiftInfo.AddOnce(this, &UIPanelDimRiftLobby::RefreshRiftLobby);
+        rift->SelectedEnemyNo().AddObserverOnce({this, &UIPanelDimRiftLobby::OnChangedSelectedEnemyNo}, true);
+        rift->onChangedEnemyList.AddOnce(this, &UIPanelDimRiftLobby::OnChangedEnemyList);
+        rift->onUpdateDEnergyQuest.AddOnce(this, &UIPanelDimRiftLobby::RefreshRewardInfoNewIcon);
     }
-    DimRiftDeck::s_onChangedSelectedRiftDeck.Add(this, &UIPanelDimRiftLobby::OnSelectedRiftDeck);
-    UserManager::onKestrelUpdated.Add(this, &UIPanelDimRiftLobby::ForceRefreshDeck);
+    DimRiftDeck::s_onChangedSelectedRiftDeck.AddOnce(this, &UIPanelDimRiftLobby::OnSelectedRiftDeck);
+    UserManager::onKestrelUpdated.AddOnce(this, &UIPanelDimRiftLobby::ForceRefreshDeck);
     Vorn5DataManager::ShowRiftNewIcon(false);
 }
 

@@ -153,8 +153,9 @@ void UIPanelDimWarMatch::OnDestroy()
 void UIPanelDimWarMatch::OnEnable()
 {
     UIPanelWithHonorPoint::OnEnable();
+    // Mended: shown under a popup and opened again, it listened twice, and its hiding left one listener behind.
     if (InGameEventManager::IsInstantiated())
-        InGameEventManager::Instance()->onInGameEventChanged.Add(this, &UIPanelDimWarMatch::OnUpdateInGameEvent);
+        InGameEventManager::Instance()->onInGameEventChanged.AddOnce(this, &UIPanelDimWarMatch::OnUpdateInGameEvent);
 }
 
 void UIPanelDimWarMatch::OnDisable()

@@ -113,8 +113,9 @@ void UIPopupDimRiftRankInfoItem::InitRankInfo(const Ref<const DimRiftData>& rift
 void UIPopupDimRiftInfo::OnEnable()
 {
     UIPopupWindowBase::OnEnable();
+    // Mended: shown under a popup and opened again, it listened twice, and its hiding left one listener behind.
     if (const auto rift = Rift())
-        rift->onUpdateDEnergyQuest.Add(this, &UIPopupDimRiftInfo::OnUpdatedQuestInfo);
+        rift->onUpdateDEnergyQuest.AddOnce(this, &UIPopupDimRiftInfo::OnUpdatedQuestInfo);
 }
 
 void UIPopupDimRiftInfo::OnDisable()

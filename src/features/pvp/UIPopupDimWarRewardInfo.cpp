@@ -57,8 +57,10 @@ int DailyHonor(int iBase)
 void UIPopupDimWarRewardInfo::OnEnable()
 {
     UIPopupWindowBase::OnEnable();
+    // Mended: shown under a popup and opened again, it listened twice, and its hiding left one listener behind.
     if (InGameEventManager::IsInstantiated())
-        InGameEventManager::Instance()->onInGameEventChanged.Add(this, &UIPopupDimWarRewardInfo::OnUpdateInGameEvent);
+        InGameEventManager::Instance()->onInGameEventChanged.AddOnce(this,
+                                                                     &UIPopupDimWarRewardInfo::OnUpdateInGameEvent);
 }
 
 void UIPopupDimWarRewardInfo::OnDisable()

@@ -157,13 +157,14 @@ void UIPopupEventPackage::OnEnable()
         RefreshNewMark();
         InvokeRepeating(&UIPopupEventPackage::RefreshNewMark, NewMarkSeconds, NewMarkSeconds);
     }
+    // Mended: shown under a popup and opened again, it listened twice, and its hiding left one listener behind.
     if (InGameEventManager::IsInstantiated())
-        InGameEventManager::Instance()->onInGameEventChanged.Add(this, &UIPopupEventPackage::OnChangedIngameEvent);
-    UserManager::OnUpdateGrowthPackInfo.Add(this, &UIPopupEventPackage::OnUpdatedGrowthPackInfo);
-    UserManager::OnUpdateMonthPackInfo.Add(this, &UIPopupEventPackage::OnUpdatedMonthPackInfo);
-    UserManager::OnUpdateGoldMonthPackInfo.Add(this, &UIPopupEventPackage::OnUpdatedGoldMonthPackInfo);
-    UserManager::OnUpdatePowerTokenMonthPackInfo.Add(this, &UIPopupEventPackage::OnUpdatedPowerTokenMonthPackInfo);
-    UserManager::OnUpdateAttendPack.Add(this, &UIPopupEventPackage::OnUpdatedAttendPackInfo);
+        InGameEventManager::Instance()->onInGameEventChanged.AddOnce(this, &UIPopupEventPackage::OnChangedIngameEvent);
+    UserManager::OnUpdateGrowthPackInfo.AddOnce(this, &UIPopupEventPackage::OnUpdatedGrowthPackInfo);
+    UserManager::OnUpdateMonthPackInfo.AddOnce(this, &UIPopupEventPackage::OnUpdatedMonthPackInfo);
+    UserManager::OnUpdateGoldMonthPackInfo.AddOnce(this, &UIPopupEventPackage::OnUpdatedGoldMonthPackInfo);
+    UserManager::OnUpdatePowerTokenMonthPackInfo.AddOnce(this, &UIPopupEventPackage::OnUpdatedPowerTokenMonthPackInfo);
+    UserManager::OnUpdateAttendPack.AddOnce(this, &UIPopupEventPackage::OnUpdatedAttendPackInfo);
 }
 
 void UIPopupEventPackage::OnDisable()

@@ -25,7 +25,8 @@ constexpr float TickSeconds = 1;
 void UIPopupSeriesPackage::OnEnable()
 {
     UIPopupWindowBase::OnEnable();
-    UserManager::OnUpdateBMInfo.Add(this, &UIPopupSeriesPackage::InitSeriesPackage);
+    // Mended: shown under a popup and opened again, it listened twice, and its hiding left one listener behind.
+    UserManager::OnUpdateBMInfo.AddOnce(this, &UIPopupSeriesPackage::InitSeriesPackage);
 }
 
 void UIPopupSeriesPackage::OnDisable()

@@ -56,7 +56,8 @@ void UIShopSpecial::OnEnable()
     if (!std::exchange(m_bActivatedOnce, true) && !UserManager::DidTutorialKind(TUTORIAL_KIND::SPECIAL_SHOP))
         UserManager::CompleteTutorialKind(TUTORIAL_KIND::SPECIAL_SHOP);
     UIFocusWindow::OnEnable();
-    UserManager::OnUpdateBMInfo.Add(this, &UIShopSpecial::OnUpdateBM);
+    // Mended: shown under a popup and opened again, it listened twice, and its hiding left one listener behind.
+    UserManager::OnUpdateBMInfo.AddOnce(this, &UIShopSpecial::OnUpdateBM);
 }
 
 void UIShopSpecial::OnDisable()

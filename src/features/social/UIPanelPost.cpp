@@ -47,10 +47,11 @@ void UIPanelPost::OnStart()
 void UIPanelPost::OnEnable()
 {
     UIFocusWindow::OnEnable();
-    UserManager::onMailInfoUpdated.Add(this, &UIPanelPost::OnUpdatedMailInfo);
-    UserManager::onItemUpdated.Add(this, &UIPanelPost::OnItemUpdated);
-    UserManager::UserAttendTime().AddObserver({this, &UIPanelPost::OnChangedAttendTime}, true);
-    UserManager::NewUserAttendTime().AddObserver({this, &UIPanelPost::OnChangedNewReturnAttend}, true);
+    // Mended: shown under a popup and opened again, it listened twice, and its hiding left one listener behind.
+    UserManager::onMailInfoUpdated.AddOnce(this, &UIPanelPost::OnUpdatedMailInfo);
+    UserManager::onItemUpdated.AddOnce(this, &UIPanelPost::OnItemUpdated);
+    UserManager::UserAttendTime().AddObserverOnce({this, &UIPanelPost::OnChangedAttendTime}, true);
+    UserManager::NewUserAttendTime().AddObserverOnce({this, &UIPanelPost::OnChangedNewReturnAttend}, true);
 }
 
 void UIPanelPost::OnDisable()

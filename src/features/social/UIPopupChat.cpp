@@ -41,7 +41,8 @@ void MarkAllRead()
 void UIPopupChat::OnEnable()
 {
     UIPopupWindowBase::OnEnable();
-    ChatManager::onRecvChat.Add(this, &UIPopupChat::OnRecvChat);
+    // Mended: shown under a popup and opened again, it listened twice, and its hiding left one listener behind.
+    ChatManager::onRecvChat.AddOnce(this, &UIPopupChat::OnRecvChat);
 }
 
 void UIPopupChat::OnDisable()

@@ -51,7 +51,8 @@ void UIPanelEnchantList::OnCreate()
 void UIPanelEnchantList::OnEnable()
 {
     UIFocusWindow::OnEnable();
-    EnchantManager::Instance()->onEnchantSlotChanged.Add(this, &UIPanelEnchantList::RefreshEnchantList);
+    // Mended: shown under a popup and opened again, it listened twice, and its hiding left one listener behind.
+    EnchantManager::Instance()->onEnchantSlotChanged.AddOnce(this, &UIPanelEnchantList::RefreshEnchantList);
 }
 
 void UIPanelEnchantList::OnDisable()

@@ -23,8 +23,9 @@ void UIPopupEquipBase::ShowEnchantGoldEvent(const Handle<UIPriceListData>& price
 void UIPopupEquipBase::OnEnable()
 {
     UIPopupWindowBase::OnEnable();
+    // Mended: shown under a popup and opened again, it listened twice, and its hiding left one listener behind.
     if (InGameEventManager::IsInstantiated())
-        InGameEventManager::Instance()->onInGameEventChanged.Add(this, &UIPopupEquipBase::OnUpdateInGameEvent);
+        InGameEventManager::Instance()->onInGameEventChanged.AddOnce(this, &UIPopupEquipBase::OnUpdateInGameEvent);
 }
 
 void UIPopupEquipBase::OnDisable()

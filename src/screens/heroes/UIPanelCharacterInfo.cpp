@@ -564,8 +564,9 @@ void UIPanelCharacterInfo::OnDestroy()
 void UIPanelCharacterInfo::OnEnable()
 {
     UIFocusWindow::OnEnable();
+    // Mended: shown under a popup and opened again, it listened twice, and its hiding left one listener behind.
     if (InGameEventManager::IsInstantiated())
-        InGameEventManager::Instance()->onInGameEventChanged.Add(this, &UIPanelCharacterInfo::OnUpdateInGameEvent);
+        InGameEventManager::Instance()->onInGameEventChanged.AddOnce(this, &UIPanelCharacterInfo::OnUpdateInGameEvent);
     SubscribeEnchant(true);
 }
 
@@ -588,7 +589,7 @@ void UIPanelCharacterInfo::SubscribeEnchant(bool bSubscribe)
         return;
     auto& changed = EnchantManager::Instance()->onEnchantSlotChanged;
     if (bSubscribe)
-        changed.Add(this, &UIPanelCharacterInfo::RefreshPieceInfo);
+        changed.AddOnce(this, &UIPanelCharacterInfo::RefreshPieceInfo);
     else
         changed.RemoveAll(this);
 }

@@ -368,8 +368,9 @@ void UIPanelExpRefinery::OnItemUpdated()
 void UIPanelExpRefinery::OnEnable()
 {
     UIFocusWindow::OnEnable();
+    // Mended: shown under a popup and opened again, it listened twice, and its hiding left one listener behind.
     if (InGameEventManager::IsInstantiated())
-        InGameEventManager::Instance()->onInGameEventChanged.Add(this, &UIPanelExpRefinery::RefreshExpRefineryInfo);
+        InGameEventManager::Instance()->onInGameEventChanged.AddOnce(this, &UIPanelExpRefinery::RefreshExpRefineryInfo);
 }
 
 void UIPanelExpRefinery::OnDisable()

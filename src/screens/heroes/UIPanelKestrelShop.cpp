@@ -371,7 +371,8 @@ void UIPanelKestrelShop::OnUpdateBM()
 void UIPanelKestrelShop::OnEnable()
 {
     UIFocusWindow::OnEnable();
-    UserManager::OnUpdateBMInfo.Add(this, &UIPanelKestrelShop::OnUpdateBM);
+    // Mended: shown under a popup and opened again, it listened twice, and its hiding left one listener behind.
+    UserManager::OnUpdateBMInfo.AddOnce(this, &UIPanelKestrelShop::OnUpdateBM);
     SetSubFilters();
     RefreshKestrelList();
 }

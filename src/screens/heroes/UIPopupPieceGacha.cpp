@@ -288,7 +288,8 @@ void UIPopupPieceGacha::OnEnable()
 {
     UIPopupWindowBase::OnEnable();
     UIPopupQuestNotice::PauseNotice();
-    UserManager::UserCrystal().AddObserver({this, &UIPopupPieceGacha::OnChangedCrystal}, true);
+    // Mended: shown under a popup and opened again, it listened twice, and its hiding left one listener behind.
+    UserManager::UserCrystal().AddObserverOnce({this, &UIPopupPieceGacha::OnChangedCrystal}, true);
     // The engine here has no per-pixel light limit to raise for the scene.
     HubServices::SetDirectionalLightVisible(false);
 }

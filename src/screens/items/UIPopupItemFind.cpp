@@ -322,14 +322,15 @@ void UIPopupItemFind::StopRoutines()
 void UIPopupItemFind::OnEnable()
 {
     UIPopupWindowBase::OnEnable();
+    // Mended: shown under a popup and opened again, it listened twice, and its hiding left one listener behind.
     if (m_eFindingTarget == eFindTarget::ITEM) {
-        UserManager::UserShopGroupID().AddObserver({this, &UIPopupItemFind::OnChangedShopGroupID});
-        UserManager::UserShopSlotState().AddObserver({this, &UIPopupItemFind::OnChangedShopGroupID});
-        UserManager::UserHonorShopGroupID().AddObserver({this, &UIPopupItemFind::OnChangedHonorShopGroupID});
-        UserManager::UserHonorShopSlotState().AddObserver({this, &UIPopupItemFind::OnChangedHonorShopGroupID});
-        UserManager::onItemUpdated.Add(this, &UIPopupItemFind::OnUpdatedItem);
+        UserManager::UserShopGroupID().AddObserverOnce({this, &UIPopupItemFind::OnChangedShopGroupID});
+        UserManager::UserShopSlotState().AddObserverOnce({this, &UIPopupItemFind::OnChangedShopGroupID});
+        UserManager::UserHonorShopGroupID().AddObserverOnce({this, &UIPopupItemFind::OnChangedHonorShopGroupID});
+        UserManager::UserHonorShopSlotState().AddObserverOnce({this, &UIPopupItemFind::OnChangedHonorShopGroupID});
+        UserManager::onItemUpdated.AddOnce(this, &UIPopupItemFind::OnUpdatedItem);
     }
-    UserManager::onMapInfo.Add(this, [this](const Ref<MapInfo>&) { OnChangedMapInfo(); });
+    UserManager::onMapInfo.AddOnce(this, &UIPopupItemFind::OnChangedMapInfo);
 }
 
 void UIPopupItemFind::OnDisable()
@@ -341,7 +342,7 @@ void UIPopupItemFind::OnDisable()
     UserManager::UserHonorShopGroupID().DelObserver({this, &UIPopupItemFind::OnChangedHonorShopGroupID});
     UserManager::UserHonorShopSlotState().DelObserver({this, &UIPopupItemFind::OnChangedHonorShopGroupID});
     UserManager::onItemUpdated.Remove(this, &UIPopupItemFind::OnUpdatedItem);
-    UserManager::onMapInfo.RemoveAll(this);
+    UserManager::onMapInfo.Remove(this, &UIPopupItemFind::OnChangedMapInfo);
     StopRoutines();
 }
 

@@ -24,7 +24,8 @@ void UIPanelOrbInventory::OnDestroy()
 void UIPanelOrbInventory::OnEnable()
 {
     UIFocusWindow::OnEnable();
-    UserManager::onUpdateOrbInfo.Add(this, &UIPanelOrbInventory::OnChangedOrbInfo);
+    // Mended: shown under a popup and opened again, it listened twice, and its hiding left one listener behind.
+    UserManager::onUpdateOrbInfo.AddOnce(this, &UIPanelOrbInventory::OnChangedOrbInfo);
 }
 
 void UIPanelOrbInventory::OnDisable()

@@ -59,7 +59,8 @@ void UIPanelOrbManage::OnEnable()
     UIPanelOrbInventory::OnEnable();
     // Orbs at 432x768 after a live resize from 1280x720: the comparison and the free orbs share the height as they
     // settle in the frame of the resize, where for a frame they kept the shares that the former shape's layout gave.
-    AfterLayout::onLaidOut.Add(this, &UIPanelOrbManage::FitComparison);
+    // Mended: shown under a popup and opened again, it listened twice, and its hiding left one listener behind.
+    AfterLayout::onLaidOut.AddOnce(this, &UIPanelOrbManage::FitComparison);
     m_dropDownList->SetWithoutNotify(OrbData::GetDropDownIndex(m_eSelectedKindFilter));
 }
 

@@ -122,8 +122,9 @@ void UIPanelDailyMapSelect::OnDestroy()
 void UIPanelDailyMapSelect::OnEnable()
 {
     UIFocusWindow::OnEnable();
+    // Mended: shown under a popup and opened again, it listened twice, and its hiding left one listener behind.
     if (InGameEventManager::IsInstantiated())
-        InGameEventManager::Instance()->onInGameEventChanged.Add(this, &UIPanelDailyMapSelect::OnUpdateInGameEvent);
+        InGameEventManager::Instance()->onInGameEventChanged.AddOnce(this, &UIPanelDailyMapSelect::OnUpdateInGameEvent);
 }
 
 void UIPanelDailyMapSelect::OnDisable()

@@ -118,12 +118,13 @@ void UIPanelMissionSelect::OnEnable()
 {
     UIFocusWindow::OnEnable();
     m_laidOutSize = node()->size();
+    // Mended: shown under a popup and opened again, it listened twice, and its hiding left one listener behind.
     if (InGameEventManager::IsInstantiated())
-        InGameEventManager::Instance()->onInGameEventChanged.Add(this, &UIPanelMissionSelect::OnUpdateInGameEvent);
-    UserManager::onMapInfo.Add(this, &UIPanelMissionSelect::OnMapInfo);
-    UserManager::UserTitanframeStamina().AddObserver({m_compStageInfo, &UIStageInfo::OnStaminaChanged});
-    UserManager::UserStamina().AddObserver({m_compStageInfo, &UIStageInfo::OnStaminaChanged});
-    UserManager::onItemUpdated.Add(m_compStageInfo, &UIStageInfo::RefreshEntryInfo);
+        InGameEventManager::Instance()->onInGameEventChanged.AddOnce(this, &UIPanelMissionSelect::OnUpdateInGameEvent);
+    UserManager::onMapInfo.AddOnce(this, &UIPanelMissionSelect::OnMapInfo);
+    UserManager::UserTitanframeStamina().AddObserverOnce({m_compStageInfo, &UIStageInfo::OnStaminaChanged});
+    UserManager::UserStamina().AddObserverOnce({m_compStageInfo, &UIStageInfo::OnStaminaChanged});
+    UserManager::onItemUpdated.AddOnce(m_compStageInfo, &UIStageInfo::RefreshEntryInfo);
 }
 
 void UIPanelMissionSelect::OnDisable()

@@ -116,8 +116,9 @@ void UIPanelSeasonTowerList::OnClickShop()
 void UIPanelSeasonTowerList::OnEnable()
 {
     UIFocusWindow::OnEnable();
+    // Mended: shown under a popup and opened again, it listened twice, and its hiding left one listener behind.
     if (const auto manager = SeasonTowerManager::Instance())
-        manager->onInGameSeasonTowerChanged.Add(this, &UIPanelSeasonTowerList::RefreshSeasonTowerList);
+        manager->onInGameSeasonTowerChanged.AddOnce(this, &UIPanelSeasonTowerList::RefreshSeasonTowerList);
 }
 
 void UIPanelSeasonTowerList::OnDisable()

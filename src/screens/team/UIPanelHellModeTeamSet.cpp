@@ -52,8 +52,9 @@ REFLECT(UIPanelHellModeTeamSet, UIFocusWindow)
 void UIPanelHellModeTeamSet::OnEnable()
 {
     UIFocusWindow::OnEnable();
-    UserManager::onRefreshTitanframeEnergy.Add(this, &UIPanelHellModeTeamSet::OnChangeTitanframeEnergy);
-    UserManager::onKestrelUpdated.Add(this, &UIPanelHellModeTeamSet::OnKestrelUpdated);
+    // Mended: shown under a popup and opened again, it listened twice, and its hiding left one listener behind.
+    UserManager::onRefreshTitanframeEnergy.AddOnce(this, &UIPanelHellModeTeamSet::OnChangeTitanframeEnergy);
+    UserManager::onKestrelUpdated.AddOnce(this, &UIPanelHellModeTeamSet::OnKestrelUpdated);
 }
 
 void UIPanelHellModeTeamSet::OnDisable()

@@ -116,8 +116,9 @@ void UIPanelTeamSet::OnDestroy()
 void UIPanelTeamSet::OnEnable()
 {
     UIFocusWindow::OnEnable();
+    // Mended: shown under a popup and opened again, it listened twice, and its hiding left one listener behind.
     if (InGameEventManager::IsInstantiated())
-        InGameEventManager::Instance()->onInGameEventChanged.Add(this, &UIPanelTeamSet::OnUpdateInGameEvent);
+        InGameEventManager::Instance()->onInGameEventChanged.AddOnce(this, &UIPanelTeamSet::OnUpdateInGameEvent);
 }
 
 void UIPanelTeamSet::OnDisable()
