@@ -8,6 +8,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Time.h"
+#include "platform/ui/AfterLayout.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Graphic.h"
@@ -295,14 +296,22 @@ void UIPopupQuestNotice::OnDestroy()
     StringData::s_onLanguage.Remove(this, &UIPopupQuestNotice::OnLanguage);
 }
 
+void UIPopupQuestNotice::OnEnable()
+{
+    // Mended: it stood clear in its late update, which reads the layout of the frame before, so that for the frame of
+    // a live resize it kept the place found for the former shape.
+    AfterLayout::onLaidOut.Add(this, &UIPopupQuestNotice::StandClear);
+}
+
 void UIPopupQuestNotice::OnDisable()
 {
+    AfterLayout::onLaidOut.Remove(this, &UIPopupQuestNotice::StandClear);
     s_fHideTime = NeverShown;
     m_eNoticeType = ENoticeType::NONE;
     m_shown.reset();
 }
 
-void UIPopupQuestNotice::OnLateUpdate()
+void UIPopupQuestNotice::StandClear()
 {
     if (!m_designedPosition) {
         m_designedPosition = node()->anchoredPosition();

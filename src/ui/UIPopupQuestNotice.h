@@ -82,8 +82,10 @@ private:
     void OnCreate() override;
     void OnDestroy() override;
     void OnUpdate() override { UpdateNotice(); }
-    void OnLateUpdate() override;
+    void OnEnable() override;
     void OnDisable() override;
+    /// Stands the strip at its place once the frame is laid out: lifted, and clear of the controls and layers below.
+    void StandClear();
     /// Words the notice on screen anew, for as long as it was to stay.
     void OnLanguage(LANGUAGE language);
     void UpdateNotice();

@@ -313,6 +313,43 @@ TEST_F(Heroes, AHerosNoticeKeepsItsPlaceWhileTheHeroListScrolls)
     player.SavePicture("heroes/new-hero-scrolled-800x600");
 }
 
+/// A hero's notice and a quest's notice stand in the first frame after a live resize where the next frames leave them,
+/// over the hero list from shape to shape, where for that frame they kept the place chosen from the former shape's
+/// layout.
+TEST_F(Heroes, TheNoticesStandSettledInTheFirstFrameAfterALiveResize)
+{
+    Open<UIPanelCharacterInven>("CHARACTER_INVEN");
+    world.RunSeconds(0.5f, 0.05f);
+    const struct {
+        const char* name;
+        const char* window;
+        std::function<void()> show;
+    } notices[] = {
+        // The quest's first, which waits while a hero's shows.
+        {"a quest's notice", WindowNames::QUEST_NOTICE_WINDOW_NAME,
+         [] { UIPopupQuestNotice::NoticeSimpleString("Achievement complete!", "Rising Star"); }},
+        {"a hero's notice", WindowNames::KESTREL_GET_NOTICE_WINDOW_NAME,
+         [] { UIPopupKestrelGet::NoticeKestrelGet(FirstHero()); }},
+    };
+    for (const auto& notice : notices) {
+        SCOPED_TRACE(notice.name);
+        notice.show();
+        world.RunFrames(2);
+        const Handle<Node> shown = UIWindowManager::FindInstance(notice.window);
+        ASSERT_TRUE(shown && shown->activeInHierarchy());
+        for (const auto& [width, height] : {std::pair{432, 768}, std::pair{2560, 1080}, std::pair{720, 1280},
+                                            std::pair{1024, 768}, std::pair{1280, 720}}) {
+            Screen::Resize(width, height);
+            world.RunFrames(1);
+            const Rect first = Canvas::ScreenRectOf(*shown);
+            world.RunFrames(3);
+            EXPECT_EQ(first, Canvas::ScreenRectOf(*shown)) << "at " << width << "x" << height;
+        }
+        shown->SetActive(false);
+        world.RunFrames(1);
+    }
+}
+
 /// The hero info screen on the first hero of the account.
 class HeroInfo : public Heroes {
 protected:

@@ -6,6 +6,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Time.h"
+#include "platform/ui/AfterLayout.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Label.h"
@@ -82,7 +83,7 @@ void UIPopupKestrelGet::OnUpdate()
 // chooses that place once for a shape and the window in front, where it tried every place of the window against every
 // control in each frame that it stood shown, and kept none, so that it moved about as the hero list's cards scrolled
 // under it.
-void UIPopupKestrelGet::OnLateUpdate()
+void UIPopupKestrelGet::StandClear()
 {
     if (!m_designedPosition)
         m_designedPosition = node()->anchoredPosition();
@@ -194,8 +195,16 @@ Rect UIPopupKestrelGet::ClearestPlace(const Rect& designed) const
     return best;
 }
 
+void UIPopupKestrelGet::OnEnable()
+{
+    // Mended: it chose its place in its late update, from the layout of the frame before, so that for the frame of a
+    // live resize it stood where the former shape had put it.
+    AfterLayout::onLaidOut.Add(this, &UIPopupKestrelGet::StandClear);
+}
+
 void UIPopupKestrelGet::OnDisable()
 {
+    AfterLayout::onLaidOut.Remove(this, &UIPopupKestrelGet::StandClear);
     s_fHideTime = NoNotice;
     m_chosenFor.reset();
     m_controlsUnder.reset();

@@ -31,8 +31,10 @@ private:
     static float s_fHideTime;
 
     void OnUpdate() override;
-    void OnLateUpdate() override;
+    void OnEnable() override;
     void OnDisable() override;
+    /// Stands the banner at the place that covers least of what lies under it, once the frame is laid out.
+    void StandClear();
 
     /// What the banner's place was chosen for: the window's size, the canvas's scale and the window in front.
     struct Surroundings {

@@ -17,6 +17,8 @@
 #include "support/Workshop.h"
 #include "tests/platform/ui/UiFixture.h"
 
+#include <map>
+
 namespace orvex {
 
 class NoteCell final : public RecyclingCell<std::string> {
@@ -226,6 +228,38 @@ TEST_F(UiControls, RecyclingListKeepsFewCellsAndItsPlace)
     EXPECT_EQ(root->GetComponentsInChildren<NoteCell>().Count(), 1);
     list->SetCellData({});
     EXPECT_FALSE(root->GetComponentInChildren<NoteCell>());
+}
+
+/// A list that fills the screen lays its cells out at the new width and shows the rows that the new height holds in the
+/// frame of a live resize, as it stands in the frames after.
+TEST_F(UiControls, RecyclingListFollowsALiveResizeInItsFrame)
+{
+    const Handle<Node> root = Build(R"(
+        <List component="NoteList" anchor="fill" lanes="2">
+          <Row component="NoteCell" bind="m_cellTemplate" skin="card" height="52"><Label/></Row>
+        </List>)");
+    const auto list = root->GetComponent<NoteList>();
+    list->SetCellData(Numbered(200));
+    world.Step();
+    // Where each shown cell stands, by its number.
+    const auto cells = [&] {
+        std::map<std::string, Rect> shown;
+        for (const auto& cell : root->GetComponentsInChildren<NoteCell>()) {
+            if (cell->activeInHierarchy())
+                shown[cell->GetComponentInChildren<Label>()->text()] = Canvas::ScreenRectOf(*cell->node());
+        }
+        return shown;
+    };
+    for (const auto& [width, height] :
+         {std::pair{432, 768}, std::pair{2560, 1080}, std::pair{720, 1280}, std::pair{1280, 720}}) {
+        SCOPED_TRACE(Format("{0}x{1}", width, height));
+        Screen::Resize(width, height);
+        world.Step();
+        const auto first = cells();
+        for (int frame = 0; frame < 3; ++frame)
+            world.Step();
+        EXPECT_EQ(first, cells());
+    }
 }
 
 TEST_F(UiControls, RecyclingListMeasuresCellsWithoutAHeightAlsoWhenFilledHidden)
