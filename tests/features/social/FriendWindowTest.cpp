@@ -437,6 +437,38 @@ TEST_F(FriendWindow, TheFirstRowStandsClearOfTheListsTopInEveryShape)
     ExpectFirstRowClearOfTheTop(ByField("UIPanelFriend", "m_scrollRectFriend"));
 }
 
+/// Over the hub, whose top bar takes a second line on a narrow phone and moves the screens down as the frame is laid
+/// out, the friends' rows stand in the first frame after a live resize where the frames after leave them.
+TEST_F(FriendWindow, OverTheHubTheRowsStandSettledInTheFirstFrameAfterALiveResize)
+{
+    Destroy(windows);
+    world.Step();
+    const Handle<Node> hub = Spawn("010_Bundles/UI/Lobby/Hub");
+    windows = Spawn("010_Bundles/UI/Common/AllWindows");
+    StandTheScreensUnderTheTopBar(*windows, *hub);
+    world.RunFrames(3);
+    PrepareFriends();
+    OpenOn(FS_FRIEND);
+    world.RunFrames(3);
+    const auto rows = [] {
+        List<Rect> shown;
+        for (const auto& row : ByField("UIPanelFriendItem", "m_txtName").Shown())
+            shown.Add(Canvas::ScreenRectOf(*row));
+        return shown;
+    };
+    ASSERT_FALSE(rows().IsEmpty());
+    for (const auto& [width, height] : {std::pair{432, 768}, std::pair{1280, 720}, std::pair{720, 1280},
+                                        std::pair{432, 768}, std::pair{2560, 1080}, std::pair{1280, 720}}) {
+        SCOPED_TRACE(Format("{0}x{1}", width, height));
+        Screen::Resize(width, height);
+        world.RunFrames(1);
+        const List<Rect> first = rows();
+        player.SavePicture(Format("social/friends-over-the-hub-first-frame-{0}x{1}", width, height));
+        world.RunFrames(3);
+        EXPECT_EQ(first, rows());
+    }
+}
+
 TEST_F(FriendWindow, ScreenshotsAtThreeShapes)
 {
     PrepareFriends();
