@@ -1295,6 +1295,27 @@ TEST_F(FirstBattle, FollowsAResizeWhileALessonHoldsTheGameStill)
                             followed, 3);
 }
 
+/// The lesson's box stands within the window, clear of the cards and the heroes, in the first frame after each live
+/// resize while the lesson holds the game still.
+TEST_F(FirstBattle, TheLessonsBoxStandsClearInTheFirstFrameAfterALiveResize)
+{
+    ReachTheSkillLesson();
+    const auto clear = [&](int width, int height) {
+        for (const char* side : {"Boxleft", "Boxright"}) {
+            for (const auto& box : ByName(side).Shown()) {
+                const Rect drawn = Canvas::ScreenRectOf(*box);
+                EXPECT_TRUE(Rect(0, 0, float(width), float(height)).Contains(drawn.min()) &&
+                            Rect(0, 0, float(width), float(height)).Contains(drawn.max()))
+                    << side << " runs off at " << drawn.x << ", " << drawn.y;
+            }
+        }
+        EXPECT_FALSE(tutor.BoxCoversTheCards()) << "the lesson's box hides the cards";
+        EXPECT_EQ(Tutor::HeroesUnderTheBox(), "") << "the lesson's box hides heroes";
+    };
+    player.ScreenshotShapes("tutorial/paused-resize-first-frame",
+                            {{2560, 1080}, {432, 768}, {1024, 768}, {720, 1280}, {2560, 1080}, {1280, 720}}, clear, 1);
+}
+
 /// Where `camera` draws the meshes below `figure` that it draws, or nothing where some of them stand behind it.
 std::optional<Rect> MeshesOnScreen(const Camera& camera, const Node& figure)
 {
