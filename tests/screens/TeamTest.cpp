@@ -1489,7 +1489,9 @@ TEST_F(SeriesTeams, TheFirstSeriesChoiceShowsARobotsPlaceOnlyForASeriesWithARobo
 /// The heroes of one row stand at one scale in every shape, the least that keeps each of them whole through its idle
 /// motion, and the lines of one row match: the team's places, where Maren, drawn smaller for her hammer, stood at two
 /// thirds of Pip's size, and whose two lines of three on a tall screen leave the width that held every hero smaller,
-/// and the first series' crew, whose two lines, three over two, stood at two scales.
+/// and the first series' crew, whose two lines, three over two, stood at two scales. A tall screen's places keep their
+/// share of its height beside a list of every hero, where its cards, grown to 1.7 times their size, took it and drew
+/// the team at 0.89, some 100 pixels tall in places of 185 at 720x1280.
 TEST_F(SeriesTeams, EachRowsHeroesStandAtOneScaleInEveryShape)
 {
     enum class Row { TeamPlaces, EmberCrew, PrismCrew };
@@ -1498,14 +1500,14 @@ TEST_F(SeriesTeams, EachRowsHeroesStandAtOneScaleInEveryShape)
         int width, height;
         float scale;
     } cases[] = {
-        {Row::TeamPlaces, 1280, 720, 0.8025f},  {Row::TeamPlaces, 1024, 768, 0.8025f},
-        {Row::TeamPlaces, 720, 1280, 0.8878f},  {Row::TeamPlaces, 432, 768, 0.6173f},
-        {Row::TeamPlaces, 2560, 1080, 1.0867f}, {Row::EmberCrew, 1280, 720, 0.9283f},
-        {Row::EmberCrew, 1024, 768, 0.9510f},   {Row::EmberCrew, 720, 1280, 0.9867f},
-        {Row::EmberCrew, 432, 768, 0.5280f},    {Row::EmberCrew, 2560, 1080, 0.9283f},
-        {Row::PrismCrew, 1280, 720, 0.8663f},   {Row::PrismCrew, 1024, 768, 0.8895f},
-        {Row::PrismCrew, 720, 1280, 1.5955f},   {Row::PrismCrew, 432, 768, 0.8864f},
-        {Row::PrismCrew, 2560, 1080, 0.8663f},
+        {Row::TeamPlaces, 1280, 720, 0.8025f}, {Row::TeamPlaces, 1024, 768, 0.8025f},
+        {Row::TeamPlaces, 800, 600, 0.6196f},  {Row::TeamPlaces, 720, 1280, 1.3849f},
+        {Row::TeamPlaces, 432, 768, 0.6173f},  {Row::TeamPlaces, 2560, 1080, 1.0867f},
+        {Row::EmberCrew, 1280, 720, 0.9283f},  {Row::EmberCrew, 1024, 768, 0.9510f},
+        {Row::EmberCrew, 720, 1280, 0.9867f},  {Row::EmberCrew, 432, 768, 0.5280f},
+        {Row::EmberCrew, 2560, 1080, 0.9283f}, {Row::PrismCrew, 1280, 720, 0.8663f},
+        {Row::PrismCrew, 1024, 768, 0.8895f},  {Row::PrismCrew, 720, 1280, 1.5955f},
+        {Row::PrismCrew, 432, 768, 0.8864f},   {Row::PrismCrew, 2560, 1080, 0.8663f},
     };
     // Enough for the figures to arrive and their fits to settle.
     constexpr float SettleSeconds = 1;
