@@ -617,6 +617,13 @@ void ChooseTheWeeksHero(Driver& player)
 
 const Route OpenLeague = Steps({Hub("OnClickDimWar"), ChooseTheWeeksHero});
 
+/// The hub's event dungeon, once the hub shows it.
+void ToEventDungeon(Driver& player)
+{
+    player.WaitFor(ByText(StringData::GetLocalizedString("STRING_HUB_EVENT_DUNGEON")));
+    Hub("OnClickEventDungeon")(player);
+}
+
 /// The league's first visit asks for the hero of the week, and the choice is the only way out.
 const Way WeeksHeroPicker = {
     .window = W::DIM_WAR_REWARD_SELECT_POPUP_NAME,
@@ -964,11 +971,7 @@ std::vector<Way> HubsOwnWindows()
         {W::USER_INFO_WINDOW_NAME, Hub("OnClickUserInfo")},
         {W::POWER_PASS_WINDOW_NAME, Hub("OnClickPowerPass")},
         {W::INGAME_EVENT_NAME, Hub("OnClickInGameEvent")},
-        {W::EVENT_DUNGEON,
-         [](Driver& player) {
-             player.WaitFor(ByText(StringData::GetLocalizedString("STRING_HUB_EVENT_DUNGEON")));
-             Hub("OnClickEventDungeon")(player);
-         }},
+        {W::EVENT_DUNGEON, ToEventDungeon},
         // Without a browser on the desktop, the community page opens in the game.
         {W::WebPageWindowName, Hub("OnClickFacebook")},
     };
@@ -1081,6 +1084,21 @@ TEST_F(Journey, TheMissionMapFillsASquarerScreen)
     const Way ways[] = {
         {W::MAP_SELECT_WINDOW_NAME, Hub("OnClickAdventure")},
         {.window = W::MAP_SELECT_WINDOW_NAME, .reach = Hub("OnClickTitanframeMission"), .picture = "MAP_SELECT-robot"},
+    };
+    EnterGreetedLobby();
+    VisitAll(player, ways, {SquarerShapes, FindLayoutFaults, "every-window/squarer/", true});
+    Screen::Resize(1280, 720);
+}
+
+/// The league's opponents and the event dungeon on a 4:3 and a 5:4 screen, whose height over a 16:9 one the window
+/// check's shapes leave out at 5:4: the opponents there stood at a 16:9 screen's height over a band of 380 units of 920
+/// empty at the foot.
+TEST_F(Journey, TheLeagueAndTheEventDungeonFillASquarerScreen)
+{
+    constexpr Shape SquarerShapes[] = {{1024, 768, "-4x3"}, {1280, 1024, "-5x4"}};
+    const Way ways[] = {
+        {W::DIM_WAR_MATCH_WINDOW_NAME, Steps({OpenLeague, TapText("Find opponents")})},
+        {W::EVENT_DUNGEON, ToEventDungeon},
     };
     EnterGreetedLobby();
     VisitAll(player, ways, {SquarerShapes, FindLayoutFaults, "every-window/squarer/", true});
