@@ -3,6 +3,7 @@
 #include "platform/runtime/Reflect.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/AfterLayout.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
@@ -83,6 +84,12 @@ void ScrollView::fitsAlong(bool value)
 
 void ScrollView::OnCreate()
 {
+    // The hub's row and a line of tabs drew their marks as chevrons, which a player with a mouse took for buttons and
+    // tapped to no effect.
+    for (const auto& [mark, pages] : {std::pair{m_startMark, -1}, std::pair{m_endMark, 1}}) {
+        if (const auto button = mark ? mark->GetComponent<Button>() : nullptr)
+            button->onClick.Add(this, [this, pages] { TurnPage(pages); });
+    }
     if (m_horizontalScrollbar)
         m_horizontalScrollbar->onValueChanged.Add(this, [this](float value) { SetPosition(0, value); });
     if (m_verticalScrollbar)
@@ -240,6 +247,32 @@ void ScrollView::Reveal(const Node& shown)
     // Content in pages shows the node's page whole, where showing just the node left the view across two pages.
     if (const float page = PageLength(); axis == 0 && page > 0)
         shift.x = HiddenBefore(0) - PageStartOf(rect, page);
+    MoveContent(shift + Overshoot(shift));
+    StopMovement();
+    m_pageToRestOn.reset();
+}
+
+void ScrollView::TurnPage(int pages)
+{
+    if (!m_content || pages == 0)
+        return;
+    Layout::Rebuild(*node());
+    if (const float page = PageLength(); page > 0) {
+        const int last = m_content->GetComponent<GridLayout>()->pagesInUse() - 1;
+        // From the page that it eases to, so that taps in quick succession turn a page each.
+        const int from = m_pageToRestOn.value_or(NearestPage(*m_content, HiddenBefore(0), page));
+        m_pageToRestOn = Math::Clamp(from + pages, 0, last);
+        m_velocity = Vector2::zero;
+        return;
+    }
+    const int axis = m_horizontal ? 0 : 1;
+    if (!Hides(axis))
+        return;
+    const float marks = (m_startMark ? m_startMark->size()[axis] : 0) + (m_endMark ? m_endMark->size()[axis] : 0);
+    const float travel = Math::Max(viewport()->size()[axis] - marks, UnitsPerNotch) * static_cast<float>(pages);
+    // Towards the end: along a row the content moves left, down a column up, as rects run y up.
+    Vector2 shift;
+    shift[axis] = axis == 1 ? travel : -travel;
     MoveContent(shift + Overshoot(shift));
     StopMovement();
     m_pageToRestOn.reset();

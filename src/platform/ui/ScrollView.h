@@ -79,6 +79,10 @@ public:
     bool isDragging() const { return m_dragging; }
     /// Scrolls no further than it takes to show a node of the content, clear of the edges' marks.
     void Reveal(const Node& node);
+    /// Turns the view by `pages` towards its end, or its start where negative, and no further than its ends: content
+    /// in pages eases onto the page, other content moves at once by what shows between the edges' marks. A mark that
+    /// is a button does it for one page as it is tapped.
+    void TurnPage(int pages);
 
     bool AcceptsDrag(const PointerEvent& event) const override;
     void OnPressWithin(const PointerEvent& event) override;

@@ -72,17 +72,25 @@ protected:
         return Instantiate(workshop.Open()->Load<Template>("Test.prefab"), screen);
     }
 
-    /// The hub's row of 21 contents, in pages, each entry `entry`, in a node of `size` or else filling the screen, as
-    /// it stands after a frame.
-    Handle<ScrollView> BuildRowInPages(const std::string& entry, const std::string& size = "")
+    /// The hub's row of 21 contents, each `entry`.
+    static std::string HubContents(const std::string& entry = "<Node/>")
     {
         std::string cells;
         for (int cell = 0; cell < 21; ++cell)
             cells += entry;
+        return cells;
+    }
+
+    /// The hub's row of 21 contents, in pages, each entry `entry`, in a node of `size` or else filling the screen, as
+    /// it stands after a frame; the view has the `marks` attributes, and `beside` stands beside it.
+    Handle<ScrollView> BuildRowInPages(const std::string& entry, const std::string& size = "",
+                                       const std::string& marks = "", const std::string& beside = "")
+    {
+        const std::string cells = HubContents(entry);
         const Handle<Node> root = Build((size.empty() ? "<Node anchor='fill'>" : "<Node size='" + size + "'>") + R"(
               <ScrollView flow='Grid' rows='1' rowInPages='true' cellSize='132 156' startAxis='Horizontal'
-                          horizontal='true' gap='10' padding='36 12 36 28' anchor='fill'>)" +
-                                        cells + "</ScrollView></Node>");
+                          horizontal='true' gap='10' padding='36 12 36 28' anchor='fill' )" +
+                                        marks + ">" + cells + "</ScrollView>" + beside + "</Node>");
         world.Step();
         return root->GetComponentInChildren<ScrollView>();
     }
@@ -460,9 +468,7 @@ TEST_F(UiControls, ARowInPagesStaysWhereItsBarIsHeld)
 {
     const Vector2 before = Screen::size();
     Screen::Resize(720, 1024);
-    std::string cells;
-    for (int cell = 0; cell < 21; ++cell)
-        cells += "<Node/>";
+    const std::string cells = HubContents();
     const Handle<Node> root = Build(R"(
         <Node anchor='fill'>
           <ScrollView flow='Grid' rows='1' rowsWhenTall='4' leaveWhenTall='760' cellSize='132 156'
@@ -662,6 +668,111 @@ TEST_F(UiControls, AShownMarkCutsTheContentAtItsInnerEdge)
             }
         }
     }
+}
+
+/// A turn of a page moves a row or a column by what shows between its marks, a row in pages onto the next page, and no
+/// view past its ends; a row that its view holds whole does not move. A sideways row of eight entries of 132 with gaps
+/// of 10 and a padding of 20 hides 766 in a view of 400 whose marks leave 344; a column of five hides 400 in a view of
+/// 300 whose marks leave 244. Each list is what the view hides before its start after each turn, one page a turn.
+TEST_F(UiControls, ATurnOfAPageStopsAtEitherEnd)
+{
+    const std::string cells = HubContents();
+    const Handle<Node> root = Build(R"(
+        <Node anchor='fill'>
+          <Node name='Pages' anchor='fill'>
+            <ScrollView flow='Grid' rows='1' rowInPages='true' cellSize='132 156' startAxis='Horizontal'
+                        horizontal='true' gap='10' padding='36 12 36 28' anchor='fill' startMark='@pagesBefore'
+                        endMark='@pagesAfter'>)" +
+                                    cells + R"(</ScrollView>
+            <Row id='pagesBefore' anchor='fill-left' width='28' active='false'/>
+            <Row id='pagesAfter' anchor='fill-right' width='28' active='false'/>
+          </Node>
+          <Node name='Sideways' size='400 160' at='0 200'>
+            <ScrollView flow='Row' horizontal='true' gap='10' padding='20 0 20 0' anchor='fill'
+                        startMark='@rowBefore' endMark='@rowAfter'>
+              <Node width='132'/><Node width='132'/><Node width='132'/><Node width='132'/>
+              <Node width='132'/><Node width='132'/><Node width='132'/><Node width='132'/>
+            </ScrollView>
+            <Row id='rowBefore' anchor='fill-left' width='28' active='false'/>
+            <Row id='rowAfter' anchor='fill-right' width='28' active='false'/>
+          </Node>
+          <Node name='Down' size='300 300' at='300 0'>
+            <ScrollView flow='Column' gap='10' anchor='fill' startMark='@top' endMark='@foot'>
+              <Node height='132'/><Node height='132'/><Node height='132'/><Node height='132'/><Node height='132'/>
+            </ScrollView>
+            <Row id='top' anchor='fill-top' height='28' active='false'/>
+            <Row id='foot' anchor='fill-bottom' height='28' active='false'/>
+          </Node>
+          <Node name='Short' size='400 160' at='0 -200'>
+            <ScrollView flow='Row' horizontal='true' gap='10' anchor='fill' startMark='@shortBefore'
+                        endMark='@shortAfter'>
+              <Node width='132'/><Node width='132'/>
+            </ScrollView>
+            <Row id='shortBefore' anchor='fill-left' width='28' active='false'/>
+            <Row id='shortAfter' anchor='fill-right' width='28' active='false'/>
+          </Node>
+        </Node>)");
+    world.Step();
+    const auto grid = root->FindDescendant("Pages")->GetComponentInChildren<GridLayout>();
+    ASSERT_EQ(grid->pagesInUse(), 3);
+    const float page = grid->pageWidth();
+
+    const struct {
+        const char* view;
+        std::vector<int> turns;
+        std::vector<float> hidden;
+    } cases[] = {
+        {"Pages", {1, 1, 1, -1, -1, -1}, {page, 2 * page, 2 * page, page, 0, 0}},
+        {"Sideways", {1, 1, 1, -1, -1, -1, -1}, {344, 688, 766, 422, 78, 0, 0}},
+        {"Down", {-1, 1, 1, 1, -1, -1}, {0, 244, 400, 400, 156, 0}},
+        {"Short", {1, -1}, {0, 0}},
+    };
+    for (const auto& [name, turns, hidden] : cases) {
+        SCOPED_TRACE(name);
+        const auto view = root->FindDescendant(name)->GetComponentInChildren<ScrollView>();
+        const int axis = view->horizontal() ? 0 : 1;
+        const Rect start = Canvas::ScreenRectOf(*view->content());
+        for (size_t turn = 0; turn < turns.size(); ++turn) {
+            view->TurnPage(turns[turn]);
+            for (int frame = 0; frame < 60; ++frame)
+                world.Step();
+            // Rects run y up: a column's content rises as it shows what lies below.
+            const Rect now = Canvas::ScreenRectOf(*view->content());
+            const float moved = axis == 0 ? start.xMin() - now.xMin() : now.yMax() - start.yMax();
+            EXPECT_NEAR(moved, hidden[turn], 0.01f) << "after turn " << turn;
+        }
+    }
+}
+
+/// A tap on an edge's mark that is a button turns the row by a page that way, and taps in quick succession turn a
+/// page each, where the hub's chevrons, drawn as buttons, took no tap; the end's mark hides on the last page.
+TEST_F(UiControls, ATapOnAMarkThatIsAButtonTurnsTheRowByAPage)
+{
+    const auto view = BuildRowInPages("<Node/>", "", "startMark='@before' endMark='@after'", R"(
+        <Row id='before' skin='shade' anchor='fill-left' width='28' component='Button' active='false'/>
+        <Row id='after' skin='shade' anchor='fill-right' width='28' component='Button' active='false'/>)");
+    const auto grid = view->content()->GetComponent<GridLayout>();
+    ASSERT_EQ(grid->pagesInUse(), 3);
+    const float page = grid->pageWidth();
+    const float start = view->content()->anchoredPosition().x;
+    const auto pageShown = [&] { return (start - view->content()->anchoredPosition().x) / page; };
+    const auto settle = [&] {
+        for (int frame = 0; frame < 60; ++frame)
+            world.Step();
+    };
+
+    player.Tap(view->endMark());
+    settle();
+    EXPECT_NEAR(pageShown(), 1, 0.01f);
+    player.Tap(view->startMark());
+    settle();
+    EXPECT_NEAR(pageShown(), 0, 0.01f);
+    EXPECT_FALSE(view->startMark()->activeSelf()) << "the start's mark on the first page";
+    player.Tap(view->endMark());
+    player.Tap(view->endMark());
+    settle();
+    EXPECT_NEAR(pageShown(), 2, 0.01f) << "two taps in quick succession";
+    EXPECT_FALSE(view->endMark()->activeSelf()) << "the end's mark on the last page";
 }
 
 /// Within a column that scrolls, a row that holds all of its icons leaves the wheel to the column, and so does a row
