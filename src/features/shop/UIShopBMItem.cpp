@@ -215,9 +215,13 @@ void UIShopBMItem::UpdateRemainSeconds()
     const DateTime unlimited = GameConstants::UNLIMITED_BUY_TIME_VALUE;
     if (m_endTime == DateTime::MinValue ||
         m_endTime - OrvexRPGNetwork::localTimeGap() + TimeSpan::FromDays(1) >= unlimited) {
+        // Mended: an empty time still stood in its line, a gap from the first purchase's bonus, which so stood off
+        // the card's middle.
         m_txtRemainTime->text("");
+        m_txtRemainTime->SetActive(false);
         return;
     }
+    m_txtRemainTime->SetActive(true);
     const float remain = VornDefines::GetRemainTime(m_endTime, ServerClock::currentServerTime);
     const int seconds = remain > 0 ? Math::CeilToInt(remain) : 0;
     if (seconds != m_iEndRemainSecondsOnUI) {

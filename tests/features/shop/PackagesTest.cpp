@@ -121,6 +121,12 @@ TEST_F(Packages, StoreRowsTellTheFirstPurchaseBonusAndWhatIsLeftOfTheirLimit)
             if (picture->GetComponentInParent<UIShopBMItem>() == bonus->GetComponentInParent<UIShopBMItem>())
                 EXPECT_FALSE(Canvas::ScreenRectOf(*bonus).Overlaps(Canvas::ScreenRectOf(*picture)))
                     << bonus->GetComponentInParent<UIShopBMItem>()->product()->m_iId;
+    // It stands in its card's middle, where an empty time beside it kept a gap and set it 4 pixels aside.
+    for (const auto& bonus : ByField("UIShopBMItem", "m_objOnePlusOne").Shown()) {
+        const auto card = bonus->GetComponentInParent<UIShopBMItem>();
+        EXPECT_NEAR(Canvas::ScreenRectOf(*bonus).center().x, Canvas::ScreenRectOf(*card->node()).center().x, 0.5f)
+            << card->product()->m_iId;
+    }
 
     // A crystal record, as a purchase reply writes it, takes the first product's badge at once.
     UserManager::SetShopBMBuyInfo(1, 1, LateEvening, 0, 0, true);

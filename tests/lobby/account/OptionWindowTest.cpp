@@ -5,6 +5,7 @@
 #include "lobby/account/UIOptionWindow.h"
 #include "platform/render/Quality.h"
 #include "platform/ui/Dropdown.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 #include "startup/EngineManager.h"
 #include "tables/Vorn5DataManager.h"
@@ -133,6 +134,9 @@ TEST_F(OptionWindow, EachTabTakesTheHeightItNeedsUpToTheScreens)
     OpenOptions();
     player.ScreenshotShapes("lobby/options", {{432, 768}, {720, 1280}, {1280, 720}, {1024, 768}}, [&](int, int) {
         EXPECT_TRUE(player.CanTap(ByMethod("UIOptionWindow.OnClickTutorial"))) << "the game's page scrolls";
+        // The tutorial's button reads at the size of the switches' names above it, where it was drawn smaller.
+        const auto tutorial = ByMethod("UIOptionWindow.OnClickTutorial").Shown()[0]->GetComponentInChildren<Label>();
+        EXPECT_EQ(tutorial->shownFontSize(), ByText("Lobby hints").Shown()[0]->GetComponent<Label>()->shownFontSize());
         for (const char* tab : {"Game", "Language", "Account"}) {
             SCOPED_TRACE(tab);
             player.Tap(ByText(tab));
