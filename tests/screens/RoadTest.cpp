@@ -250,7 +250,8 @@ TEST_F(Road, TheMapKeepsItsStageNamesInTheirTilesAndStacksTheDetailsOnATallScree
 /// On a 4:3 and a 5:4 screen a mission area's tiles take most of the height of their well, and the stage's details
 /// beside them keep no large band empty across them, where two rows of three tiles at their tallest left about 190
 /// units of the well empty below them at 1024x768 and 250 at 1280x1024, beside details whose enemies and rewards stood
-/// in the middle of their panel with a band of a quarter of it empty above the enemies.
+/// in the middle of their panel with a band of a quarter of it empty above the enemies, and then, at 1280x1024, apart
+/// by three bands of about 100 units, the largest 106.5.
 TEST_F(Road, TheMapAndItsDetailsTakeTheHeightOfASquarerScreen)
 {
     // The most that the tiles leave empty below them: at 1280x1024 three rows at their tallest stop 28 units short of
@@ -258,6 +259,9 @@ TEST_F(Road, TheMapAndItsDetailsTakeTheHeightOfASquarerScreen)
     // take: a gap between their parts, as the one above their tickets.
     constexpr float MostEmptyBelowTheTiles = 32;
     constexpr float MostEmptyShareOfTheDetails = 0.2f;
+    // The largest band that the details leave between their parts, by the window's height: the 5:4 screen's wider
+    // details draw their enemies and rewards larger, and so apart by less.
+    constexpr std::pair<int, float> LargestBandOfTheDetails[] = {{768, 85.17f}, {1024, 78.86f}};
     const auto map = OpenMap(1, 1);
     const auto takesItsHeight = [&](int, int height) {
         const Handle<ScrollView> view = map->GetComponentInChildren<ScrollView>();
@@ -273,6 +277,10 @@ TEST_F(Road, TheMapAndItsDetailsTakeTheHeightOfASquarerScreen)
         const EmptyBand band = LargestEmptyBand(*map->GetComponentInChildren<UIStageInfo>()->node());
         EXPECT_LE(band.height, MostEmptyShareOfTheDetails * band.room)
             << "the details leave a band of " << band.height << " units of " << band.room << " empty " << band.where;
+        for (const auto& [shapeHeight, largest] : LargestBandOfTheDetails) {
+            if (shapeHeight == height)
+                EXPECT_NEAR(band.height, largest, 0.05f) << "the details' largest band " << band.where;
+        }
     };
     player.ScreenshotShapes("road/map-squarer", {{1024, 768, "4x3"}, {1280, 1024, "5x4"}}, takesItsHeight);
 }

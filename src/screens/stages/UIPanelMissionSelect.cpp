@@ -91,6 +91,12 @@ constexpr float DetailsWidthWhenSquarer = 600;
 /// and rewards, at about their size, left bands of 150 to 190 units empty above and below them.
 constexpr float RobotDetailsWidthWhenSquarer = 880;
 constexpr float MissionFoesMostWhenSquarer = 1.6f;
+/// A 5:4 screen's 1024 units, 64 more than a 4:3 screen's, give a mission's details more of the width and draw their
+/// enemies and rewards larger still, where at the 4:3 screen's width and scale they stood apart by three bands of about
+/// 100 units.
+constexpr float SquarestFromHeight = 1000;
+constexpr float DetailsWidthWhenSquarest = 720;
+constexpr float MissionFoesMostWhenSquarest = 1.95f;
 
 bool IsTutorialRunning()
 {
@@ -246,7 +252,7 @@ void UIPanelMissionSelect::StandStageCells(bool isAdventure)
     grid->tallestCellWhenTall(cells.tallestWhenTall);
     for (const auto& cell : m_arStageItems)
         cell->StandFaceAcross(inLines);
-    WidenDetails(squarer, isAdventure);
+    WidenDetails(squarer, isAdventure, room.y >= SquarestFromHeight);
     SpreadFoes(!tall);
     // The road between the stages turns with the rows.
     if (grid->columns() != before && m_areaInfo)
@@ -267,16 +273,20 @@ void UIPanelMissionSelect::ShareTallHeight(bool isAdventure)
         foesItem->maxWidthWhenTall(isAdventure ? SpansThePanel : KeepsItsWidth);
 }
 
-void UIPanelMissionSelect::WidenDetails(bool wider, bool isAdventure)
+void UIPanelMissionSelect::WidenDetails(bool wider, bool isAdventure, bool squarest)
 {
     const Handle<Node> stage = m_compStageInfo->node();
     if (!m_detailsWidth)
         m_detailsWidth = stage->sizeDelta().x;
-    const float widened = isAdventure ? DetailsWidthWhenSquarer : RobotDetailsWidthWhenSquarer;
+    const float missions = squarest ? DetailsWidthWhenSquarest : DetailsWidthWhenSquarer;
+    const float widened = isAdventure ? missions : RobotDetailsWidthWhenSquarer;
     stage->sizeDelta(Vector2(wider ? widened : *m_detailsWidth, stage->sizeDelta().y));
     const Handle<Node> room = stage->Find("FoesRoom");
     if (const Handle<UIScaleToFit> fit = room ? room->GetComponent<UIScaleToFit>() : Handle<UIScaleToFit>{})
-        fit->m_most = !isAdventure ? RobotFoesMost : wider ? MissionFoesMostWhenSquarer : MissionFoesMost;
+        fit->m_most = !isAdventure ? RobotFoesMost
+                      : !wider     ? MissionFoesMost
+                      : squarest   ? MissionFoesMostWhenSquarest
+                                   : MissionFoesMostWhenSquarer;
 }
 
 void UIPanelMissionSelect::SpreadFoes(bool spread)

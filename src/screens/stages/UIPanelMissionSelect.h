@@ -63,9 +63,9 @@ private:
     void ShowMissionType();
     /// How the stage's details share a tall screen's height with the map, as its areas' stages need.
     void ShareTallHeight(bool isAdventure);
-    /// How wide the stage's details stand beside the map, the template's width or wider, and the most that their
-    /// enemies and rewards are drawn enlarged, as its areas' stages leave them.
-    void WidenDetails(bool wider, bool isAdventure);
+    /// How wide the stage's details stand beside the map, the template's width or wider, wider still on the squarest
+    /// screens, and the most that their enemies and rewards are drawn enlarged, as its areas' stages leave them.
+    void WidenDetails(bool wider, bool isAdventure, bool squarest);
     /// Whether the stage's enemies and rewards stand apart over the height of their panel, where its width holds them
     /// smaller than its height would: beside the map, where they stood together in its middle with a band of a fifth
     /// of it empty above and below. Under a tall screen's map their panel keeps its gap above the tickets.
