@@ -4,6 +4,7 @@
 #include "platform/input/Input.h"
 #include "platform/runtime/Text.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "startup/PlinthManager.h"
 #include "startup/popups/UIPopupCoupon.h"
@@ -114,6 +115,45 @@ TEST_F(AccountPopups, TypedLettersStayWhereTheyAreTypedInFieldsThatFilterTheirTe
     player.Press(Key::Left);
     typeAsTheWindowDoes("\U0001F600y");
     EXPECT_EQ(TextOf(coupon), "\u00ebxy\u00e9");
+}
+
+TEST_F(AccountPopups, CtrlASelectsTheWholeNameForWhatIsTypedOrDeletedNext)
+{
+    const auto popup = Open<UIPopupNickName>("NICKNAME_CHANGE");
+    for (const auto& [id, product] : ItemFuncData::dataDictionary())
+        popup->InitNickName(product);
+    const Target field = ByField("UIPopupNickName", "m_inputNickName");
+    const auto selectAll = [&] {
+        world.Push(KeyInput{Key::Control, true});
+        player.Press(Key{'A'});
+        world.Push(KeyInput{Key::Control, false});
+        player.Step();
+    };
+    const auto selection = [&] {
+        return field.Shown()[0]->GetComponentsInChildren<Image>().Find(
+            [](const Handle<Image>& image) { return image->node()->name() == "Selection"; });
+    };
+    struct Case {
+        Key key;
+        std::string typed;
+        std::string left;
+    };
+    for (const Case& c : {Case{Key::Backspace, "", ""}, Case{Key::Delete, "", ""}, Case{Key::None, "Wren", "Wren"},
+                          Case{Key::Left, "x", "xab"}, Case{Key::Right, "x", "abx"}}) {
+        player.Type(field, "ab");
+        selectAll();
+        const auto mark = selection();
+        EXPECT_TRUE(mark && mark->enabled() && mark->node()->size().x > 0) << "the two letters are marked";
+        if (c.key != Key::None)
+            player.Press(c.key);
+        world.Push(TextInput{c.typed});
+        player.Step();
+        EXPECT_EQ(TextOf(field), c.left) << c.typed;
+        EXPECT_FALSE(mark && mark->enabled());
+    }
+    player.Type(field, "ab");
+    selectAll();
+    player.Screenshot("startup/nickname-selected");
 }
 
 TEST_F(AccountPopups, TheCreditsStopUnderAFingerAndNarrowWithTheWindow)

@@ -60,7 +60,7 @@ size_t KeptCaret(std::string_view before, std::string_view after, size_t caret)
 
 REFLECT(InputField, Control)
 {
-    FIELDS(m_text, m_characterLimit, m_contentType, m_multiline, m_textLabel, m_placeholder, m_caret);
+    FIELDS(m_text, m_characterLimit, m_contentType, m_multiline, m_textLabel, m_placeholder, m_caret, m_selection);
     FIELDS(onValueChanged, onEndEdit, onSubmit);
 }
 
@@ -99,6 +99,7 @@ void InputField::Replace(size_t begin, size_t end, std::string_view typed, Caret
     // A change handler that writes its filtered text back left the caret at the end, so that what was typed next in
     // the middle of a name or a code went to its end.
     m_caretOffset = caretPlace == CaretPlace::Kept ? KeptCaret(m_text, replaced, m_caretOffset) : head.size();
+    m_selectionAnchor = m_caretOffset;
     m_blinkTime = 0;
     const bool changed = std::exchange(m_text, replaced) != replaced;
     ShowText();
@@ -118,7 +119,7 @@ void InputField::Focus()
     if (s_focused)
         s_focused->Unfocus();
     s_focused = this;
-    m_caretOffset = m_text.size();
+    PlaceCaret(m_text.size());
     m_blinkTime = 0;
     Input::StartTextInput(Canvas::ScreenRectOf(*node()));
 }
@@ -151,7 +152,7 @@ void InputField::OnPointerClick(const PointerEvent& event)
     if (!isFocused() || !m_textLabel || m_contentType == InputContent::Password)
         return;
     if (const auto point = Canvas::ScreenToLocal(*m_textLabel->node(), event.position))
-        m_caretOffset = Math::Min(m_textLabel->OffsetAt(*point), m_text.size());
+        PlaceCaret(Math::Min(m_textLabel->OffsetAt(*point), m_text.size()));
 }
 
 void InputField::OnUpdate()
@@ -159,7 +160,7 @@ void InputField::OnUpdate()
     if (!isFocused())
         return;
     if (!Input::typedText().empty())
-        Replace(m_caretOffset, m_caretOffset, Input::typedText());
+        Replace(SelectionBegin(), SelectionEnd(), Input::typedText());
     for (const Key key : Input::keyStrokes()) {
         if (isFocused() && Input::composition().empty())
             HandleKey(key);
@@ -175,15 +176,21 @@ void InputField::HandleKey(Key key)
 {
     m_blinkTime = 0;
     if (Input::KeyHeld(Key::Control) && key == Key{'V'})
-        Replace(m_caretOffset, m_caretOffset, Device::clipboard());
+        Replace(SelectionBegin(), SelectionEnd(), Device::clipboard());
+    // Ctrl+A selected nothing, so that Backspace after it took the last letter alone.
+    if (Input::KeyHeld(Key::Control) && key == Key{'A'}) {
+        m_selectionAnchor = 0;
+        m_caretOffset = m_text.size();
+    }
 
     switch (key) {
-    case Key::Backspace: Replace(CharacterBefore(m_text, m_caretOffset), m_caretOffset, {}); break;
-    case Key::Delete: Replace(m_caretOffset, CharacterAfter(m_text, m_caretOffset), {}); break;
-    case Key::Left: m_caretOffset = CharacterBefore(m_text, m_caretOffset); break;
-    case Key::Right: m_caretOffset = CharacterAfter(m_text, m_caretOffset); break;
-    case Key::Home: m_caretOffset = 0; break;
-    case Key::End: m_caretOffset = m_text.size(); break;
+    case Key::Backspace: DeleteSelectionOr(CharacterBefore(m_text, m_caretOffset), m_caretOffset); break;
+    case Key::Delete: DeleteSelectionOr(m_caretOffset, CharacterAfter(m_text, m_caretOffset)); break;
+    // An arrow over a selection leaves the caret at that side of it.
+    case Key::Left: PlaceCaret(HasSelection() ? SelectionBegin() : CharacterBefore(m_text, m_caretOffset)); break;
+    case Key::Right: PlaceCaret(HasSelection() ? SelectionEnd() : CharacterAfter(m_text, m_caretOffset)); break;
+    case Key::Home: PlaceCaret(0); break;
+    case Key::End: PlaceCaret(m_text.size()); break;
     case Key::Escape: Unfocus(); break;
     case Key::Enter:
         if (m_multiline) {
@@ -197,6 +204,20 @@ void InputField::HandleKey(Key key)
         break;
     default: break;
     }
+}
+
+void InputField::PlaceCaret(size_t offset)
+{
+    m_caretOffset = offset;
+    m_selectionAnchor = offset;
+}
+
+void InputField::DeleteSelectionOr(size_t begin, size_t end)
+{
+    if (HasSelection())
+        Replace(SelectionBegin(), SelectionEnd(), {});
+    else
+        Replace(begin, end, {});
 }
 
 std::string InputField::Displayed(std::string_view text) const
@@ -221,6 +242,7 @@ void InputField::ShowText()
     m_textLabel->wrap(m_multiline);
     m_textLabel->text(Displayed(std::string(m_text).insert(m_caretOffset, composing)));
     ShowCaret();
+    ShowSelection();
 }
 
 void InputField::ShowCaret()
@@ -240,6 +262,29 @@ void InputField::ShowCaret()
         m_caret->node()->size({CaretWidth, caret.height});
         m_caret->node()->localPosition(caret.center() + Vector2(CaretWidth / 2, 0));
     }
+}
+
+void InputField::ShowSelection()
+{
+    if (!m_selection)
+        return;
+    const bool shown = isFocused() && HasSelection() && Input::composition().empty();
+    m_selection->enabled(shown);
+    if (!shown)
+        return;
+    const auto caretAt = [&](size_t offset) {
+        return m_textLabel->CaretAt(Displayed(m_text.substr(0, offset)).size());
+    };
+    const Rect first = caretAt(SelectionBegin());
+    const Rect last = caretAt(SelectionEnd());
+    Rect area = first.Union(last);
+    // Over more than one line the selection spans the label's width.
+    if (first.y != last.y) {
+        const Rect box = m_textLabel->node()->rect();
+        area = Rect::MinMax({box.xMin(), area.yMin()}, {box.xMax(), area.yMax()});
+    }
+    m_selection->node()->size(area.size());
+    m_selection->node()->localPosition(area.center());
 }
 
 } // namespace orvex

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Control.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace orvex {
@@ -54,9 +55,18 @@ private:
     bool Takes(char32_t character, bool isFirst) const;
     void Replace(size_t begin, size_t end, std::string_view typed, CaretPlace caretPlace = CaretPlace::AfterTyped);
     void HandleKey(Key key);
+    /// Where typing, a paste or a deletion acts: the selected text, else the caret alone.
+    size_t SelectionBegin() const { return std::min(m_selectionAnchor, m_caretOffset); }
+    size_t SelectionEnd() const { return std::max(m_selectionAnchor, m_caretOffset); }
+    bool HasSelection() const { return m_selectionAnchor != m_caretOffset; }
+    /// Moves the caret and drops the selection.
+    void PlaceCaret(size_t offset);
+    /// Backspace and Delete take the selection, else the character on their side of the caret.
+    void DeleteSelectionOr(size_t begin, size_t end);
     std::string Displayed(std::string_view text) const;
     void ShowText();
     void ShowCaret();
+    void ShowSelection();
     bool EndOfEditHeld() const { return m_holdsEndOfEdit && m_holdsEndOfEdit(); }
 
     std::string m_text;
@@ -68,9 +78,13 @@ private:
     Handle<Label> m_placeholder;
     /// A child of the text label.
     Handle<Image> m_caret;
+    /// A child of the text label, laid over the selected text.
+    Handle<Image> m_selection;
     std::function<bool()> m_holdsEndOfEdit;
 
     size_t m_caretOffset = 0;
+    /// The other end of the selection from the caret; at the caret when nothing is selected.
+    size_t m_selectionAnchor = 0;
     float m_blinkTime = 0;
 };
 
