@@ -133,7 +133,10 @@ std::optional<S_DIM_RIFT_DECK> DimRiftDeckInfo::RiftMyDeckInfoToServer(const Ref
 {
     if (!deck)
         return std::nullopt;
-    const int power = Math::TruncateToInt(deck->GetCombatPower());
+    // Sent at a fight's end, too: resetting the heroes' stats for their power there took the rift's health amplifier
+    // off the heroes still standing and filled them up again, so that their cards on the result read other health
+    // figures.
+    const int power = Math::TruncateToInt(deck->RestingCombatPower());
     return RiftDeckInfoToServer(CreateDimRiftDeckInfo(power, UserManager::UserName(), *deck));
 }
 

@@ -44,6 +44,16 @@ float VersusDeck::GetCombatPower() const
     return power;
 }
 
+float VersusDeck::RestingCombatPower() const
+{
+    float power = 0;
+    for (int slot = 0; slot < SIZE; ++slot) {
+        if (const Ref<Character> hero = GetCharacter(slot))
+            power += hero->restingCombatPower();
+    }
+    return power;
+}
+
 void VersusDeck::CheckSpecialSkillCondition()
 {
     m_iSpecialSkillID = ChooseSpecialSkill(*this);

@@ -24,6 +24,8 @@ public:
 
     /// Resets the heroes' stats first.
     float GetCombatPower() const;
+    /// The same figure, with the heroes left as they are.
+    float RestingCombatPower() const;
     /// Keeps the special skill while the team qualifies for it; otherwise takes the first for which it does, if any.
     void CheckSpecialSkillCondition();
 

@@ -167,6 +167,12 @@ float Character::combatPower() const
     return m_fCombatPower * ShownPowerScale + m_fSkillCombatPower + m_fOrbBuffCombatPower;
 }
 
+float Character::restingCombatPower() const
+{
+    const float base = m_statCharacter.GetCombatPower(m_iLevel, m_characterData->m_fNormalAttackSpeed);
+    return base * ShownPowerScale + m_fSkillCombatPower + m_fOrbBuffCombatPower;
+}
+
 float Character::RefreshTotalSkillCombatPower()
 {
     if (!m_heroData)

@@ -206,6 +206,9 @@ public:
     void SetCloneStat(float fStatMul);
     /// As shown to the player.
     float combatPower() const;
+    /// What `combatPower` reads after `ResetStats`, found without touching the stats or the health, as of a hero still
+    /// in a fight.
+    float restingCombatPower() const;
     float RefreshTotalSkillCombatPower();
 
     // Orbs (Character.Orbs.cpp)

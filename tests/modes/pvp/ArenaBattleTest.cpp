@@ -109,10 +109,21 @@ TEST_F(ArenaBattle, ARiftBattleLoadsItsMapSkipsThePlacingAndSendsOneEndRequest)
     player.Wait(1.5f);
     player.Screenshot("arena/rift-fight");
 
+    // The heroes' health stays as the last blow left it, amplified by the rift and short of full.
+    for (const auto& actor : ActorManager::actorsCopyEnumerator())
+        actor->Pause(ActorController::EndlessPause);
+    heroes[0]->SetCurHP(heroes[0]->fMaxHP / 2);
+    List<std::pair<float, float>> health;
+    for (const auto& hero : heroes)
+        health.Add({float(hero->fMaxHP), float(hero->fCurHP)});
     for (const auto& enemy : ActorManager::enemiesCopyEnumerator())
         enemy->Die();
     WaitForStatus(PLAY_STATUS::WIN, 2);
     EXPECT_TRUE(ArenaScene::isFinishRequested());
+    for (int slot = 0; slot < heroes.Count(); ++slot) {
+        EXPECT_EQ(float(heroes[slot]->fMaxHP), health[slot].first) << "hero " << slot;
+        EXPECT_EQ(float(heroes[slot]->fCurHP), health[slot].second) << "hero " << slot;
+    }
     ArenaScene::GiveUpArena();
     EXPECT_EQ(ArenaScene::playStatus(), PLAY_STATUS::WIN) << "A quit after the end is no second request";
 }
