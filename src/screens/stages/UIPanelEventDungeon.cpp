@@ -406,7 +406,8 @@ Routine UIPanelEventDungeon::RefreshEntryKestrels()
     SetActiveEx(m_txtEntryDesc, true);
     const bool hasEntryRule = m_EventDungeonMapData && m_EventDungeonMapData->m_iEntryID >= 1;
     SetActiveEx(m_objEntryConditions, hasEntryRule);
-    m_objEntryHeroes->SetActive(hasEntryRule);
+    // A layout without the heroes' room ended the filling of the list here; it is passed over as its neighbours are.
+    SetActiveEx(m_objEntryHeroes, hasEntryRule);
 }
 
 Routine UIPanelEventDungeon::RefreshMonster(std::string sceneName, int iDifficulty)

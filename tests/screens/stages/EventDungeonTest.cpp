@@ -3,6 +3,7 @@
 #include "platform/device/Screen.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Texture.h"
+#include "platform/runtime/Value.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
@@ -178,6 +179,16 @@ TEST_F(EventDungeon, TheEntryRuleReadsAsOneSentence)
     const float space = count->preferredWidth() - widths;
     count->text(first);
     EXPECT_NEAR(apart, space, 1.0f) << first << " / " << grade->text();
+}
+
+TEST_F(EventDungeon, ALayoutWithoutTheHeroesRoomStillShowsTheEntryRule)
+{
+    const auto screen = OpenScreen();
+    ASSERT_TRUE(Value::Of(*screen).Field("m_objEntryHeroes").object(nullptr));
+    screen->InitEventDungeon(Grove, 1, false);
+    world.RunSeconds(1);
+    EXPECT_TRUE(IsShown("m_objEntryConditions"));
+    EXPECT_GT(CountOf("m_gridEntryKestrel"), 0);
 }
 
 TEST_F(EventDungeon, TheStripArrowsFollowItsPosition)
