@@ -135,6 +135,39 @@ TEST_F(Packages, StoreRowsTellTheFirstPurchaseBonusAndWhatIsLeftOfTheirLimit)
     player.Screenshot("shop/special-crystals");
 }
 
+/// A gold row's bonuses, where its product has them, keep off its picture as a crystal pack's do, on a wide screen and
+/// a narrow phone: the first purchase's bonus stands on the line above the price, where in the card's corner it lay
+/// over the picture.
+TEST_F(Packages, AGoldRowsBonusesKeepOffItsPicture)
+{
+    const auto shop = Open<UIShopSpecial>("SHOP_SPECIAL");
+    shop->ShowCategory(CATEGORY::GOLD);
+    world.RunSeconds(0.2f, 0.05f);
+    for (const auto& [bonus, text] :
+         {std::pair{"m_objOnePlusOne", "55,000 + 55,000 = 110,000"}, std::pair{"m_objBonusToken", "20"}}) {
+        for (const auto& tag : ByField("UIShopBMItem", bonus).find()) {
+            tag->SetActive(true);
+            tag->GetComponentInChildren<Label>()->text(text);
+        }
+    }
+    player.ScreenshotShapes("shop/special-gold-bonuses", {{1280, 720}, {432, 768, "narrow"}}, [&](int, int) {
+        int seen = 0;
+        for (const char* bonus : {"m_objOnePlusOne", "m_objBonusToken"}) {
+            for (const auto& tag : ByField("UIShopBMItem", bonus).Shown()) {
+                const auto card = tag->GetComponentInParent<UIShopBMItem>();
+                for (const auto& picture : ByField("UIShopBMItem", "m_spriteIcon").Shown()) {
+                    if (picture->GetComponentInParent<UIShopBMItem>() != card)
+                        continue;
+                    ++seen;
+                    EXPECT_FALSE(Canvas::ScreenRectOf(*tag).Overlaps(Canvas::ScreenRectOf(*picture)))
+                        << bonus << " of " << card->node()->path();
+                }
+            }
+        }
+        EXPECT_GT(seen, 0);
+    });
+}
+
 TEST_F(Packages, OnlyARowThatCannotBeBoughtAgainIsMarkedBought)
 {
     Bought(1, 3);   // crystals: no limit
