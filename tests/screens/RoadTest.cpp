@@ -782,7 +782,8 @@ TEST_F(Road, TheGuideScrollsToItsCurrentStep)
 /// screen's height, where a tall phone's reward stood in a column beside the steps with 740 pixels empty below it. A
 /// tall phone's list so holds thirteen of the chain's fourteen, where the same list left two thirds of the screen empty
 /// at a wide screen's height, and a narrow phone's, whose two-line steps take more room, four: the whole of the height
-/// while no guide's line speaks over the popup, since the band kept at its foot for a line is kept only while one does.
+/// but the popup's margin above and below while no guide's line speaks over the popup, since the band kept at its foot
+/// for a line is kept only while one does.
 TEST_F(Road, TheGuidesStepsTakeTheHeightOfATallScreen)
 {
     UserManager::UserSeriesNo().Value(32);
@@ -812,8 +813,8 @@ TEST_F(Road, TheGuidesStepsTakeTheHeightOfATallScreen)
     for (const auto& [width, height, list, shown, rewardAcrossTheFoot] : {
              Case{1280, 720, 472, 4, false},
              Case{2560, 1080, 472, 4, false},
-             Case{720, 1280, 1422.6666f, 13, true},
-             Case{432, 768, 720, 4, true},
+             Case{720, 1280, 1390.6666f, 13, true},
+             Case{432, 768, 688, 4, true},
          }) {
         SCOPED_TRACE(Format("{0}x{1}", width, height));
         Screen::Resize(width, height);
