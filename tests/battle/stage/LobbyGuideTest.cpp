@@ -532,4 +532,28 @@ TEST(GuideHand, PointsAtTheGuidesGoOnItsFaceAtEveryShape)
     }
 }
 
+/// The guide's shade leaves lit the part of its control that lies on the shade, and where the control lies wholly off
+/// it, a hole of nothing on the shade's edge: the hole's sides crossed, and the shade's parts beside it were drawn with
+/// negative widths, out past the screen.
+TEST(GuideShade, LitHoleStaysWithinTheShadeAndIsEmptyForAControlWhollyOffIt)
+{
+    const Rect whole{-640, -360, 1280, 720};
+    const struct {
+        Rect lit, hole;
+    } cases[] = {
+        {{-100, -50, 200, 100}, {-100, -50, 200, 100}}, // within
+        {{600, 300, 100, 100}, {600, 300, 40, 60}},     // over the upper right corner
+        {{700, -50, 100, 100}, {640, -50, 0, 100}},     // wholly to the right
+        {{-900, -50, 100, 100}, {-640, -50, 0, 100}},   // wholly to the left
+        {{-100, 400, 200, 50}, {-100, 360, 200, 0}},    // wholly above
+        {{-900, -600, 50, 50}, {-640, -360, 0, 0}},     // wholly off beyond a corner
+    };
+    for (const auto& [lit, hole] : cases) {
+        const Rect got = UITutorialGuidePointer::ShadeHole(whole, lit);
+        EXPECT_EQ(got.min(), hole.min()) << lit.x << "," << lit.y;
+        EXPECT_EQ(got.max(), hole.max()) << lit.x << "," << lit.y;
+        EXPECT_TRUE(got.width >= 0 && got.height >= 0) << lit.x << "," << lit.y;
+    }
+}
+
 } // namespace orvex

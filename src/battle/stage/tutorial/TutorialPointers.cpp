@@ -195,6 +195,16 @@ Rect SeenInLists(const Node& node, Rect rect, const Node* within)
     return rect;
 }
 
+/// A rect on screen in the space of `space`, from its lowest corner to its highest; none where it does not map there.
+std::optional<Rect> LocalRectOf(const Node& space, const Rect& onScreen)
+{
+    const auto first = Canvas::ScreenToLocal(space, onScreen.min());
+    const auto second = Canvas::ScreenToLocal(space, onScreen.max());
+    if (!first || !second)
+        return std::nullopt;
+    return Rect::MinMax(Vector2::Min(*first, *second), Vector2::Max(*first, *second));
+}
+
 constexpr float PulseSeconds = 0.6f;
 constexpr float PulseScale = 1.25f;
 /// As wide as the box on a narrow phone, whose line it holds on a few more lines.
@@ -531,6 +541,15 @@ void UITutorialGuidePointer::OnLateUpdate()
     Place(*m_target);
 }
 
+Rect UITutorialGuidePointer::ShadeHole(const Rect& whole, const Rect& lit)
+{
+    // Mended: a control wholly off the shade left a hole whose sides crossed, and the shade's parts beside it negative
+    // widths; the hole shrinks onto the shade's edge instead, and the shade covers all of it.
+    const auto within = [&](Vector2 point) { return Vector2::Min(Vector2::Max(point, whole.min()), whole.max()); };
+    const Vector2 low = within(lit.min());
+    return Rect::MinMax(low, Vector2::Max(low, within(lit.max())));
+}
+
 // Mended: the shade lay over the whole screen, the control that the hand points at too, and dimmed the very button
 // that the line asks for, as the equipment's Upgrade; it covers the rest of the screen around the control.
 void UITutorialGuidePointer::ShadeAround(const std::optional<Rect>& lit)
@@ -539,13 +558,8 @@ void UITutorialGuidePointer::ShadeAround(const std::optional<Rect>& lit)
         return;
     const Rect all = m_transShade->rect();
     Rect hole(all.min(), Vector2::zero);
-    if (lit) {
-        const auto first = Canvas::ScreenToLocal(*m_transShade, lit->min());
-        const auto second = Canvas::ScreenToLocal(*m_transShade, lit->max());
-        if (first && second)
-            hole = Rect::MinMax(Vector2::Max(Vector2::Min(*first, *second), all.min()),
-                                Vector2::Min(Vector2::Max(*first, *second), all.max()));
-    }
+    if (const auto local = lit ? LocalRectOf(*m_transShade, *lit) : std::nullopt)
+        hole = ShadeHole(all, *local);
     // Below the control, above it, and beside it to its left and its right.
     const Rect parts[ShadeParts] = {Rect::MinMax(all.min(), Vector2(all.xMax(), hole.yMin())),
                                     Rect::MinMax(Vector2(all.xMin(), hole.yMax()), all.max()),
@@ -570,14 +584,11 @@ void UITutorialGuidePointer::Place(const Node& target)
     if (KeepRoom(target))
         Canvas::UpdateAll();
     const Rect onScreen = Canvas::ScreenRectOf(target);
-    const auto first = Canvas::ScreenToLocal(area, onScreen.min());
-    const auto second = Canvas::ScreenToLocal(area, onScreen.max());
-    if (!first || !second)
+    const auto local = LocalRectOf(area, onScreen);
+    if (!local)
         return;
-    const Vector2 low = Vector2::Min(*first, *second);
-    const Vector2 high = Vector2::Max(*first, *second);
     m_rectPointer->SetAnchors(area.pivot(), area.pivot());
-    m_rectPointer->SetOffsets(low, high);
+    m_rectPointer->SetOffsets(local->min(), local->max());
     const float pulse = Time::unscaledTime() < m_fPulseTime ? PulseScale : 1;
     m_rectPointer->localScale(Vector3::one * pulse);
     SetActiveEx(m_rectPointer, true);

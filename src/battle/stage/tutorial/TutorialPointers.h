@@ -142,6 +142,9 @@ public:
     void OnClickPointer();
     /// Taps beside the hand only make it pulse.
     void OnClickElsewhere();
+    /// The lit hole in a shade over `whole`, both in the shade's space: `lit` as far as it lies within `whole`, and an
+    /// empty rect on its edge where it lies wholly outside.
+    static Rect ShadeHole(const Rect& whole, const Rect& lit);
 
     /// How much of its own a box gives up to hold its line in less room: nothing; its portrait, whose room the line
     /// takes; its portrait and some of its room above and below the line; or all that and the speaker's name plate,
