@@ -211,6 +211,24 @@ TEST_F(Tutorial, ADialogWaitingForThreeEnemiesInReachComesForTheOnesLeft)
     }
 }
 
+/// How many of its monsters a dialog that wants three in reach waits for: all that are left, two at least while more
+/// waves are to come, and in the last wave one, so that a lone monster left lets the line come.
+TEST(TutorialDialogReach, WaitsForTheMonstersLeftAndForALoneOneOnlyInTheLastWave)
+{
+    constexpr int Wanted = 3;
+    const struct {
+        int alive;
+        bool moreToCome;
+        int awaited;
+    } cases[] = {
+        {5, true, 3},  {3, true, 3},  {2, true, 2},  {1, true, 2},  {0, true, 2},
+        {5, false, 3}, {2, false, 2}, {1, false, 1}, {0, false, 1},
+    };
+    for (const auto& [alive, moreToCome, awaited] : cases)
+        EXPECT_EQ(TutorialDialog::EnemiesAwaited(Wanted, alive, moreToCome), awaited)
+            << alive << " alive, " << (moreToCome ? "more to come" : "the last wave");
+}
+
 /// A dialog on a used skill's dial comes while a hero's skill recharges, and where none does, gives way to the next
 /// dialog once that one is due, so that a player who uses no skill is not held before it.
 TEST_F(Tutorial, ADialogOnTheDialComesWhileASkillRechargesAndElseGivesWay)

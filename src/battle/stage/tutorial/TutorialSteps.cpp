@@ -103,18 +103,19 @@ bool TutorialDialog::HasItsEnemiesInReach() const
     const auto inReach = [&](Handle<ActorController> enemy) {
         return alive(enemy) && Vector3::Distance(enemy->position(), leader->position()) <= m_fEnemyReach;
     };
-    return ActorManager::enemies().CountIf(inReach) >= EnemiesAwaited(ActorManager::enemies().CountIf(alive));
+    const bool moreToCome = !SceneMonsters::IsLastMonsters(MapManager::Instance()->currentSceneIndex());
+    return ActorManager::enemies().CountIf(inReach) >=
+           EnemiesAwaited(m_iEnemiesInReach, ActorManager::enemies().CountIf(alive), moreToCome);
 }
 
-int TutorialDialog::EnemiesAwaited(int alive) const
+int TutorialDialog::EnemiesAwaited(int wanted, int alive, bool moreToCome)
 {
     // Mended: where fewer were left alive than the line waits for, as when one of a wave of three fell before they
     // came up, the line waited for ever, or until the next wave, and held every later line with it. It waits for all
     // that are left, two at least while more are still to come, and one where the last wave has come: a lone monster
     // left of a wave that more will follow is no monsters at the back.
     constexpr int WhileMoreComeAtLeast = 2;
-    const bool moreToCome = !SceneMonsters::IsLastMonsters(MapManager::Instance()->currentSceneIndex());
-    return Math::Min(m_iEnemiesInReach, Math::Max(alive, moreToCome ? WhileMoreComeAtLeast : 1));
+    return Math::Min(wanted, Math::Max(alive, moreToCome ? WhileMoreComeAtLeast : 1));
 }
 
 void TutorialDialog::ActiveDialog()

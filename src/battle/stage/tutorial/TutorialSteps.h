@@ -44,11 +44,12 @@ public:
 
     /// Whether a party hero's own skill recharges, its dial on its button showing a second or more.
     static bool IsASkillRecharging();
+    /// How many enemies in reach a dialog that wants `wanted` waits for, of so many left alive, while more waves are
+    /// to come or in the last.
+    static int EnemiesAwaited(int wanted, int alive, bool moreToCome);
 
 private:
     bool HasItsEnemiesInReach() const;
-    /// How many enemies in reach it waits for, of so many left alive.
-    int EnemiesAwaited(int alive) const;
 };
 
 /// A row of dialogs. An index outside it is ignored.
