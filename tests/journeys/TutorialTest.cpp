@@ -1147,6 +1147,42 @@ TEST_F(FirstBattle, ALessonsLineWaitsForWhatThePlayerDoesAfterItCame)
     tutor.Read("STRING_TUTO_SKILL", "skill-after-a-held-drag");
 }
 
+/// A walk dragged across the ground under the skill lesson's line, which the back key reads while the finger still
+/// holds, leaves the party fighting once the finger lets go: the release went to the hidden line unheard, the party was
+/// led on to where the finger had been, and the heroes stood in the monsters striking none of them, their damage flat
+/// for a minute, until a skill was cast.
+TEST_F(FirstBattle, AWalkThatTheBackKeyOutlastsUnderTheSkillLessonLeavesThePartyFighting)
+{
+    constexpr float FoughtSeconds = 4;
+    ReachTheSkillLesson();
+    player.Wait(0.5f);
+    const auto leader = ActorManager::partyLeader();
+    ASSERT_TRUE(leader);
+    List<Handle<ActorController>> monsters;
+    for (const auto& enemy : ActorManager::enemies()) {
+        if (enemy && !enemy->IsDead())
+            monsters.Add(enemy);
+    }
+    const auto health = [&] {
+        float left = 0;
+        for (const auto& monster : monsters)
+            left += monster->IsDead() ? 0 : monster->character()->fCurHP;
+        return left;
+    };
+    const Vector3 at = leader->position();
+    player.DragBetween(Tutor::OnScreen(at + AsideOfTheParty), Tutor::OnScreen(at + AsideOfTheParty * 2), 0.4f, [&] {
+        player.Back();
+        player.Step(2);
+    });
+    player.Step(2);
+    ASSERT_NE(tutor.DialogText(), "STRING_TUTO_SKILL") << "the back key left the line up";
+    const float before = health();
+    player.Wait(FoughtSeconds);
+    player.Screenshot("tutorial/fight-after-a-walk-that-the-back-key-outlasted");
+    EXPECT_LT(health(), before) << "the heroes struck no monster after the line was read";
+    EXPECT_FALSE(leader->isManualMoving()) << "the leader is still led to " << leader->manualMoveTarget().ToString();
+}
+
 /// A press held on a lesson's box as the line closes another way, by the back key, and the next line comes in the same
 /// box, reads nothing at its release: the press that began under the walk lesson's line read the skill lesson's unseen.
 TEST_F(FirstBattle, APressHeldAsTheNextLineComesLeavesItUp)

@@ -227,6 +227,7 @@ void UIDialogScreen::OnDragBeginGround()
     if (m_bTapThatSlid)
         return;
     if (const auto control = UIControlHUD::currentControlHUD) {
+        m_bLeadingTheParty = true;
         control->OnPonitDownBackgroud();
         control->OnDragBegin();
     }
@@ -264,11 +265,16 @@ void UIDialogScreen::OnDragGround()
         control->OnDragBackground();
 }
 
+void UIDialogScreen::EndLeadingTheParty()
+{
+    if (const auto control = UIControlHUD::currentControlHUD; control && std::exchange(m_bLeadingTheParty, false))
+        control->OnDragEnd();
+}
+
 void UIDialogScreen::OnDragEndGround()
 {
     const bool tapped = std::exchange(m_bTapThatSlid, false);
-    if (const auto control = UIControlHUD::currentControlHUD; control && !tapped)
-        control->OnDragEnd();
+    EndLeadingTheParty();
     // The drag is the answer to the line, even before its text has typed itself out.
     // Mended: a drag held as the line came read it away unseen at its release, whether or not the line asked for one.
     if (m_isLineDelayed || !PressedSinceTheLineShowed() || !(tapped || m_bAnsweredByDrag))
@@ -929,6 +935,11 @@ void UIDialogScreen::OnDisable()
     // down on the hidden screen lifts unheard, and the next line that shows was not pressed under.
     _crtAutoProcess = {};
     m_tapPressFrames.Clear();
+    // Mended: a walk dragged under a line that closed another way, as by the back key, was never ended, since the
+    // finger's release goes to the hidden screen unheard: the party went on being led to where the finger last was and
+    // stood there, striking nothing, until a skill was cast. The walk ends with the screen.
+    m_bTapThatSlid = false;
+    EndLeadingTheParty();
     if (m_isLineDelayed) {
         m_nextClearOfFighters.reset();
         m_nextAnsweredByDrag = false;

@@ -244,6 +244,8 @@ private:
     Routine CoDelayLine(std::string szPortraitPath, std::string szName, std::string szDialog, EventOn onClickNext,
                         TYPE eType, float fDelay);
     void SetNarration(std::string_view szDialog);
+    /// Ends the drag that leads the party, if one does.
+    void EndLeadingTheParty();
     /// Whether a skill's button on a hero's card lies under the screen point.
     static bool IsOnASkill(Vector2 point);
     /// Whether the finger of the drag or tap under way went down after the line showed.
@@ -286,6 +288,8 @@ private:
     /// Whether the drag under way began on a shown speech box or on a skill of a hero's card: a tap that slid, which
     /// reads on, leads no one and casts nothing.
     bool m_bTapThatSlid = false;
+    /// Whether the drag under way leads the party, through the battle's controls, which hear of its end.
+    bool m_bLeadingTheParty = false;
     int64_t m_shownFrame = -1;
     /// The frame in which each finger that is down on the shown screen went down on it, by finger.
     Dictionary<int, int64_t> m_tapPressFrames;
