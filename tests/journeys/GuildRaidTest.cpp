@@ -44,12 +44,12 @@ void WaitForStatus(Driver& player, PLAY_STATUS status, float seconds = 30)
 
 /// The player's guild, founded two days ago, with the other player as a plain member and boss 2 opened in slot 1 with
 /// `health` left.
-int FoundRaidingGuild(server::Turn& turn, int64_t other, int64_t health = BossHealth)
+int FoundRaidingGuild(server::Turn& turn, int64_t other, int64_t health = BossHealth, int boss = Boss)
 {
     const int guild = FoundGuild(turn, "Ember Wardens", [&](server::Guild& founded) {
         founded.members.Set(other, {int(GUILD_MEMBER), founded.createdTime, turn.now, 0});
         founded.raidStamina = 40;
-        OpenRaid(founded.raids[Slot - 1], turn.now, Boss, health);
+        OpenRaid(founded.raids[Slot - 1], turn.now, boss, health);
     });
     turn.OtherPlayer(other).guild = guild;
     return guild;
@@ -189,12 +189,12 @@ namespace {
 /// A raid fought on Auto at 1280x720 from the hub's tile, against a boss with `health` left.
 class Raids : public Journey {
 protected:
-    void FightTheRaidOnAuto(int64_t health = BossHealth)
+    void FightTheRaidOnAuto(int64_t health = BossHealth, int boss = Boss)
     {
         PrepareDownloadedPlayer();
         RawClient other{server};
         other.LogInAsVeteran("second device");
-        server.Edit(userNumber, [&](server::Turn& turn) { FoundRaidingGuild(turn, other.number(), health); });
+        server.Edit(userNumber, [&](server::Turn& turn) { FoundRaidingGuild(turn, other.number(), health, boss); });
         Launch();
         WaitForLobby();
         AnswerGreetings();
@@ -342,6 +342,41 @@ TEST_F(Raids, ABossFelledUnderACloseUpShowsThePartyBesideTheResult)
     };
     player.ScreenshotShapes("journeys/guild-raid-cleared-under-close-up",
                             {{1280, 720}, {720, 1280}, {432, 768}, {2560, 1080}}, looksAcross, 2);
+}
+
+/// In the heroes' close-ups the boss stands clear of the HUD's boxes at the top (the damage box, the power box and the
+/// gauge), on a narrow phone and a tall window as at 1280x720, through live resizes between them: on a narrow phone a
+/// close-up left its body behind the boxes, and one framed for the boss as it stood when the close-up began let it
+/// rise behind them as it moved on.
+TEST_F(Raids, TheBossStandsClearOfTheTopBoxesInTheHeroesCloseUps)
+{
+    constexpr int Pyrelord = 1;
+    constexpr int Looks = 40;
+    constexpr float LookSeconds = 0.25f;
+    ASSERT_NO_FATAL_FAILURE(FightTheRaidOnAuto(100'000, Pyrelord));
+    const auto boss = RaidScene::raidBoss();
+    int closeUps = 0;
+    for (const auto& [width, height] :
+         {std::pair{432, 768}, std::pair{720, 1280}, std::pair{1280, 720}, std::pair{432, 768}}) {
+        SCOPED_TRACE(Format("{0}x{1}", width, height));
+        Screen::Resize(width, height);
+        for (int look = 0; look < Looks && boss && !boss->IsDead(); ++look) {
+            player.Wait(LookSeconds);
+            if (!ActorController::focusedActor() && !ActorController::isFocusCameraHeld())
+                continue;
+            ++closeUps;
+            const std::optional<Rect> seen =
+                FollowCamera::FigureOnScreen(*FollowCamera::currentCamera()->Camera(), *boss);
+            if (!seen)
+                continue;
+            for (const Rect& box : UIIngameHUD::BarCeilingsOnScreen()) {
+                EXPECT_FALSE(seen->Overlaps(box))
+                    << "look " << look << ": the boss, from " << seen->min().ToString() << " to "
+                    << seen->max().ToString() << ", stands behind the box at " << box.min().ToString();
+            }
+        }
+    }
+    EXPECT_GT(closeUps, 0) << "no close-up came";
 }
 
 } // namespace orvex

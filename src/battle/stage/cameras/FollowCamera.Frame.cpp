@@ -140,6 +140,51 @@ struct Outlook {
     Quaternion turn;
 };
 
+/// A body's box on the screen, seen from `eye`: nothing where part of it is behind the camera, and unseen where all of
+/// it is.
+struct Sighted {
+    std::optional<Rect> box;
+    bool unseen = true;
+};
+
+Sighted SightedFrom(const Outlook& outlook, const Bounds& body, Vector3 eye)
+{
+    Sighted sighted;
+    bool isCut = false;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 toCorner = Vector3::Scale(
+            body.extents, {corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f, corner & 4 ? 1.0f : -1.0f});
+        const Vector3 seen = outlook.Seen(body.center + toCorner, eye);
+        if (seen.z <= outlook.camera.nearClip()) {
+            isCut = true;
+            continue;
+        }
+        sighted.unseen = false;
+        const Rect spot(seen.xy(), Vector2::zero);
+        sighted.box = sighted.box ? sighted.box->Union(spot) : spot;
+    }
+    if (isCut)
+        sighted.box.reset();
+    return sighted;
+}
+
+/// Whether any of `bodies` from `from` on, seen from `eye`, stands behind one of the `pieces` on the screen, or nearer
+/// to one than `margin`.
+bool AnyBehind(const Outlook& outlook, const List<Bounds>& bodies, int from, Vector3 eye, const List<Rect>& pieces,
+               float margin)
+{
+    const Vector2 around(margin, margin);
+    for (int index = from; index < bodies.Count(); ++index) {
+        const std::optional<Rect> box = SightedFrom(outlook, bodies[index], eye).box;
+        if (!box)
+            continue;
+        const Rect reach = Rect::MinMax(box->min() - around, box->max() + around);
+        if (pieces.Exists([&](const Rect& piece) { return reach.Overlaps(piece); }))
+            return true;
+    }
+    return false;
+}
+
 /// A hero of the other team, as the league and the rift field them, rather than a monster.
 bool IsOpposingHero(const ActorController& enemy)
 {
@@ -1048,31 +1093,7 @@ FollowCamera::SightFit FollowCamera::FitCloseUpInSight(const orvex::Camera& came
     if (bodies.IsEmpty())
         return {nearest, lean};
     const Outlook outlook(camera, facing);
-    // A body's box on the screen, seen from `eye`: nothing where part of it is behind the camera, and unseen where all
-    // of it is.
-    struct Sighted {
-        std::optional<Rect> box;
-        bool unseen = true;
-    };
-    const auto seenBox = [&](const Bounds& body, Vector3 eye) {
-        Sighted sighted;
-        bool isCut = false;
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vector3 toCorner = Vector3::Scale(
-                body.extents, {corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f, corner & 4 ? 1.0f : -1.0f});
-            const Vector3 seen = outlook.Seen(body.center + toCorner, eye);
-            if (seen.z <= camera.nearClip()) {
-                isCut = true;
-                continue;
-            }
-            sighted.unseen = false;
-            const Rect spot(seen.xy(), Vector2::zero);
-            sighted.box = sighted.box ? sighted.box->Union(spot) : spot;
-        }
-        if (isCut)
-            sighted.box.reset();
-        return sighted;
-    };
+    const auto seenBox = [&](const Bounds& body, Vector3 eye) { return SightedFrom(outlook, body, eye); };
     // What the hero and the others that the window shows fill, and how far that moves to stand in the room; a hero
     // beside it who stands partly behind the camera keeps them from standing whole.
     struct Seen {
@@ -1110,13 +1131,21 @@ FollowCamera::SightFit FollowCamera::FitCloseUpInSight(const orvex::Camera& came
             return std::nullopt;
         if (fit.shift == Vector2::zero)
             return leant;
-        const Vector3 shift = outlook.Moving(bodies.First().center, eye, fit.shift, bodies.First().min().y);
+        Vector3 shift = outlook.Moving(bodies.First().center, eye, fit.shift, bodies.First().min().y);
         if (whole != Whole::Party)
             return leant + shift;
-        // A hero whom the window did not show may come into it as the view moves across.
-        const std::optional<Seen> moved = seenFrom(eye + shift);
-        const bool stays = moved && moved->fit.whole && moved->fit.shift.magnitude() < 1;
-        return stays ? std::optional(leant + shift) : std::nullopt;
+        // A hero whom the window did not show may come into it as the view moves across. Mended: the move is made at
+        // the hero's depth, so that a boss far beyond it moved less and stood still out of its place after one move,
+        // and no view on a narrow phone kept the boss clear of the HUD's boxes; the move is made again from there.
+        for (int pass = 1; pass < ShiftPasses; ++pass) {
+            const std::optional<Seen> moved = seenFrom(eye + shift);
+            if (!moved || !moved->fit.whole)
+                return std::nullopt;
+            if (moved->fit.shift.magnitude() < SettledShiftPixels)
+                return leant + shift;
+            shift += outlook.Moving(bodies.First().center, eye + shift, moved->fit.shift, bodies.First().min().y);
+        }
+        return std::nullopt;
     };
     const auto leaning = [&](float distance, Whole whole) -> std::optional<Vector3> {
         for (int step = LeanSteps; step >= 0; --step) {
@@ -1152,7 +1181,10 @@ Vector3 FollowCamera::FrameCloseUp(Vector3 point, Vector3 lean, Goal& goal)
         const auto& [actor, body] = m_lstCloseUpBodies[index];
         if (!actor || (actor != m_ctrlZoomTarget && actor->IsDead()))
             continue;
-        const Bounds standing(actor->position() + body.center, body.size());
+        // Mended: a boss framed as it stood when the close-up began rose behind the HUD's boxes as it moved on; what
+        // is kept only where it can be is measured as it stands now.
+        const Bounds live = index < kept ? body : BodyOf(*actor);
+        const Bounds standing(actor->position() + live.center, live.size());
         if (index < kept)
             bodies.Add(standing);
         withBackdrop.Add(standing);
@@ -1171,9 +1203,17 @@ Vector3 FollowCamera::FrameCloseUp(Vector3 point, Vector3 lean, Goal& goal)
     // Mended: in a raid a close-up drawn back for the party cut the boss that towers over it at the window's top edge,
     // its head out of sight on an ultrawide window; the boss stands whole too wherever some such view keeps it so.
     // Mended too: the boss was fitted first for every close-up, and drew back those that framed the party at their own
-    // distance; only a close-up already drawn back for the party is drawn back for the boss.
+    // distance; only a close-up already drawn back for the party, or one that leaves the boss behind the HUD's boxes,
+    // is drawn back for the boss.
     SightFit sight = fitOf(bodies);
-    if (sight.distance > goal.distance && withBackdrop.Count() > bodies.Count()) {
+    const auto backdropBehindTheBoxes = [&] {
+        const Outlook outlook(*m_camera, Quaternion::LookRotation(goal.forward));
+        const Vector3 eye = point + sight.shift + node()->TransformDirection(goal.direction) * sight.distance;
+        return AnyBehind(outlook, withBackdrop, bodies.Count(), eye, room.ceilings, room.margin);
+    };
+    // Mended: on a narrow phone a close-up that framed the party at its own distance left the boss's body behind the
+    // damage box, the power box and the gauge, which the fight's view keeps it below.
+    if (withBackdrop.Count() > bodies.Count() && (sight.distance > goal.distance || backdropBehindTheBoxes())) {
         const SightFit withBoss = fitOf(withBackdrop);
         m_bCloseUpBackdropWhole = withBoss.whole;
         if (withBoss.whole)
