@@ -1805,7 +1805,8 @@ TEST_F(FirstBattle, EndsForAPlayerWhoIgnoresTheLessons)
 /// A newcomer who leaves the line after Pip's aim unread, watching the fight, still meets the robot: the party fought
 /// on under the line and won, and the script passed over the robot's lesson to the end. The shown clock and the time
 /// fought against a limit stand still under the line, where they ran on as if the held fight were fought; the play
-/// time that the end request sends still counts all the game time since the start.
+/// time that the end request sends still counts all the game time since the start. Game time runs under the line, and
+/// with it the dial that the line speaks of, of a party that was fighting as the line came.
 TEST_F(FirstBattle, HoldsTheFightWhileTheLineAfterTheAimIsUnread)
 {
     constexpr float UnreadSeconds = 40;
@@ -1814,10 +1815,14 @@ TEST_F(FirstBattle, HoldsTheFightWhileTheLineAfterTheAimIsUnread)
     player.WaitUntil(
         "the line after the aim", [&] { return tutor.DialogText() == "STRING_TUTO_AIMED"; }, TutorialSeconds);
     Tutor::ExpectItsDialIfItSpeaksOfOne("STRING_TUTO_AIMED");
+    const auto pips = ActorManager::GetPartyMember(Pip)->GetSkillObjectManual();
+    ASSERT_TRUE(pips);
+    const float recharge = pips->RemainCoolTime();
     const float shown = AdventureScene::shownPlayTime();
     const float fought = AdventureScene::playTimeLimitMode();
     const float played = AdventureScene::playTime();
     player.Wait(UnreadSeconds);
+    EXPECT_LT(pips->RemainCoolTime(), recharge - Slack) << "the dial stood still under the line that speaks of it";
     EXPECT_EQ(tutor.DialogText(), "STRING_TUTO_AIMED") << "the line went away unread";
     EXPECT_NEAR(AdventureScene::shownPlayTime(), shown, Slack) << "the shown clock ran on under the held line";
     EXPECT_NEAR(AdventureScene::playTimeLimitMode(), fought, Slack) << "the time limit was spent under the held line";

@@ -81,7 +81,8 @@ bool TutorialDialog::CheckConditions()
 
 bool TutorialDialog::IsASkillRecharging()
 {
-    // Less than this left, the dial is gone before the line is read.
+    // Less than this left, the dial, which turns on under the line while the party fights, is gone before the line
+    // is read.
     constexpr float LeastSecondsShown = 1;
     const auto recharging = [](const Ref<SkillObject>& skill) {
         return skill && skill->RemainCoolTime() >= LeastSecondsShown;
