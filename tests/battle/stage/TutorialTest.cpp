@@ -230,13 +230,17 @@ TEST(TutorialDialogReach, WaitsForTheMonstersLeftAndForALoneOneOnlyInTheLastWave
 }
 
 /// A dialog on a used skill's dial comes while a hero's skill recharges, and where none does, gives way to the next
-/// dialog once that one is due, so that a player who uses no skill is not held before it.
+/// dialog once that one is due, so that a player who uses no skill is not held before it; its actions run either way.
 TEST_F(Tutorial, ADialogOnTheDialComesWhileASkillRechargesAndElseGivesWay)
 {
     TutorialManager::InitTutorial(STEP::FIRST_COMBAT);
     for (const bool recharging : {false, true}) {
+        const auto monster = arena.AddMonster(Arena::Gloop, {0, 0, 20});
         auto onTheDial = Dialog(UITutorialCanvas::ScreenDialogBox, "STRING_TUTO_AIMED");
         onTheDial->m_bWhileASkillRecharges = true;
+        ScenarioAction killEveryEnemy;
+        killEveryEnemy.m_eType = ScenarioAction::TYPE::KILL_ACTOR;
+        onTheDial->m_arAction.Add(killEveryEnemy);
         Run({onTheDial, Dialog(UITutorialCanvas::ScreenDialogBox, "STRING_TUTO_ROBOT")});
         // Its skills ready, as they are once the cool-down that a battle starts with has run out.
         for (const auto& skill : {hero->GetSkillObjectManual(), hero->GetSkillObjectManual2()}) {
@@ -249,6 +253,7 @@ TEST_F(Tutorial, ADialogOnTheDialComesWhileASkillRechargesAndElseGivesWay)
         ASSERT_TRUE(UITutorialCanvas::currentDialogData()) << recharging;
         EXPECT_EQ(UITutorialCanvas::currentDialogData()->m_szText,
                   recharging ? "STRING_TUTO_AIMED" : "STRING_TUTO_ROBOT");
+        EXPECT_EQ(monster->IsDead(), !recharging) << "a dialog's actions run as it is left or passed over";
         UITutorialCanvas::CurrentCanvas()->m_dialog()->isActive(false);
     }
 }

@@ -355,7 +355,17 @@ void TutorialManager::UpdateDialog()
     if (UITutorialCanvas::isActiveCanvas())
         step->UpdateDialog(m_iDialogIndex);
     else if (!step->ActiveDialog(m_iDialogIndex) && step->GivesWay(m_iDialogIndex))
-        step->ActiveDialog(++m_iDialogIndex);
+        GiveWay(step);
+}
+
+void TutorialManager::GiveWay(const Ref<TutorialStep>& step)
+{
+    const int passedOver = m_iDialogIndex++;
+    // Mended: a dialog that gave way to the next was passed over without running its actions, which were lost.
+    step->RunActions(passedOver);
+    // The step may be replaced by what the passed-over dialog's actions do.
+    if (m_currentStep == step)
+        step->ActiveDialog(m_iDialogIndex);
 }
 
 void TutorialManager::OnUpdate()

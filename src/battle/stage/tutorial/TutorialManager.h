@@ -118,6 +118,8 @@ private:
     void OnQuit() override;
     void OnUpdate() override;
     void Run(Ref<TutorialStep> step, int firstDialog = 0);
+    /// Passes over the current dialog, which gives way, running its actions, and opens the next one.
+    void GiveWay(const Ref<TutorialStep>& step);
     /// Leads a stage whose battle is over to its end. True while it does, instead of the usual dialog driving.
     bool UpdateFinishedStage();
 

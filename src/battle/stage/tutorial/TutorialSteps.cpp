@@ -128,11 +128,16 @@ void TutorialDialog::ActiveDialog()
     StartActors();
 }
 
-void TutorialDialog::ActionDialog(const Ref<TutorialDialog>& nextDialog)
+void TutorialDialog::RunActions()
 {
     m_action.DoAction();
     for (auto& action : m_arAction)
         action.DoAction();
+}
+
+void TutorialDialog::ActionDialog(const Ref<TutorialDialog>& nextDialog)
+{
+    RunActions();
     ContinuePause(nextDialog);
     ReleaseActors();
     UITutorialCanvas::BlockScreen(m_bBlockInputUntilNext);
@@ -160,6 +165,12 @@ void TutorialStep::ActionDialog(int index)
 {
     if (const auto dialog = m_arDialogs.Get(index))
         dialog->ActionDialog(m_arDialogs.Get(index + 1));
+}
+
+void TutorialStep::RunActions(int index)
+{
+    if (const auto dialog = m_arDialogs.Get(index))
+        dialog->RunActions();
 }
 
 void TutorialStep::UpdateDialog(int index)

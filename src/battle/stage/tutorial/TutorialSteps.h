@@ -26,6 +26,8 @@ public:
     bool CheckConditions() override;
     void ActiveDialog();
     void UpdateDialog() { UpdateActors(); }
+    /// Runs the dialog's actions, as its leaving does.
+    void RunActions();
     /// Leaves the dialog.
     void ActionDialog(const Ref<TutorialDialog>& nextDialog);
 
@@ -76,6 +78,8 @@ public:
     void UpdateDialog(int index) override;
     /// Whether the dialog at `index`, which is not due, gives way to the next one, which is.
     bool GivesWay(int index);
+    /// Runs the actions of the dialog at `index`, which is passed over without being shown.
+    void RunActions(int index);
 
     TUTORIAL_STEP m_eTutorialStep = TUTORIAL_STEP::NONE;
     List<Ref<TutorialDialog>> m_arDialogs;
