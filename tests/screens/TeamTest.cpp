@@ -1345,7 +1345,8 @@ TEST_F(SeriesTeams, TheFirstSeriesChoiceShowsEveryPlaceWholeInEachShape)
         screen->OnClickClose();
         world.RunSeconds(0.2f, 0.05f);
     };
-    const std::vector<WindowShape> shapes{{1280, 720}, {1024, 768}, {800, 600}, {720, 1280}, {432, 768}, {2560, 1080}};
+    const std::vector<WindowShape> shapes{{1280, 720}, {1280, 800}, {1024, 768}, {800, 600},
+                                          {720, 1280}, {432, 768},  {2560, 1080}};
     player.ScreenshotShapes("", shapes, whole, 0);
 
     const auto screen = Open<UIPanelKestrelSelectEvent>("KESTREL_SERIES_SELECT");

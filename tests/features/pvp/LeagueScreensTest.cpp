@@ -350,11 +350,12 @@ TEST_F(LeagueScreens, AnOpponentsCardsTakeTheRoomOfTheirCellInEveryShape)
     // at about their own size, and 520 on an ultrawide one, whose four in two lines hold the others to their scale;
     // five stand in two lines, three over two, in a taller band on a 4:3 screen, 372 units wide and 460 tall, and on
     // a 5:4 one, and on a small 4:3 window, 307 wide, where they were drawn at 57 units with their levels at the
-    // smallest text's; and in
-    // one across the width, 220 tall, on a tall phone, 884 units wide, where four stand in one line, and on a narrow
-    // one, 500 units wide.
+    // smallest text's, and on a 16:10 screen, whose 800 units are as high as that window's; and in one across the
+    // width, 220 tall, on a tall phone, 884 units wide, where four stand in one line, and on a narrow one, 500 units
+    // wide.
     for (const auto& [width, height, five, four, three] : {
              Case{1280, 720, 70.44f, 70.44f, 70.44f},
+             Case{1280, 800, 101.96f, 101.96f, 101.96f},
              Case{1024, 768, 118.71f, 118.71f, 118.71f},
              Case{800, 600, 96.34f, 96.34f, 96.34f},
              Case{1280, 1024, 118.71f, 118.71f, 118.71f},
