@@ -3,6 +3,7 @@
 #include "hud/floating/UIFloatingSCT.h"
 #include "hud/floating/UISpeechBubble.h"
 #include "hud/tooltips/UISkillTooltipEx.h"
+#include "platform/runtime/Format.h"
 #include "platform/scene/Destruction.h"
 #include "platform/ui/Canvas.h"
 #include "support/Content.h"
@@ -66,9 +67,11 @@ TEST_F(HudParts, ANumbersSettledPlaceIsWhereItStandsAtItsFullSize)
     const Handle<Node> value = motion->Find("Value");
     motion->localScale(Vector3::one);
     const Rect full = Canvas::ScreenRectOf(*value);
-    for (const float scale : {0.4f, 0.73f, 1.0f, 1.3f}) {
-        SCOPED_TRACE(scale);
-        motion->localScale(Vector3::one * scale);
+    // Alike on both axes, as the clips scale it, and apart, each axis undone on its own.
+    for (const Vector3 scale : {Vector3::one * 0.4f, Vector3::one * 0.73f, Vector3::one, Vector3::one * 1.3f,
+                                Vector3{0.5f, 1.2f, 1}, Vector3{1.4f, 0.8f, 1}}) {
+        SCOPED_TRACE(Format("{0} x {1}", scale.x, scale.y));
+        motion->localScale(scale);
         const Rect settled = number->SettledOnScreen(Canvas::ScreenRectOf(*value));
         EXPECT_NEAR(settled.x, full.x, 1e-3f);
         EXPECT_NEAR(settled.y, full.y, 1e-3f);

@@ -164,12 +164,14 @@ float UIFloatingSCT::ReachOnScreen() const
 
 Rect UIFloatingSCT::SettledOnScreen(const Rect& drawn) const
 {
-    const float scale = m_tranMotion ? m_tranMotion->localScale().y : 1;
-    if (!(scale > 0) || scale == 1)
+    // Each axis of the clip's scale is undone on its own, as a clip may scale the two differently.
+    const Vector2 scale = m_tranMotion ? m_tranMotion->localScale().xy() : Vector2::one;
+    if (!(scale.x > 0 && scale.y > 0) || scale == Vector2::one)
         return drawn;
     // The clip scales its child about the child's own place, where the rect of a node of no size lies.
     const Vector2 pivot = Canvas::ScreenRectOf(*m_tranMotion).position();
-    return Rect(pivot + (drawn.position() - pivot) / scale, drawn.size() / scale);
+    const Vector2 undo(1 / scale.x, 1 / scale.y);
+    return Rect(pivot + Vector2::Scale(drawn.position() - pivot, undo), Vector2::Scale(drawn.size(), undo));
 }
 
 bool UIFloatingSCT::DescribesAtItsStart() const
