@@ -1337,11 +1337,12 @@ TEST_F(FirstBattle, TheLessonsBoxStandsClearInTheFirstFrameAfterALiveResize)
 {
     ReachTheSkillLesson();
     const auto clear = [&](int width, int height) {
+        // Within half a pixel, as a box flush with the window's far edges lies outside a rect of the window's size.
+        const Rect window(-0.5f, -0.5f, float(width) + 1, float(height) + 1);
         for (const char* side : {"Boxleft", "Boxright"}) {
             for (const auto& box : ByName(side).Shown()) {
                 const Rect drawn = Canvas::ScreenRectOf(*box);
-                EXPECT_TRUE(Rect(0, 0, float(width), float(height)).Contains(drawn.min()) &&
-                            Rect(0, 0, float(width), float(height)).Contains(drawn.max()))
+                EXPECT_TRUE(window.Contains(drawn.min()) && window.Contains(drawn.max()))
                     << side << " runs off at " << drawn.x << ", " << drawn.y;
             }
         }
