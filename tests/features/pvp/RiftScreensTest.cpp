@@ -241,6 +241,34 @@ Rect OnScreenOf(const Node& node, Rect local)
 /// After a fight the team's heroes carry the price of their next entry and its countdown; in every shape the tags
 /// leave the figures' heads in sight, where they lay over the hair, the goggles and the halo of figures grown to fill
 /// their places.
+/// The team's power that a fight's end sends, read with its heroes as the fight left them, is the power that a reset of
+/// their stats gives, the rift's amplifiers and a buff on them and their health short of full.
+TEST_F(RiftScreens, TheTeamsPowerReadMidFightIsThePowerThatAResetGives)
+{
+    EnterWithATeam();
+    const Ref<DimRiftDeck> team = DimRiftDeck::GetDeck();
+    List<Ref<Character>> heroes;
+    for (int slot = 0; slot < DimRiftDeck::NEED_KESTREL_COUNT; ++slot)
+        heroes.Add(team->GetCharacter(slot));
+    for (const auto& hero : heroes) {
+        ASSERT_TRUE(hero);
+        hero->RestartGame(0.5f, 1, true);
+        hero->ApplyBuffStats({.m_fAttackPhysic = 40, .m_fHP = 300}, {});
+        hero->SetCurHP(hero->fMaxHP / 3);
+    }
+    List<std::pair<float, float>> health;
+    for (const auto& hero : heroes)
+        health.Add({float(hero->fMaxHP), float(hero->fCurHP)});
+
+    const float resting = team->RestingCombatPower();
+    for (int slot = 0; slot < heroes.Count(); ++slot) {
+        EXPECT_EQ(float(heroes[slot]->fMaxHP), health[slot].first) << "hero " << slot;
+        EXPECT_EQ(float(heroes[slot]->fCurHP), health[slot].second) << "hero " << slot;
+    }
+    EXPECT_GT(resting, 0);
+    EXPECT_EQ(resting, team->GetCombatPower());
+}
+
 TEST_F(RiftScreens, TheTeamsPriceTagsLeaveTheHeadsInSight)
 {
     EnterWithATeam();
