@@ -275,7 +275,7 @@ TEST_F(ArenaBattle, TheAttackDeckIsPlacedOnTheAttackersHalfAndKeptOnlyBySave)
 /// elsewhere, frames the placing as it is framed when opened at that shape, for the attack team and the defence team
 /// alike, where the view followed the dragged leader about a sixth of the window aside, with one wall of the arena in
 /// view, and kept that after the leader was put back.
-TEST_F(ArenaBattle, AResizeInTheMiddleOfADragFramesThePlacingAsAFreshOpenAtThatShape)
+TEST_F(ArenaBattle, AResizeDuringOrAfterTheLeadersDragFramesThePlacingAsAFreshOpenAtThatShape)
 {
     struct Case {
         const char* name;
@@ -316,11 +316,13 @@ TEST_F(ArenaBattle, AResizeInTheMiddleOfADragFramesThePlacingAsAFreshOpenAtThatS
             player.Step(6);
         }
     };
-    // A dropped hero stands on the arena's grid of places, which a default place that no drop stored may miss by a
-    // tenth of a metre.
-    constexpr float BackWithin = 0.15f;
+    // A dropped hero stands on the arena's grid of places: the attack team's opening place is one that a drop stored,
+    // while the defence team's default place, which no drop stored, may lie a tenth of a metre off that grid.
+    constexpr float BackToAStoredPlace = 0.01f;
+    constexpr float BackToADefaultPlace = 0.15f;
     for (const Case& shown : cases) {
         SCOPED_TRACE(shown.name);
+        const float backWithin = shown.defence ? BackToADefaultPlace : BackToAStoredPlace;
         const auto open = [&] {
             ASSERT_TRUE(ArenaScene::EnterDWarPositioning(shown.defence));
             WaitForScene(GameConstants::SCENE_NAME_ARENA);
@@ -348,7 +350,7 @@ TEST_F(ArenaBattle, AResizeInTheMiddleOfADragFramesThePlacingAsAFreshOpenAtThatS
         const Vector2 moved = leaderOnScreen();
         const Vector3 back = Camera::main()->WorldToScreenPoint(opening);
         player.DragBetween(moved, {back.x, back.y}, 0.5f);
-        ASSERT_LT(Vector3::Distance(placed()->position(), opening), BackWithin) << "not back";
+        ASSERT_LT(Vector3::Distance(placed()->position(), opening), backWithin) << "not back";
         player.Wait(1);
         player.Screenshot(std::string("arena/placing-resized-") + (shown.defence ? "defence-" : "attack-") +
                           (shown.midDrag ? "mid-drag" : "after-drop"));
