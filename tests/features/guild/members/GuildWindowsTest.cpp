@@ -114,6 +114,18 @@ protected:
         }
     }
 
+    /// Every block overlay that the lobby's layout binds, on whatever tab it stands.
+    static List<Handle<Node>> BlockOverlays()
+    {
+        List<Handle<Node>> overlays;
+        for (int index = 0;; ++index) {
+            const auto each = ByField("UIPanelGuildLobby", "m_arrObjBlockContents", index).find();
+            if (each.IsEmpty() || !each[0])
+                return overlays;
+            overlays.Add(each[0]);
+        }
+    }
+
     /// Where the lock, its words and its count-down stand on the screen.
     static Rect FirstDayLock(const Label& words)
     {
@@ -314,6 +326,22 @@ TEST_F(GuildWindows, OnTheFirstDayTheOtherTabsLockStandsClearOfTheirWordsAndCont
                 expectClear(*button->node());
             EXPECT_FALSE(words->overflows());
         });
+    }
+}
+
+/// Once the first day is over no tab shows the lock's band or dims its content, where showing a tab showed its first
+/// child, the band, which stood on the trade, quest and buff tabs with no count-down over live controls.
+TEST_F(GuildWindows, PastTheFirstDayNoTabShowsTheLockOrTheDim)
+{
+    ReceiveGuild({{Me, GUILD_MEMBER}, {11, GUILD_MASTER}});
+    const auto lobby = ShowLobby();
+    ASSERT_FALSE(lobby->isBlockContents());
+    using enum UIPanelGuildLobby::EToggleType;
+    for (const auto tab : {INFO, MEMBER, TRADE, RAID, QUEST, BUFF}) {
+        SCOPED_TRACE(ToInt(tab));
+        player.Tap(ByField("UIPanelGuildLobby", "m_arrToggle", ToInt(tab)));
+        for (const auto& each : BlockOverlays())
+            EXPECT_FALSE(each->activeInHierarchy()) << each->path();
     }
 }
 
