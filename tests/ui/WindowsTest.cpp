@@ -407,7 +407,9 @@ TEST_F(Windows, AWindowOpenedAgainUnderAPopupListensOnce)
                              "EXP_REFINERY",
                              "KESTREL_SHOP",
                              "EQUIP_INFO",
-                             "TIME_ENCHANT"}) {
+                             "TIME_ENCHANT",
+                             "QUEST_RE",
+                             "ATTEND_REWARD"}) {
         SCOPED_TRACE(name);
         const auto open = [&] {
             Open<UIFocusWindow>(name);

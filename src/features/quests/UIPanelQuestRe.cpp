@@ -101,13 +101,9 @@ void UIPanelQuestRe::OnDestroy()
 void UIPanelQuestRe::OnEnable()
 {
     UIFocusWindow::OnEnable();
-    // This runs again when a window that is shown is opened.
-    UserManager::onEventQuestUpdated.RemoveAll(this);
-    UserManager::onEventQuestUpdated.Add(this, &UIPanelQuestRe::OnUpdateEventQuest);
-    if (InGameEventManager::IsInstantiated()) {
-        InGameEventManager::Instance()->onInGameEventChanged.RemoveAll(this);
-        InGameEventManager::Instance()->onInGameEventChanged.Add(this, &UIPanelQuestRe::OnUpdateInGameEvent);
-    }
+    UserManager::onEventQuestUpdated.AddOnce(this, &UIPanelQuestRe::OnUpdateEventQuest);
+    if (InGameEventManager::IsInstantiated())
+        InGameEventManager::Instance()->onInGameEventChanged.AddOnce(this, &UIPanelQuestRe::OnUpdateInGameEvent);
     m_objEventQuestToggle->SetActive(UserManager::GetAvailableEventQuestCount() > 0);
     m_objEventQuestToggle->isOn(false);
     m_objNewEventQuest->SetActive(UserManager::GetEventQuestWaitRewardCount() > 0);

@@ -77,11 +77,10 @@ void UIPopupAttendRewardItem::OnChangedAttendCount()
 void UIPopupAttendReward::OnEnable()
 {
     UIPopupWindowBase::OnEnable();
-    StopListening();
     if (InGameEventManager::IsInstantiated())
-        InGameEventManager::Instance()->onInGameEventChanged.Add(this, &UIPopupAttendReward::OnUpdateInGameEvent);
+        InGameEventManager::Instance()->onInGameEventChanged.AddOnce(this, &UIPopupAttendReward::OnUpdateInGameEvent);
     OnUpdateInGameEvent();
-    UserManager::UserAttendTime().AddObserver({this, &UIPopupAttendReward::OnChangedAttendTime}, true);
+    UserManager::UserAttendTime().AddObserverOnce({this, &UIPopupAttendReward::OnChangedAttendTime}, true);
 }
 
 void UIPopupAttendReward::OnDisable()
