@@ -526,6 +526,27 @@ TEST_F(HeroInfo, TheButtonsToTheNextHeroKeepClearOfTheEquipmentsNewMarksInEveryS
         2);
 }
 
+/// The orbs' row keeps a gap as wide as its own from every piece of the equipment in every shape, where on a narrow
+/// phone its sixth circle touched the ring's frame.
+TEST_F(HeroInfo, TheOrbsKeepClearOfTheEquipmentInEveryShape)
+{
+    constexpr float OrbsGap = 6, OrbSize = 40;
+    OpenHero(hero);
+    world.RunSeconds(1, 0.05f);
+    const auto clear = [](int, int) {
+        const Handle<Node> row = ByName("Hero/OrbSlots").Shown()[0];
+        const Rect orbs = Canvas::ScreenRectOf(*row);
+        const float gap = OrbsGap * Canvas::ScreenRectOf(*row->GetChild(0)).width / OrbSize;
+        const Rect room(orbs.xMin() - gap, orbs.yMin() - gap, orbs.width + 2 * gap, orbs.height + 2 * gap);
+        for (const Handle<Node>& piece : ByName("Hero/Equipment/EquipIcon").Shown())
+            EXPECT_FALSE(room.Overlaps(Canvas::ScreenRectOf(*piece))) << piece->name() << " at the orbs' side";
+    };
+    player.ScreenshotShapes(
+        "heroes/info-orbs",
+        {{432, 768, "narrow"}, {1280, 720}, {1024, 768, "4x3"}, {720, 1280, "tall"}, {2560, 1080, "ultrawide"}}, clear,
+        2);
+}
+
 struct GrowthCase {
     const char* what;
     int evolution, step, heldLessNeed;
