@@ -268,14 +268,66 @@ void ScrollView::TurnPage(int pages)
     const int axis = m_horizontal ? 0 : 1;
     if (!Hides(axis))
         return;
-    const float marks = (m_startMark ? m_startMark->size()[axis] : 0) + (m_endMark ? m_endMark->size()[axis] : 0);
-    const float travel = Math::Max(viewport()->size()[axis] - marks, UnitsPerNotch) * static_cast<float>(pages);
-    // Towards the end: along a row the content moves left, down a column up, as rects run y up.
-    Vector2 shift;
-    shift[axis] = axis == 1 ? travel : -travel;
-    MoveContent(shift + Overshoot(shift));
+    // Mended: a line of tabs moved by what showed between its marks and came to rest with a tab cut under the start's
+    // mark, "rystals" of "Crystals", where a chosen tab rests whole; it brings the tab that an edge cuts whole to the
+    // other edge.
+    for (int turn = 0; turn < Math::Abs(pages); ++turn) {
+        Vector2 shift;
+        if (const std::optional<float> toToggle = TurnOfToggles(pages > 0))
+            shift.x = *toToggle;
+        else // Towards the end: along a row the content moves left, down a column up, as rects run y up.
+            shift[axis] = axis == 1 ? PageBetweenMarks(pages > 0) : -PageBetweenMarks(pages > 0);
+        MoveContent(shift + Overshoot(shift));
+    }
     StopMovement();
     m_pageToRestOn.reset();
+}
+
+float ScrollView::PageBetweenMarks(bool towardsEnd) const
+{
+    const int axis = m_horizontal ? 0 : 1;
+    const float marks = (m_startMark ? m_startMark->size()[axis] : 0) + (m_endMark ? m_endMark->size()[axis] : 0);
+    return Math::Max(viewport()->size()[axis] - marks, UnitsPerNotch) * (towardsEnd ? 1.0f : -1.0f);
+}
+
+std::optional<float> ScrollView::TurnOfToggles(bool towardsEnd) const
+{
+    if (!m_horizontal || m_vertical)
+        return std::nullopt;
+    const List<NamedToggle> toggles = NamedToggles();
+    if (toggles.Count() == 0)
+        return std::nullopt;
+    const LineInView line = MeasureLine(*m_content);
+    const auto [low, high] = SeenBetween(line, 0);
+    // Once turned, the line goes on past the edge that it turned from, whose mark then shows.
+    const float lowAfter = line.view.xMin() + line.startMark;
+    const float travel = PageBetweenMarks(true);
+    if (towardsEnd) {
+        // The first toggle that the end cuts or hides, which begins the next page.
+        std::optional<Rect> next;
+        for (const NamedToggle& each : toggles) {
+            if (each.toggle.xMax() > high + RowSlack && (!next || each.toggle.xMin() < next->xMin()))
+                next = each.toggle;
+        }
+        // A toggle wider than what shows between the marks, already begun, goes on by a page.
+        return next && next->xMin() > lowAfter + RowSlack ? lowAfter - next->xMin() : -travel;
+    }
+    // The last toggle that the start cuts or hides, which ends the page before, and the earliest from which it does.
+    std::optional<Rect> cut, first;
+    for (const NamedToggle& each : toggles) {
+        if (each.toggle.xMin() < low - RowSlack && (!cut || each.toggle.xMax() > cut->xMax()))
+            cut = each.toggle;
+    }
+    if (!cut)
+        return travel;
+    for (const NamedToggle& each : toggles) {
+        if (each.toggle.xMin() >= cut->xMax() - travel - RowSlack && (!first || each.toggle.xMin() < first->xMin()))
+            first = each.toggle;
+    }
+    if (first && first->xMin() <= cut->xMin() + RowSlack)
+        return lowAfter - first->xMin();
+    // Wider than what shows between the marks: back by a page, and no further than to its start.
+    return Math::Min(travel, lowAfter - cut->xMin());
 }
 
 float ScrollView::PageLength() const

@@ -169,6 +169,14 @@ private:
     /// The nearest way that cuts no name to a piece; in a view too narrow for any, the one that shows the most of the
     /// name that it cuts. None where every way leaves the kept toggle cut.
     std::optional<float> NearestShiftCuttingLeast(const LineInView& line, const List<NamedToggle>& toggles) const;
+    /// The way a sideways line of toggles turns by a page towards its end, or its start where `towardsEnd` is false,
+    /// so that a toggle begins at the start's mark: towards the end the first that the end cuts or hides, towards the
+    /// start the earliest from which the last that the start cuts or hides ends in sight. A toggle wider than what
+    /// shows between the marks goes on by that much. None for content that is no line of toggles.
+    std::optional<float> TurnOfToggles(bool towardsEnd) const;
+    /// How far a turn by a page moves the content towards its end, less than nothing towards its start: by what shows
+    /// between the edges' marks.
+    float PageBetweenMarks(bool towardsEnd) const;
 
     Handle<Node> m_content;
     Handle<Node> m_viewport;

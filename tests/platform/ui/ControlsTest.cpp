@@ -744,6 +744,53 @@ TEST_F(UiControls, ATurnOfAPageStopsAtEitherEnd)
     }
 }
 
+/// A turn of a line of tabs rests with a tab begun at the start's mark, where it moved by what showed between the marks
+/// and left "rystals" of a tab under the mark: towards the end the first tab that the end cuts begins the page, towards
+/// the start the page ends with the last that the start cut. At its end the line stands against the edge, where no
+/// position cuts nothing; a tab wider than what shows between the marks goes on by that much. A view of 400 whose marks
+/// are 28 wide; each list is what the view hides before its start after each turn.
+TEST_F(UiControls, ATurnOfALineOfTabsRestsWithATabBegunAtTheStartsMark)
+{
+    const struct {
+        const char* line;
+        std::vector<int> widths, turns;
+        std::vector<float> hidden;
+    } cases[] = {
+        // Tabs from 0, 120, 270, 360, 560, 670 to 800: the first page ends at 360, the last stands at 400 with the tab
+        // from 360 under the start's mark, and back the page before ends at 560.
+        {"uneven", {120, 150, 90, 200, 110, 130}, {1, 1, 1, -1, -1, -1}, {332, 400, 400, 242, 0, 0}},
+        {"a tab wider than the view", {100, 900}, {1, 1, 1, -1, -1, -1}, {72, 416, 600, 256, 72, 0}},
+        {"a tab wider than the page beside others", {100, 500, 100, 100}, {1, 1, -1, -1}, {72, 400, 72, 0}},
+        {"shorter than its view", {132, 132}, {1, -1}, {0, 0}},
+    };
+    std::string lines;
+    for (size_t line = 0; line < std::size(cases); ++line) {
+        std::string tabs;
+        for (const int width : cases[line].widths)
+            tabs += "<Node width='" + std::to_string(width) + "' component='Toggle'/>";
+        const std::string name = std::to_string(line);
+        lines += "<Node name='Line" + name + "' size='400 60' at='0 " + std::to_string(line * 80) + R"('>
+              <ScrollView flow='Row' gap='0' horizontal='true' anchor='fill' startMark='@before)" +
+                 name + "' endMark='@after" + name + "'>" + tabs + "</ScrollView><Row id='before" + name +
+                 "' anchor='fill-left' width='28' active='false'/><Row id='after" + name +
+                 "' anchor='fill-right' width='28' active='false'/></Node>";
+    }
+    const Handle<Node> root = Build("<Node anchor='fill'>" + lines + "</Node>");
+    world.Step();
+    for (size_t line = 0; line < std::size(cases); ++line) {
+        const auto& [name, widths, turns, hidden] = cases[line];
+        SCOPED_TRACE(name);
+        const auto view = root->FindDescendant("Line" + std::to_string(line))->GetComponentInChildren<ScrollView>();
+        const float start = Canvas::ScreenRectOf(*view->content()).xMin();
+        for (size_t turn = 0; turn < turns.size(); ++turn) {
+            view->TurnPage(turns[turn]);
+            world.RunFrames(2);
+            EXPECT_NEAR(start - Canvas::ScreenRectOf(*view->content()).xMin(), hidden[turn], 0.01f)
+                << "after turn " << turn;
+        }
+    }
+}
+
 /// A tap on an edge's mark that is a button turns the row by a page that way, and taps in quick succession turn a
 /// page each, where the hub's chevrons, drawn as buttons, took no tap; the end's mark hides on the last page.
 TEST_F(UiControls, ATapOnAMarkThatIsAButtonTurnsTheRowByAPage)
