@@ -268,7 +268,7 @@ int LineLayout::Along(const LayoutBox& box) const
         return 0;
     const bool stacksTall = m_stackWhenTall && box.IsOnTallCanvas() && !below(m_stackWhenTallFrom);
     const Vector2 canvas = box.CanvasSize();
-    const bool stacksHigh = canvas.x >= canvas.y && box.IsOnCanvasFrom(m_stackFromHeight, false);
+    const bool stacksHigh = canvas.x >= canvas.y && box.IsOnCanvasFrom(m_stackFromHeight);
     return stacksTall || stacksHigh || below(m_stackBelow) || box.isShort ? 1 : m_axis;
 }
 

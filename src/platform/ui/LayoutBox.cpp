@@ -244,7 +244,7 @@ float LayoutBox::Grow(int axis) const
     if (!m_item || HasOwnSize(axis) || m_item->LeavesOut(axis))
         return 0;
     const bool growsAsTall =
-        m_item->growWhenTall() >= 0 && IsOnTallCanvas() && IsOnCanvasFrom(m_item->growWhenTallFromHeight(), true);
+        m_item->growWhenTall() >= 0 && IsOnTallCanvas() && IsOnCanvasFromIfSet(m_item->growWhenTallFromHeight());
     return growsAsTall ? m_item->growWhenTall() : m_item->grow();
 }
 
@@ -256,7 +256,7 @@ Vector2 LayoutBox::CanvasSize() const
 bool LayoutBox::IsOnTallCanvas() const
 {
     const Vector2 size = CanvasSize();
-    return size.y > size.x || (m_item && IsOnCanvasFrom(m_item->tallFromHeight(), false));
+    return size.y > size.x || (m_item && IsOnCanvasFrom(m_item->tallFromHeight()));
 }
 
 bool LayoutBox::IsStretched(int axis) const

@@ -47,8 +47,10 @@ struct LayoutBox {
     /// Whether that canvas is taller than wide, or counts as tall for the node: see `LayoutItem::tallFromHeight`.
     bool IsOnTallCanvas() const;
     /// Whether that canvas is at least `height` units high, for a setting that holds from a canvas height on
-    /// (`tallFromHeight`, `growWhenTallFromHeight`, `stackFromHeight`); a height of 0 sets none, and answers `unset`.
-    bool IsOnCanvasFrom(float height, bool unset) const { return height > 0 ? m_canvasSize.y >= height : unset; }
+    /// (`tallFromHeight`, `stackFromHeight`); a height of 0 sets none, so that the setting holds nowhere.
+    bool IsOnCanvasFrom(float height) const { return height > 0 && m_canvasSize.y >= height; }
+    /// The same for a limit on a setting that holds anyway (`growWhenTallFromHeight`): a height of 0 sets no limit.
+    bool IsOnCanvasFromIfSet(float height) const { return !(height > 0) || m_canvasSize.y >= height; }
     /// For the content of a scroll view, the size of the view that shows it as the view stood before this pass; nothing
     /// for any other node, or before the view's first layout.
     Vector2 ViewSizeBefore() const { return m_viewSizeBefore; }
