@@ -471,15 +471,22 @@ TEST_F(Team, EveryHeroStandsWholeInItsPlaceThroughItsLeap)
                             check);
 }
 
-/// A mission's team stands as large as its places let it in every shape: the six places span the deck's width, and the
-/// row's tallest hero, as he waits, fills most of the height of his figure's room, where on 16:9, 4:3 and ultrawide
-/// screens the places spanned x 130 to 916 of a panel of 1000 and the row, drawn at Maren's 46 units a metre, filled
-/// seven tenths of its rooms' height: 90 pixels tall in places of 245, below a band empty above their heads.
+/// A mission's team stands as large as its places let it in every shape, once its fit has settled: the six places span
+/// the deck's width, and the row's tallest hero, as he waits, fills most of the height of his figure's room, where on
+/// 16:9, 4:3 and ultrawide screens the places spanned x 130 to 916 of a panel of 1000 and the row, drawn at Maren's 46
+/// units a metre, filled seven tenths of its rooms' height: 90 pixels tall in places of 245, below a band empty above
+/// their heads. Where the places are narrow for their height, at 800x600 and on a narrow phone, the row is held by the
+/// width that its widest hero's leap spans in his place, and its tallest fills less of the height.
 TEST_F(Team, AMissionsTeamFillsItsPlacesAcrossTheDeckAndUpToTheirTops)
 {
-    // The least share of its room's height that the tallest waiting hero fills, and of the deck's width that the
-    // places span where they stand in one line.
-    constexpr float LeastFilledHeight = 0.8f, LeastSpannedWidth = 0.95f;
+    // The least share of its room's height that the tallest waiting hero fills, where the height holds the row and
+    // where the width does, and of the deck's width that the places span where they stand in one line.
+    constexpr float LeastFilledHeight = 0.8f, LeastFilledWhenHeldAcross = 0.68f, LeastSpannedWidth = 0.95f;
+    // Long enough for every fit that follows a resize to have settled.
+    constexpr int SettledFrames = 30;
+    const auto heldAcross = [](int width, int height) {
+        return (width == 800 && height == 600) || (width == 432 && height == 768);
+    };
     const auto screen = OpenMission();
     ASSERT_TRUE(screen);
     const auto check = [&](int width, int height) {
@@ -489,7 +496,8 @@ TEST_F(Team, AMissionsTeamFillsItsPlacesAcrossTheDeckAndUpToTheirTops)
             ASSERT_TRUE(standing);
             tallest = Math::Max(tallest, standing->size().y / figure->node()->rect().height);
         }
-        EXPECT_GE(tallest, LeastFilledHeight) << "the tallest hero at " << width << "x" << height;
+        EXPECT_GE(tallest, heldAcross(width, height) ? LeastFilledWhenHeldAcross : LeastFilledHeight)
+            << "the tallest hero at " << width << "x" << height;
         if (height > width)
             return;
         const Rect deck = Canvas::ScreenRectOf(*screen->kestrelDeck()->node()->FindDescendant("Main"));
@@ -503,7 +511,39 @@ TEST_F(Team, AMissionsTeamFillsItsPlacesAcrossTheDeckAndUpToTheirTops)
             << "the places span " << left << " to " << right << " of " << deck.xMin() << " to " << deck.xMax();
     };
     player.ScreenshotShapes("team/mission",
-                            {{1280, 720}, {1024, 768}, {800, 600}, {720, 1280}, {432, 768}, {2560, 1080}}, check);
+                            {{1280, 720}, {1024, 768}, {800, 600}, {720, 1280}, {432, 768}, {2560, 1080}}, check,
+                            SettledFrames);
+}
+
+/// In the first frame after a live resize the team's heroes stand at the scale that their places settle on, where they
+/// were drawn for two frames at the former shape's, larger than their places where these shrank.
+TEST_F(Team, AMissionsTeamTakesItsNewScaleInTheFirstFrameOfALiveResize)
+{
+    // Long enough for every fit that follows a resize to have settled.
+    constexpr int SettledFrames = 30;
+    const auto screen = OpenMission();
+    ASSERT_TRUE(screen);
+    const auto scales = [&] {
+        std::vector<float> seen;
+        for (const Handle<UICharacterModel>& figure : ShownFigures(*screen->kestrelDeck()->node()))
+            seen.push_back(figure->drawnScale());
+        return seen;
+    };
+    const struct {
+        int width, height;
+    } shapes[] = {{800, 600}, {720, 1280}, {432, 768}, {2560, 1080}, {1024, 768}, {1280, 720}};
+    for (const auto& [width, height] : shapes) {
+        SCOPED_TRACE(Format("resized to {0}x{1}", width, height));
+        Screen::Resize(width, height);
+        world.RunFrames(1);
+        const std::vector<float> first = scales();
+        world.RunFrames(SettledFrames);
+        const std::vector<float> settled = scales();
+        ASSERT_EQ(first.size(), settled.size());
+        ASSERT_FALSE(first.empty());
+        for (size_t i = 0; i < first.size(); ++i)
+            EXPECT_NEAR(first[i], settled[i], 0.0005f * settled[i]) << "hero " << i;
+    }
 }
 
 /// A place offers a friend only where one may come; elsewhere it shows a lock, not an empty place that takes nothing.

@@ -11,6 +11,7 @@
 #include "platform/scene/EvenRow.h"
 #include "platform/scene/Layers.h"
 #include "platform/scene/Time.h"
+#include "platform/ui/AfterLayout.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/TextureImage.h"
@@ -322,11 +323,50 @@ void UICharacterModel::SetLayer(int Layer)
     }
 }
 
+void UICharacterModel::OnEnable()
+{
+    // Mended: fitted in the update, to the layout of the frame before, the heroes of a team's places stood for two
+    // frames after a live resize at the former shape's scale, larger than their new places where these shrank.
+    AfterLayout::onLaidOut.AddOnce(this, &UICharacterModel::FollowTheLayout);
+}
+
+void UICharacterModel::OnDisable()
+{
+    AfterLayout::onLaidOut.Remove(this, &UICharacterModel::FollowTheLayout);
+}
+
+void UICharacterModel::FollowTheLayout()
+{
+    const int64_t frame = Time::frameCount();
+    if (m_iFittedFrame == frame)
+        return;
+    List<Handle<UICharacterModel>> slots;
+    if (m_bEvenRow && m_evenRow)
+        slots = m_evenRow->GetComponentsInChildren<UICharacterModel>();
+    else
+        slots.Add(Handle<UICharacterModel>(this));
+    // A row's slots share the least of their own scales, so each finds its own before any takes the row's: a slot
+    // fitted before its neighbours took theirs of the frame before.
+    constexpr int Passes = 2;
+    for (int pass = 0; pass < Passes; ++pass) {
+        for (const Handle<UICharacterModel>& slot : slots) {
+            if (slot->m_iFittedFrame != frame)
+                slot->FitToSlot();
+        }
+    }
+    for (const Handle<UICharacterModel>& slot : slots) {
+        if (slot->m_iFittedFrame == frame)
+            continue;
+        // After the fit, which stands the figure where the slot puts it: the hold lifts it from there.
+        slot->HoldHeadBelowClip();
+        slot->m_iFittedFrame = frame;
+    }
+}
+
 void UICharacterModel::OnUpdate()
 {
     if (m_reqModel && m_reqModel->isDone())
         TakeLoadedModel();
-    FitToSlot();
     if (m_actorObject) {
         UpdateIdleMotion();
         ApplyAvailability();
@@ -617,8 +657,6 @@ void UICharacterModel::OnLateUpdate()
 {
     if (!m_actorObject)
         return;
-    HoldHeadBelowClip();
-
     if (m_bIsPressed) {
         const Vector2 from = std::exchange(m_vecStartPoint, Input::pointerPosition());
         const Vector2 movement = m_vecStartPoint - from;

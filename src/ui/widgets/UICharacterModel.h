@@ -78,8 +78,12 @@ private:
 
     void OnCreate() override;
     void OnDestroy() override { ClearModel(); }
+    void OnEnable() override;
+    void OnDisable() override;
     void OnUpdate() override;
     void OnLateUpdate() override;
+    /// Fits the figure, and those of its row, once the frame's layout has given the slots their sizes.
+    void FollowTheLayout();
 
     Handle<Node> modelRoot() const { return m_tranModelRoot; }
     void TakeLoadedModel();
@@ -183,6 +187,8 @@ private:
     std::optional<Bounds> m_movingAcross;
     /// How far the fit stands the figure up the slot, down where negative.
     float m_fRise = 0;
+    /// The frame in which the figure was last fitted to the layout, by its own slot or by another of its row.
+    int64_t m_iFittedFrame = -1;
 
     Handle<ActorObject> m_actorObject;
     Ref<ObjectRequest> m_reqModel;
