@@ -403,7 +403,7 @@ TEST(CloseUps, TheHeroesBesideTheHeroStandClearOfTheCardsOrTheViewDrawsBack)
          {{0, 0, 0}, {3, 0, 0}, {-3, 0, 0}},
          {Near, Near, Near, Near, Near}},
         {"one 5 m behind, behind the camera", {{0, 0, 0}, {0.5f, 0, -5}}, {Near, Near, Near, Near, Near}},
-        {"two 3 m behind", {{0, 0, 0}, {2, 0, -3}, {-2, 0, -3}}, {6.87f, 7.47f, Near, Near, Near}},
+        {"two 3 m behind", {{0, 0, 0}, {2, 0, -3}, {-2, 0, -3}}, {6.87f, 7.44f, Near, Near, Near}},
         {"strung out 8 m across", {{0, 0, 0}, {-4, 0, 0}, {4, 0, 0}}, {Near, 7.09f, Near, Near, Near}},
         {"beside a giant taller than the room at every distance",
          {{0, 0, 0}, {1.5f, 0, 0}},
@@ -415,7 +415,7 @@ TEST(CloseUps, TheHeroesBesideTheHeroStandClearOfTheCardsOrTheViewDrawsBack)
         FollowCamera::Room room = HudRoom(width, height);
         room.margin = 8;
         // Whether the body stands whole within the room, or the window does not show it at all; with a pixel's slack,
-        // as the view's move across is made once.
+        // as the view moves across until its bodies settle, to within that.
         const auto clear = [&](const Bounds& body) {
             const std::optional<Rect> box = SeenBox(camera, body);
             if (!box)
