@@ -251,7 +251,7 @@ TEST_F(Road, TheMapKeepsItsStageNamesInTheirTilesAndStacksTheDetailsOnATallScree
 /// beside them keep no large band empty across them, where two rows of three tiles at their tallest left about 190
 /// units of the well empty below them at 1024x768 and 250 at 1280x1024, beside details whose enemies and rewards stood
 /// in the middle of their panel with a band of a quarter of it empty above the enemies, and then, at 1280x1024, apart
-/// by three bands of about 100 units, the largest 106.5.
+/// by three bands of about 100 units, the largest 106.5, and then of 79 with their rewards five a line.
 TEST_F(Road, TheMapAndItsDetailsTakeTheHeightOfASquarerScreen)
 {
     // The most that the tiles leave empty below them: at 1280x1024 three rows at their tallest stop 28 units short of
@@ -260,8 +260,9 @@ TEST_F(Road, TheMapAndItsDetailsTakeTheHeightOfASquarerScreen)
     constexpr float MostEmptyBelowTheTiles = 32;
     constexpr float MostEmptyShareOfTheDetails = 0.2f;
     // The largest band that the details leave between their parts, by the window's height: the 5:4 screen's wider
-    // details draw their enemies and rewards larger, and so apart by less.
-    constexpr std::pair<int, float> LargestBandOfTheDetails[] = {{768, 85.17f}, {1024, 78.86f}};
+    // details draw their enemies and rewards larger, four rewards a line, and so apart by less than a 16:9 screen's
+    // 43.4.
+    constexpr std::pair<int, float> LargestBandOfTheDetails[] = {{768, 85.17f}, {1024, 40.07f}};
     const auto map = OpenMap(1, 1);
     const auto takesItsHeight = [&](int, int height) {
         const Handle<ScrollView> view = map->GetComponentInChildren<ScrollView>();
@@ -283,6 +284,31 @@ TEST_F(Road, TheMapAndItsDetailsTakeTheHeightOfASquarerScreen)
         }
     };
     player.ScreenshotShapes("road/map-squarer", {{1024, 768, "4x3"}, {1280, 1024, "5x4"}}, takesItsHeight);
+}
+
+/// On a 5:4 screen the robot missions' three stages stand in lines, as on a 16:9 screen, their name, reward and grade
+/// across a card at least twice as wide as it is tall, beside details that leave no band across them larger than a
+/// 16:9 screen's, where they stood as tiles in a column as narrow as one, 284 units wide and 248 tall.
+TEST_F(Road, TheRobotMissionsStagesStandInLinesOnA5x4Screen)
+{
+    constexpr float LeastWidthPerHeight = 2;
+    constexpr float MostBandOfTheDetails = 43.4f;
+    const auto map = OpenMap(MapAdventureData::GetTableData(RobotStage)->m_iArea, 1);
+    const auto inLines = [&](int, int) {
+        const Handle<ScrollView> view = map->GetComponentInChildren<ScrollView>();
+        int lines = 0;
+        for (const Handle<Node>& card : view->content()->children()) {
+            if (!card->activeSelf())
+                continue;
+            ++lines;
+            EXPECT_GE(card->size().x, LeastWidthPerHeight * card->size().y)
+                << "a card stands " << card->size().x << " by " << card->size().y;
+        }
+        EXPECT_EQ(lines, 3);
+        const EmptyBand band = LargestEmptyBand(*map->GetComponentInChildren<UIStageInfo>()->node());
+        EXPECT_LE(band.height, MostBandOfTheDetails) << "the details' largest band " << band.where;
+    };
+    player.ScreenshotShapes("road/robot-map-lines", {{1280, 720, "wide"}, {1280, 1024, "5x4"}}, inLines);
 }
 
 /// In a small 4:3 window, whose height holds two rows of a mission area's tiles at their tallest and not a third, the

@@ -93,10 +93,30 @@ constexpr float RobotDetailsWidthWhenSquarer = 880;
 constexpr float MissionFoesMostWhenSquarer = 1.6f;
 /// A 5:4 screen's 1024 units, 64 more than a 4:3 screen's, give a mission's details more of the width and draw their
 /// enemies and rewards larger still, where at the 4:3 screen's width and scale they stood apart by three bands of about
-/// 100 units.
+/// 100 units. Their rewards stand four a line there, in as many lines as they take, so that the block is tall enough
+/// for the width to draw it down the height, where five a line in two kept lines drew it at the width's 1.93 and left
+/// it apart by bands of 79 units.
 constexpr float SquarestFromHeight = 1000;
 constexpr float DetailsWidthWhenSquarest = 720;
-constexpr float MissionFoesMostWhenSquarest = 1.95f;
+constexpr float MissionFoesMostWhenSquarest = 2.6f;
+/// A robot area's three stages stand in lines there as on a 16:9 screen, beside details of its width, where as tiles in
+/// a column as narrow as one they stood 248 units tall with their name, reward and grade in the middle. Its rewards
+/// stand three a line, so that that width draws them down the panel's height, where five a line beside the lines left
+/// bands of 150 to 190 units empty above and below them.
+constexpr int MissionRewardsALineWhenSquarest = 4;
+constexpr int RobotRewardsALineWhenSquarest = 3;
+/// A line of rewards: its icons, their gaps and the grid's padding at each side, as the template stands them. A height
+/// of 0 gives the grid the height of its lines.
+constexpr float RewardSize = 64;
+constexpr float RewardGap = 6;
+constexpr float RewardsPadding = 6;
+constexpr float TakesItsLines = 0;
+
+/// The width of a block of enemies and rewards whose rewards stand `count` a line.
+constexpr float FoesWidthFor(int count)
+{
+    return float(count) * RewardSize + float(count - 1) * RewardGap + 2 * RewardsPadding;
+}
 
 bool IsTutorialRunning()
 {
@@ -239,7 +259,8 @@ void UIPanelMissionSelect::StandStageCells(bool isAdventure)
     const Vector2 room = canvas ? canvas->node()->sizeDelta() : Vector2::zero;
     const bool tall = room.y > room.x;
     const bool squarer = !tall && room.x < room.y * SquarerBelowAspect && room.y >= SquarerFromHeight;
-    const bool inLines = tall ? room.y >= LinesFromHeight : !isAdventure && !squarer;
+    const bool squarest = squarer && room.y >= SquarestFromHeight;
+    const bool inLines = tall ? room.y >= LinesFromHeight : !isAdventure && (!squarer || squarest);
     StageCells cells =
         inLines ? StageCells{LineColumns, Vector2(m_tileCells->cellSize.x, LineLeastHeight), LineTallest, LineTallest}
                 : *m_tileCells;
@@ -252,7 +273,9 @@ void UIPanelMissionSelect::StandStageCells(bool isAdventure)
     grid->tallestCellWhenTall(cells.tallestWhenTall);
     for (const auto& cell : m_arStageItems)
         cell->StandFaceAcross(inLines);
-    WidenDetails(squarer, isAdventure, room.y >= SquarestFromHeight);
+    WidenDetails(squarer, isAdventure, squarest);
+    WrapRewards(squarest ? std::optional(isAdventure ? MissionRewardsALineWhenSquarest : RobotRewardsALineWhenSquarest)
+                         : std::nullopt);
     SpreadFoes(!tall);
     // The road between the stages turns with the rows.
     if (grid->columns() != before && m_areaInfo)
@@ -279,7 +302,8 @@ void UIPanelMissionSelect::WidenDetails(bool wider, bool isAdventure, bool squar
     if (!m_detailsWidth)
         m_detailsWidth = stage->sizeDelta().x;
     const float missions = squarest ? DetailsWidthWhenSquarest : DetailsWidthWhenSquarer;
-    const float widened = isAdventure ? missions : RobotDetailsWidthWhenSquarer;
+    const float robots = squarest ? *m_detailsWidth : RobotDetailsWidthWhenSquarer;
+    const float widened = isAdventure ? missions : robots;
     stage->sizeDelta(Vector2(wider ? widened : *m_detailsWidth, stage->sizeDelta().y));
     const Handle<Node> room = stage->Find("FoesRoom");
     if (const Handle<UIScaleToFit> fit = room ? room->GetComponent<UIScaleToFit>() : Handle<UIScaleToFit>{})
@@ -287,6 +311,22 @@ void UIPanelMissionSelect::WidenDetails(bool wider, bool isAdventure, bool squar
                       : !wider     ? MissionFoesMost
                       : squarest   ? MissionFoesMostWhenSquarest
                                    : MissionFoesMostWhenSquarer;
+}
+
+void UIPanelMissionSelect::WrapRewards(std::optional<int> aLine)
+{
+    const Handle<Node> foes = m_compStageInfo->node()->FindDescendant("Foes");
+    const Handle<LayoutItem> item = foes ? foes->GetComponent<LayoutItem>() : Handle<LayoutItem>{};
+    const Handle<Node> rewards = foes ? foes->FindDescendant("Rewards") : Handle<Node>{};
+    if (!item || !rewards)
+        return;
+    if (!m_foesWidths)
+        m_foesWidths = FoesWidths{item->minSize().x, item->maxSize().x, rewards->sizeDelta().y};
+    const float least = aLine ? FoesWidthFor(*aLine) : m_foesWidths->least;
+    const float most = aLine ? FoesWidthFor(*aLine) : m_foesWidths->most;
+    item->minSize(Vector2(least, item->minSize().y));
+    item->maxSize(Vector2(most, item->maxSize().y));
+    rewards->sizeDelta(Vector2(rewards->sizeDelta().x, aLine ? TakesItsLines : m_foesWidths->rewardsHeight));
 }
 
 void UIPanelMissionSelect::SpreadFoes(bool spread)

@@ -66,6 +66,9 @@ private:
     /// How wide the stage's details stand beside the map, the template's width or wider, wider still on the squarest
     /// screens, and the most that their enemies and rewards are drawn enlarged, as its areas' stages leave them.
     void WidenDetails(bool wider, bool isAdventure, bool squarest);
+    /// How many of the stage's rewards stand a line, in as many lines as they take, so that their block is narrower and
+    /// taller, as the squarest screens' details need; none stands them as the template does.
+    void WrapRewards(std::optional<int> aLine);
     /// Whether the stage's enemies and rewards stand apart over the height of their panel, where its width holds them
     /// smaller than its height would: beside the map, where they stood together in its middle with a band of a fifth
     /// of it empty above and below. Under a tall screen's map their panel keeps its gap above the tickets.
@@ -108,6 +111,13 @@ private:
     std::optional<StageCells> m_tileCells;
     /// The template's width of the stage's details beside the map.
     std::optional<float> m_detailsWidth;
+    /// The template's least and most widths of the stage's enemies and rewards, and the height of its rewards' lines.
+    struct FoesWidths {
+        float least = 0;
+        float most = 0;
+        float rewardsHeight = 0;
+    };
+    std::optional<FoesWidths> m_foesWidths;
 };
 
 } // namespace orvex
