@@ -8,6 +8,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 #include "protocol/robot/Robot.h"
+#include "screens/robots/RobotShowcase.h"
 #include "screens/robots/UIPanelTitanframe.h"
 #include "screens/robots/UIPopupTitanframeInfo.h"
 #include "screens/robots/UIPopupTitanframeSkillInfo.h"
@@ -403,6 +404,8 @@ TEST_F(RobotCollection, OnANarrowPhoneTheStageGivesWayToWhatTheRobotIsAndTheMode
     constexpr float LeastRoom = 280;
     // The robot's box on the screen is measured in pixels; a pixel is the most it may be off by.
     constexpr float Pixel = 1;
+    // Longer than a wait's bob, and shorter than the least wait before a strike.
+    constexpr float WaitSeconds = 2, FrameSeconds = 0.05f;
     for (int robot = 0; robot < window->GetTitanframeListCount(); ++robot) {
         SCOPED_TRACE(Name());
         // The robot has dropped onto its stage.
@@ -429,13 +432,73 @@ TEST_F(RobotCollection, OnANarrowPhoneTheStageGivesWayToWhatTheRobotIsAndTheMode
                 if (width * 3 == height * 4) {
                     EXPECT_GT(scale, 1) << "the robot keeps its size on a taller stage";
                     const float floor = Canvas::ScreenRectOf(*ByName("Stage/Stand/Floor").Shown().First()).center().y;
-                    EXPECT_NEAR(room.yMax() - drawn.yMax(), floor - room.yMin(), 2 * Pixel)
+                    // Its head bobs as it waits: the band above it is the least that a wait leaves.
+                    float head = drawn.yMax();
+                    for (float passed = 0; passed < WaitSeconds && window->model()->IsPlayAction(ACTOR_ACTION::WAIT);
+                         passed += FrameSeconds) {
+                        world.RunSeconds(FrameSeconds, FrameSeconds);
+                        head = Math::Max(head, DrawnRectOf(window->model()->node(), stage).yMax());
+                    }
+                    EXPECT_NEAR(room.yMax() - head, floor - room.yMin(), 2 * Pixel)
                         << "the robot stands at the foot of an empty band";
                 }
             });
         player.Tap(ByMethod("UIPanelTitanframe.OnClickNextButton"));
         world.RunSeconds(1, 0.05f);
     }
+}
+
+/// Each robot stands whole on its stage through the strike that it plays between its waits, at the scale that a table
+/// pins for each shape, no smaller than it stood at when it was fitted as it waited alone: turned towards what it is,
+/// it swings its weapon towards the viewer, where, turned towards the viewer and fitted as it waited, its sword swept
+/// 100 to 240 pixels past the panel's edge and the window's in every shape.
+TEST_F(RobotCollection, EachRobotStandsWholeOnItsStageThroughItsStrike)
+{
+    const struct {
+        int robot, width, height;
+        float scale;
+    } cases[] = {
+        {Hearthguard, 1280, 720, 1.4839f}, {Hearthguard, 1024, 768, 1.4839f}, {Hearthguard, 800, 600, 1.4839f},
+        {Hearthguard, 720, 1280, 3.3274f}, {Hearthguard, 432, 768, 0.9899f},  {Hearthguard, 2560, 1080, 1.7838f},
+        {Breakwater, 1280, 720, 1.3688f},  {Breakwater, 1024, 768, 1.3688f},  {Breakwater, 800, 600, 1.3688f},
+        {Breakwater, 720, 1280, 3.0695f},  {Breakwater, 432, 768, 0.8007f},   {Breakwater, 2560, 1080, 1.7838f},
+    };
+    // The robot's box on the screen is measured in pixels; a pixel is the most it may be off by.
+    constexpr float Pixel = 1;
+    constexpr float LongestStrikeSeconds = 3, FrameSeconds = 0.05f;
+    const auto window = OpenCollection();
+    for (const auto& [robot, width, height, scale] : cases) {
+        SCOPED_TRACE(Format("{0} at {1}x{2}", robot, width, height));
+        if (window->SelectedTitanframeId() != robot) {
+            player.Tap(ByMethod("UIPanelTitanframe.OnClickNextButton"));
+            // The robot has dropped onto its stage.
+            world.RunSeconds(1.5f, FrameSeconds);
+        }
+        Screen::Resize(width, height);
+        world.RunFrames(2);
+        ASSERT_EQ(window->SelectedTitanframeId(), robot);
+        EXPECT_NEAR(ByName("Stage/Stand/Model").Shown().First()->localScale().x, scale, 0.0001f);
+        const Handle<Node> stage = ByName("Showcase/Stage").Shown().First();
+        const Rect room = Canvas::ScreenRectOf(*stage);
+        window->model()->PlayAttack(RobotShowcase::IdleAttack);
+        float widest = 0;
+        for (float passed = 0;
+             passed < LongestStrikeSeconds && window->model()->IsPlayAttack(RobotShowcase::IdleAttack);
+             passed += FrameSeconds) {
+            world.RunSeconds(FrameSeconds, FrameSeconds);
+            const Rect drawn = DrawnRectOf(window->model()->node(), stage);
+            ASSERT_TRUE(drawn.xMin() >= room.xMin() - Pixel && drawn.xMax() <= room.xMax() + Pixel &&
+                        drawn.yMin() >= room.yMin() - Pixel && drawn.yMax() <= room.yMax() + Pixel)
+                << "the strike, at " << passed << " s, reaches from " << drawn.min().ToString() << " to "
+                << drawn.max().ToString() << ", out of the stage, from " << room.min().ToString() << " to "
+                << room.max().ToString();
+            if (drawn.width > widest && robot == Hearthguard) {
+                widest = drawn.width;
+                player.Screenshot(Format("robots/collection-strike-{0}x{1}", width, height));
+            }
+        }
+    }
+    Screen::Resize(1280, 720);
 }
 
 TEST_F(RobotCollection, ARobotWithItsHeroesGatheredCanBeObtainedAndOneWithoutFallsBack)

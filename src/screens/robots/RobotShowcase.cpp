@@ -16,7 +16,6 @@ namespace orvex::RobotShowcase {
 
 namespace {
 
-constexpr int IdleAttack = 2;
 constexpr auto Thousands = "N0";
 
 } // namespace

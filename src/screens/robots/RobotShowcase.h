@@ -14,6 +14,9 @@ class Character;
 /// What the robot windows share: the stand of a robot's model on the UI layer, its idle motions and its stat lines.
 namespace RobotShowcase {
 
+/// The attack that a model strikes between its waits.
+constexpr int IdleAttack = 2;
+
 /// Gives a model back to its pool; the handle is emptied.
 void ReturnModel(Handle<ActorObject>& model);
 /// A model of the pool at `path` under `root`, or nothing when the path gives no animated model. The caller scales it.

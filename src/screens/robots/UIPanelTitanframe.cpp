@@ -276,13 +276,17 @@ void UIPanelTitanframe::LoadModel()
     m_TitanframeActorObject->node()->localScale(Vector3{1, 1, 1} * m_fTitanframeScale);
     m_transTitanframeRoot->SetActive(true);
     m_fNextIdleMotion = 0;
-    // Measured as it waits, which is how it stands between its strikes, and not as it drops onto the stage from above;
-    // and from where it stands now, which the fit of the last robot may have moved: measured from the unmoved place,
-    // the next robot was put that far beside where it fits, its hammer past the panel's edge.
+    // Measured as it waits and through the strike that it plays between its waits, and not as it drops onto the stage
+    // from above: measured as it waited alone, its strike swung its sword 100 to 240 pixels past the panel's edge and
+    // the window's in every shape. And from where it stands now, which the fit of the last robot may have moved:
+    // measured from the unmoved place, the next robot was put that far beside where it fits, past the panel's edge.
     const Vector3 standing = m_rectStage->InverseTransformPoint(m_transTitanframeRoot->position());
-    m_modelBox =
-        ModelFit::MeasurePoses(m_TitanframeActorObject->node(), m_rectStage, standing,
-                               m_transTitanframeRoot->localScale().x, {ActorObject::ActionToHash(ACTOR_ACTION::WAIT)});
+    const Handle<Node> model = m_TitanframeActorObject->node();
+    const float scale = m_transTitanframeRoot->localScale().x;
+    const int waiting = ActorObject::ActionToHash(ACTOR_ACTION::WAIT);
+    m_modelBox = ModelFit::MeasurePoses(model, m_rectStage, standing, scale,
+                                        {waiting, ActorObject::AttackToHash(RobotShowcase::IdleAttack)});
+    m_waitingBox = ModelFit::MeasurePoses(model, m_rectStage, standing, scale, {waiting});
     m_TitanframeActorObject->PlayAction(ACTOR_ACTION::DROP);
 }
 
@@ -300,14 +304,22 @@ void UIPanelTitanframe::FitModelToStage()
         const Rect room = m_rectStage->rect();
         const Vector3 standing = m_rectStage->InverseTransformPoint(stand->position());
         const Vector2 origin = Vector2{standing.x, standing.y} - (stand->anchoredPosition() - m_vStandAt);
-        const auto placement = ModelFit::Place(room, origin, *m_modelBox, share);
+        // The strike drops the robot's feet a little below its floor: it rises for them rather than standing smaller.
+        const auto placement = ModelFit::Place(room, origin, *m_modelBox, share, room.height);
         share = placement.scale;
-        shift = {placement.across, ModelFit::Rise(room, origin, *m_modelBox, share)};
+        shift = {placement.across, StandingRise(room, origin, share, placement.rise)};
     }
     if (m_transTitanframeRoot->localScale().x != share)
         m_transTitanframeRoot->localScale(Vector3{1, 1, 1} * share);
     if (stand->anchoredPosition() != m_vStandAt + shift)
         stand->anchoredPosition(m_vStandAt + shift);
+}
+
+float UIPanelTitanframe::StandingRise(const Rect& room, Vector2 origin, float scale, float leastRise) const
+{
+    const float centred = m_waitingBox ? ModelFit::Rise(room, origin, *m_waitingBox, scale) : 0;
+    const float mostRise = room.yMax() - (origin.y + scale * m_modelBox->max().y);
+    return Math::Max(leastRise, Math::Min(centred, mostRise));
 }
 
 // ---- Turning the model ----

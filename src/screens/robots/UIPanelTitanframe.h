@@ -70,6 +70,9 @@ private:
     void ShowSeriesHeroes();
     void LoadModel();
     void FitModelToStage();
+    /// How far the model's stand rises on a stage of `room` from `origin` at `scale`: at least `leastRise`, and as far
+    /// as stands the robot as it waits midway up the stage while the top of its strike keeps below the stage's top.
+    float StandingRise(const Rect& room, Vector2 origin, float scale, float leastRise) const;
     void RotateByDrag();
     void SelectEntry(int index);
     int SelectedIndex() const;
@@ -86,8 +89,11 @@ private:
     Handle<Node> m_rectStage;
     /// The stage's height at which the model is drawn at its full scale, as it is on a 16:9 screen.
     float m_fStageHeight = 0;
-    /// What the model fills as it stands, at the stage's given height, measured from its root.
+    /// What the model fills as it waits and through its idle strike, at the stage's given height, measured from its
+    /// root: what it is kept whole on the stage by.
     std::optional<Bounds> m_modelBox;
+    /// What it fills as it waits alone, measured so: how it stands between its strikes, midway up the stage.
+    std::optional<Bounds> m_waitingBox;
     /// Where the template puts the model's stand, which rises from there in a stage with room to spare above it.
     Vector2 m_vStandAt;
     float m_fTitanframeScale = 1;
