@@ -1353,6 +1353,42 @@ TEST_F(FirstBattle, TheLessonsBoxStandsClearInTheFirstFrameAfterALiveResize)
                             {{2560, 1080}, {432, 768}, {1024, 768}, {720, 1280}, {2560, 1080}, {1280, 720}}, clear, 1);
 }
 
+/// The skill lesson's box and hint stand where a fresh start at the window's shape puts them, whatever shapes live
+/// resizes took the window through before: each kept a place found for the shape before, or for the first frame of the
+/// resize, before the fight's view had followed, as the box at 1280x1024 after 1280x800 across the window's whole width
+/// below the top row, where the line shown at that shape stands narrowed at the fight's right.
+TEST_F(FirstBattle, TheSkillLessonsBoxStandsByTheShapeAloneThroughLiveResizes)
+{
+    constexpr float Within = 0.5f;
+    ReachTheSkillLesson();
+    const auto placed = [] {
+        List<Rect> seen = Tutor::BoxesShown();
+        seen.AddRange(Tutor::HintDrawn());
+        return seen;
+    };
+    const auto fromAFreshStart = [&](int width, int height) {
+        const List<Rect> resized = placed();
+        // The line shown again places its box and its hint anew, as on a window that had this shape from the start.
+        UITutorialCanvas::ShowDialog(UITutorialCanvas::currentDialogData());
+        player.Step(2);
+        const List<Rect> fresh = placed();
+        ASSERT_EQ(resized.Count(), fresh.Count());
+        for (int i = 0; i < fresh.Count(); ++i) {
+            EXPECT_TRUE(Math::Abs(resized[i].x - fresh[i].x) <= Within &&
+                        Math::Abs(resized[i].y - fresh[i].y) <= Within &&
+                        Math::Abs(resized[i].width - fresh[i].width) <= Within &&
+                        Math::Abs(resized[i].height - fresh[i].height) <= Within)
+                << width << "x" << height << ": the " << (i == 0 ? "box" : "hint's part") << " stands at "
+                << resized[i].min().ToString() << " to " << resized[i].max().ToString() << " after the resizes and at "
+                << fresh[i].min().ToString() << " to " << fresh[i].max().ToString() << " from a fresh start";
+        }
+    };
+    player.ScreenshotShapes(
+        "tutorial/skill-box-chain",
+        {{1024, 768}, {1280, 800}, {1280, 1024}, {1280, 720}, {432, 768}, {2560, 1080}, {720, 1280}, {1280, 720}},
+        fromAFreshStart, 3);
+}
+
 /// Where `camera` draws the meshes below `figure` that it draws, or nothing where some of them stand behind it.
 std::optional<Rect> MeshesOnScreen(const Camera& camera, const Node& figure)
 {

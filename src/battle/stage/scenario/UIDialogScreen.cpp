@@ -20,6 +20,7 @@
 #include "platform/runtime/Text.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Time.h"
+#include "platform/ui/AfterLayout.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Graphic.h"
@@ -393,7 +394,14 @@ void UIDialogScreen::OnUpdate()
     UpdateDeviceInput();
 }
 
-void UIDialogScreen::OnLateUpdate()
+void UIDialogScreen::OnEnable()
+{
+    // Mended: placed in the late update, from the layout of the frame before, the box and the hint stood for the frame
+    // of a live resize where the former shape put them, and the box kept that place as nothing came into it.
+    AfterLayout::onLaidOut.AddOnce(this, &UIDialogScreen::PlaceOnceLaidOut);
+}
+
+void UIDialogScreen::PlaceOnceLaidOut()
 {
     if (m_bLineClearOfFighters) {
         KeepClearOfFighters(m_dialogBoxLeft);
@@ -422,14 +430,17 @@ void UIDialogScreen::KeepClearOfFighters(DialogBox& box)
     if (!box.m_givenWidth)
         box.m_givenWidth = shown->sizeDelta().x;
     const float perUnit = room->size().x > 0 ? Canvas::ScreenRectOf(*room).width / room->size().x : 1.0f;
-    // After a resize the canvas may follow a frame later: its room on the screen and its scale tell when to measure
-    // again.
-    if (box.m_shapes.IsEmpty() || box.m_measuredOn != Canvas::ScreenRectOf(*room).size() ||
+    const auto canvas = Canvas::RootOf(*room);
+    const Rect window = canvas ? Canvas::ScreenRectOf(*canvas->node()) : Rect(Vector2::zero, Screen::size());
+    // Mended: a window that took another height at the same width, as 1280x1024 to 1280x720, left the room's size and
+    // scale as they were, so the box kept the place found for the former shape; and one placed in the frame of a
+    // resize kept the place found before the fight's view had followed. Where it stood depended on the shapes passed
+    // through: the frames of a resize measure and place it anew.
+    const bool resized = box.m_resize.Step();
+    if (box.m_shapes.IsEmpty() || resized || box.m_measuredOn != Canvas::ScreenRectOf(*room).size() ||
         box.m_measuredScale != perUnit)
         MeasureShapes(box, *shown, *room, perUnit);
 
-    const auto canvas = Canvas::RootOf(*room);
-    const Rect window = canvas ? Canvas::ScreenRectOf(*canvas->node()) : Rect(Vector2::zero, Screen::size());
     ClearPlacing placing = ClearPlacing::AroundTheFight(*camera, window, perUnit);
     placing.shapes = box.m_shapes;
     placing.firstSpare = box.m_firstSpare;
@@ -931,6 +942,7 @@ List<UIDialogScreen::ClearPlacing::Choice> UIDialogScreen::ClearPlacing::Choices
 
 void UIDialogScreen::OnDisable()
 {
+    AfterLayout::onLaidOut.Remove(this, &UIDialogScreen::PlaceOnceLaidOut);
     // Hiding stops the routines: the auto advance, and a line that waits to show, whose placing goes with it. A finger
     // down on the hidden screen lifts unheard, and the next line that shows was not pressed under.
     _crtAutoProcess = {};

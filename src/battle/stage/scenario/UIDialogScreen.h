@@ -5,6 +5,7 @@
 #include "platform/scene/Component.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/PointerEvent.h"
+#include "ui/utilities/ResizeFollow.h"
 
 #include <limits>
 #include <optional>
@@ -163,6 +164,9 @@ public:
         Vector2 m_measuredOn;
         /// Screen pixels a unit of the canvas when they were measured.
         float m_measuredScale = 0;
+        /// The frames of a resize, in which the box is measured and placed anew from its rest, as a line shown at the
+        /// window's new shape is: the view of the fight follows a frame later.
+        ResizeFollow m_resize;
         /// Which of them is shown.
         int m_shape = 0;
         /// How far it stands moved from there, in screen pixels.
@@ -218,8 +222,11 @@ public:
 
 private:
     void OnUpdate() override;
-    void OnLateUpdate() override;
+    void OnEnable() override;
     void OnDisable() override;
+    /// Places the shown boxes and the hint that shows with them once the frame is laid out, so that they stand by
+    /// where this frame's layout, view and bars put things, the first frame after a live resize too.
+    void PlaceOnceLaidOut();
     void OnPressWithin(const PointerEvent& event) override;
     void OnReleaseWithin(const PointerEvent& event) override;
     /// The screen hears where its presses land; its own parts take the drags.

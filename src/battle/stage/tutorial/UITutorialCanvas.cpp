@@ -13,6 +13,7 @@
 #include "platform/runtime/Reflect.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Time.h"
+#include "platform/ui/AfterLayout.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 #include "startup/EngineManager.h"
@@ -329,9 +330,23 @@ void UITutorialCanvas::OnUpdate()
     UpdateDeviceInput();
 }
 
-void UITutorialCanvas::OnLateUpdate()
+void UITutorialCanvas::OnEnable()
 {
-    // A shown dialog places the hint with its box, first.
+    UIFocusWindow::OnEnable();
+    // Mended: placed in the late update, from the layout of the frame before, a hint stood for the frame of a live
+    // resize where the former shape put it.
+    AfterLayout::onLaidOut.AddOnce(this, &UITutorialCanvas::PlaceHintsOnceLaidOut);
+}
+
+void UITutorialCanvas::OnDisable()
+{
+    AfterLayout::onLaidOut.Remove(this, &UITutorialCanvas::PlaceHintsOnceLaidOut);
+    UIFocusWindow::OnDisable();
+}
+
+void UITutorialCanvas::PlaceHintsOnceLaidOut()
+{
+    // A shown dialog places the hint with its box.
     const auto dialog = m_dialog();
     if (!dialog || !dialog->isActive())
         UITutorialHint::PlaceShown();

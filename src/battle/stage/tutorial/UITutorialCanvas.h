@@ -86,8 +86,11 @@ private:
 
     void OnCreate() override;
     void OnDestroy() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnUpdate() override;
-    void OnLateUpdate() override;
+    /// Places the hints of the screen that shows where no box shows with them, once the frame is laid out.
+    void PlaceHintsOnceLaidOut();
     void Show(const TutorialDialog& dialog);
     void ShowBox(const TutorialDialog& dialog, Callback<> onClickNext);
     void ShowNarration(const TutorialDialog& dialog);

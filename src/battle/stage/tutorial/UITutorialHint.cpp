@@ -219,7 +219,9 @@ void UITutorialHint::Place(const Judge& judge)
     const auto canvas = Canvas::RootOf(*node());
     const Rect window = canvas ? Canvas::ScreenRectOf(*canvas->node()) : Rect(Vector2::zero, Screen::size());
     const float perUnit = parent->size().x > 0 ? Canvas::ScreenRectOf(*parent).width / parent->size().x : 1.0f;
-    if (window.size() != m_placedIn || perUnit != m_placedScale) {
+    // Mended: a hint placed in the frame of a live resize, before the fight's view had followed, kept what that place
+    // had moved it by, so that where it stood depended on the shapes passed through.
+    if (m_resize.Step() || window.size() != m_placedIn || perUnit != m_placedScale) {
         Unplace();
         m_placedIn = window.size();
         m_placedScale = perUnit;

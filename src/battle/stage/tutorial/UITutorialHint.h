@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/stage/scenario/UIDialogScreen.h"
+#include "ui/utilities/ResizeFollow.h"
 
 #include <functional>
 
@@ -54,9 +55,11 @@ private:
     /// How far it stands moved from there, in screen pixels, and whether a placing put it there.
     Vector2 m_moved;
     bool m_placed = false;
-    /// The window, and its pixels a unit, that it was placed in: another shape places it anew from its rest.
+    /// The window, and its pixels a unit, that it was placed in: another shape places it anew from its rest, and so do
+    /// the frames of a resize, as the fight's view follows a frame later.
     Vector2 m_placedIn;
     float m_placedScale = 0;
+    ResizeFollow m_resize;
     int64_t m_placedFrame = -1;
     /// How far its words stand moved aside from the arrow, in screen pixels.
     Vector2 m_slid;
