@@ -11,7 +11,7 @@ namespace orvex {
 
 REFLECT(UIScaleToFit, Component)
 {
-    FIELDS(m_content, m_most, m_even, m_spread, m_widen);
+    FIELDS(m_content, m_most, m_even, m_fullest, m_spread, m_widen);
 }
 
 void UIScaleToFit::OnEnable()
@@ -56,12 +56,25 @@ float UIScaleToFit::LeastInRow()
         if (!m_evenRow)
             return Scale();
     }
-    float least = Scale();
+    const float own = Scale();
+    float least = own;
+    std::optional<float> leastFullest;
     for (const Handle<UIScaleToFit>& fit : m_evenRow->GetComponentsInChildren<UIScaleToFit>()) {
-        if (fit->m_even && fit->m_content)
-            least = Math::Min(least, fit->Scale());
+        if (!fit->m_even || !fit->m_content)
+            continue;
+        const float scale = fit->Scale();
+        least = Math::Min(least, scale);
+        if (fit->ShowsItsFullest())
+            leastFullest = Math::Min(leastFullest.value_or(scale), scale);
     }
-    return least;
+    // 2560x1080: a team of four in two lines of two held the league's full teams to its cards of 71 units, where their
+    // own room drew them at 97.
+    return leastFullest ? Math::Min(own, *leastFullest) : least;
+}
+
+bool UIScaleToFit::ShowsItsFullest() const
+{
+    return m_fullest && m_fullest->activeInHierarchy();
 }
 
 float UIScaleToFit::SpreadHeight() const

@@ -26,6 +26,11 @@ public:
     /// that holds another, no further up than its list, as the cards of a list draw their rewards at one size, where
     /// the one card that showed a button more drew its reward smaller than its neighbours'.
     bool m_even = false;
+    /// The part of the block that shows it at its fullest, as an opponent's five cards: where an even fit of the row
+    /// shows its fullest, the row's scale is the least of those, and a fit that shows less, as four cards in a grid, is
+    /// drawn at that scale or at its own, the smaller, so that a team of four neither holds the full teams to its
+    /// smaller scale nor is drawn larger than they are. A row where none shows its fullest takes the least of all.
+    Handle<Node> m_fullest;
     /// Whether a block that the room's width holds at a smaller scale than its height would is laid out as tall as
     /// the room at that scale, so that the parts that its spacers keep apart stand over the whole height, as a
     /// stage's enemies and rewards do, where they stood together in the room's middle with a band empty above and
@@ -49,8 +54,11 @@ private:
     /// The width that `m_widen` lays the block out at: the room's at the scale, or the block's designed one where it
     /// widens nothing.
     float WidenedWidth(float scale) const;
-    /// The least scale of the even fits that share this one's row, its own among them.
+    /// The least scale of the even fits that share this one's row, its own among them, or of those that show their
+    /// fullest where one does.
     float LeastInRow();
+    /// Whether it has a fullest part and shows it.
+    bool ShowsItsFullest() const;
 
     Handle<Node> m_evenRow;
     /// The block's width before it was widened, while `m_widen` holds it wider.

@@ -316,11 +316,13 @@ TEST_F(LeagueScreens, EachOpponentTakesTheLayoutOfItsTeamAndABeatenOneIsCovered)
     EXPECT_TRUE(UIWindowManager::Find<UIFocusWindow>("TEAM_SETTING"));
 }
 
-/// An opponent's cards are drawn as large as their band holds, every opponent's at one scale: a wide screen's cell
+/// An opponent's cards are drawn as large as their band holds, every full team's at one scale and a smaller team's at
+/// that scale or smaller, as its own band holds it: a wide screen's cell
 /// keeps them near their design width, the cells of a 4:3 screen and of a small 4:3 window take the height that it has
 /// over a 16:9 one and stand the cards in two lines there, and a tall screen's cell across the whole width, in a taller
 /// band, draws them larger, where they kept 64 units. On a wide screen the opponents start under the top bar, where a
-/// 4:3 screen stood them in its middle, and then at a 16:9 screen's height over a band of a quarter of it at the foot.
+/// 4:3 screen stood them in its middle, and then at a 16:9 screen's height over a band of a quarter of it at the foot;
+/// on an ultrawide screen a team of four in two lines drew every opponent's cards at its 71 units.
 TEST_F(LeagueScreens, AnOpponentsCardsTakeTheRoomOfTheirCellInEveryShape)
 {
     Stand(130, 2, 0, 5, 1);
@@ -347,7 +349,8 @@ TEST_F(LeagueScreens, AnOpponentsCardsTakeTheRoomOfTheirCellInEveryShape)
     };
     // The cards stand 300 units wide, as five do, and 70 tall, or 145 for four in two lines on a wide screen, in a band
     // of a third of the width less the cell's padding, 168 tall: 377 units wide on a wide screen, where they are drawn
-    // at about their own size, and 520 on an ultrawide one, whose four in two lines hold the others to their scale;
+    // at about their own size, and 520 on an ultrawide one, whose four in two lines are drawn smaller, as their band
+    // holds them, beside the full team and the three at the full team's scale;
     // five stand in two lines, three over two, in a taller band on a 4:3 screen, 372 units wide and 460 tall, and on
     // a 5:4 one, and on a small 4:3 window, 307 wide, where they were drawn at 57 units with their levels at the
     // smallest text's, and on a 16:10 screen, whose 800 units are as high as that window's; and in one across the
@@ -359,7 +362,7 @@ TEST_F(LeagueScreens, AnOpponentsCardsTakeTheRoomOfTheirCellInEveryShape)
              Case{1024, 768, 118.71f, 118.71f, 118.71f},
              Case{800, 600, 96.34f, 96.34f, 96.34f},
              Case{1280, 1024, 118.71f, 118.71f, 118.71f},
-             Case{2560, 1080, 71.06f, 71.06f, 71.06f},
+             Case{2560, 1080, 96.98f, 71.06f, 96.98f},
              Case{720, 1280, 165.01f, 165.01f, 165.01f},
              Case{432, 768, 93.33f, 93.33f, 93.33f},
          }) {

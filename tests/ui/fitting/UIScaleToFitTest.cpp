@@ -20,6 +20,18 @@ protected:
         fit->m_even = true;
         return fit;
     }
+
+    /// A fit and the scale that its block is drawn at.
+    struct Drawn {
+        const char* what;
+        Handle<UIScaleToFit> fit;
+        float scale;
+    };
+    static void ExpectDrawnAt(std::initializer_list<Drawn> cases)
+    {
+        for (const auto& [what, fit, scale] : cases)
+            EXPECT_FLOAT_EQ(fit->m_content->localScale().x, scale) << what;
+    }
 };
 
 /// The cards of a list draw their blocks at the least of their fits, and a card alone in its list at its own, where
@@ -33,17 +45,43 @@ TEST_F(ScaleToFit, TheCardsOfAListDrawAtOneSizeAndACardAloneInItsListAtItsOwn)
     const Handle<UIScaleToFit> large = MakeCard(list, 90);
     world.Step();
 
-    const struct {
-        const char* what;
-        Handle<UIScaleToFit> fit;
-        float scale;
-    } cases[] = {
+    ExpectDrawnAt({
         {"the card alone in its list", single, 2},
         {"the smaller card of two", small, 1.2f},
         {"the larger card of two, at the smaller's size", large, 1.2f},
+    });
+}
+
+/// Where cards of a list show their blocks at their fullest, as a league's full teams of five, the list draws those at
+/// the least of their fits, and a card that shows less at that scale or at its own, the smaller; a list where none
+/// shows its fullest draws every card at the least of all: a team of four whose two lines drew it smaller held every
+/// team of its list to its scale on an ultrawide screen.
+TEST_F(ScaleToFit, TheCardsThatShowTheirFullestSetTheScaleOfTheirList)
+{
+    const auto makeCard = [&](const Handle<Node>& list, float room, bool fullest) {
+        const Handle<UIScaleToFit> fit = MakeCard(list, room);
+        fit->m_fullest = Node::Create("Fullest", fit->m_content);
+        fit->m_fullest->SetActive(fullest);
+        return fit;
     };
-    for (const auto& [what, fit, scale] : cases)
-        EXPECT_FLOAT_EQ(fit->m_content->localScale().x, scale) << what;
+    const Handle<Node> teams = Make<ScrollView>(screen, {400, 400})->node();
+    const Handle<UIScaleToFit> full = makeCard(teams, 100, true);
+    const Handle<UIScaleToFit> fullInLess = makeCard(teams, 90, true);
+    const Handle<UIScaleToFit> fewer = makeCard(teams, 60, false);
+    const Handle<UIScaleToFit> fewerInMore = makeCard(teams, 120, false);
+    const Handle<Node> noneFull = Make<ScrollView>(screen, {400, 400})->node();
+    const Handle<UIScaleToFit> smallOfNone = makeCard(noneFull, 70, false);
+    const Handle<UIScaleToFit> largeOfNone = makeCard(noneFull, 110, false);
+    world.Step();
+
+    ExpectDrawnAt({
+        {"a full card, at the least of the full", full, 1.8f},
+        {"the full card whose room holds it the least", fullInLess, 1.8f},
+        {"a card that shows less, at its own smaller scale", fewer, 1.2f},
+        {"a card that shows less in a larger room, at the full cards' scale", fewerInMore, 1.8f},
+        {"the smaller of a list that shows no card full", smallOfNone, 1.4f},
+        {"the larger of a list that shows no card full, at the least of all", largeOfNone, 1.4f},
+    });
 }
 
 /// A block that spreads is laid out as tall as its room at the scale that the room's width holds it at, up to its most,
