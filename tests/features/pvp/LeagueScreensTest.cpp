@@ -38,6 +38,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <utility>
 
 namespace orvex {
@@ -200,8 +201,8 @@ TEST_F(LeagueScreens, TheLobbysHeroesStandWholeAcrossTheirPlacesThroughTheirLeap
     const struct {
         int width, height;
         float scale;
-    } scales[] = {
-        {1280, 720, 1.0157f}, {1024, 768, 1.0157f}, {720, 1280, 1.7269f}, {432, 768, 0.5432f}, {2560, 1080, 1.0371f}};
+    } scales[] = {{1280, 720, 1.0157f}, {1024, 768, 1.2308f}, {800, 600, 0.7523f},  {1280, 1024, 1.2308f},
+                  {720, 1280, 1.7269f}, {432, 768, 0.5432f},  {2560, 1080, 1.0371f}};
     const auto lobby = Open<UIPanelDimWarLobby>("DIM_WAR_LOBBY");
     lobby->InitDimWarLobby();
     Stand(130);
@@ -220,14 +221,16 @@ TEST_F(LeagueScreens, TheLobbysHeroesStandWholeAcrossTheirPlacesThroughTheirLeap
         for (const Handle<UICharacterModel>& hero : heroes)
             EXPECT_NEAR(hero->drawnScale(), scale->scale, 0.0005f) << hero->actorObject()->node()->name();
     };
-    player.ScreenshotShapes("league/lobby-leap", {{1280, 720}, {1024, 768}, {720, 1280}, {432, 768}, {2560, 1080}},
+    player.ScreenshotShapes("league/lobby-leap",
+                            {{1280, 720}, {1024, 768}, {800, 600}, {1280, 1024}, {720, 1280}, {432, 768}, {2560, 1080}},
                             whole);
 }
 
-/// On a tall screen the five places stand in two lines, three over two, where one line of five held them small, and
-/// the league's badge is drawn no larger than on a 4:3 screen, where a tall phone's drew it at three and a half times
-/// its size; a wide screen's is drawn at most 2.4 times its size, with a margin around it in its panel, where a 16:9
-/// screen's stood its points against the buttons at 3.07.
+/// On a tall screen, and on a 4:3 or 5:4 one, the five places stand in two lines, three over two, where one line of
+/// five held them small, on a 4:3 screen some 100 pixels tall in places of 470; a 16:9 screen and a small 4:3 window,
+/// whose height holds no two lines, keep one. The league's badge is drawn no larger than on a 4:3 screen, where a tall
+/// phone's drew it at three and a half times its size; a wide screen's is drawn at most 2.4 times its size, with a
+/// margin around it in its panel, where a 16:9 screen's stood its points against the buttons at 3.07.
 TEST_F(LeagueScreens, OnATallScreenThePlacesStandInTwoLinesAndTheBadgeKeepsItsSize)
 {
     const auto lobby = Open<UIPanelDimWarLobby>("DIM_WAR_LOBBY");
@@ -252,11 +255,14 @@ TEST_F(LeagueScreens, OnATallScreenThePlacesStandInTwoLinesAndTheBadgeKeepsItsSi
     Screen::Resize(1024, 768);
     player.Step(2);
     const float wideBadge = badgeScale();
-    for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1080, 1920}}) {
+    for (const auto& [width, height, twoLines] :
+         {std::tuple{720, 1280, true}, std::tuple{1080, 1920, true}, std::tuple{1024, 768, true},
+          std::tuple{1280, 1024, true}, std::tuple{1280, 720, false}, std::tuple{800, 600, false}}) {
         SCOPED_TRACE(Format("{0}x{1}", width, height));
         Screen::Resize(width, height);
         player.Step(2);
-        EXPECT_LE(badgeScale(), wideBadge);
+        if (height > width)
+            EXPECT_LE(badgeScale(), wideBadge);
         const auto places = ShownBelow<UIKestrelDeckSlot>(lobby->node());
         ASSERT_EQ(places.Count(), 5);
         const auto top = [&](int place) { return Canvas::ScreenRectOf(*places[place]->node()).y; };
@@ -264,7 +270,10 @@ TEST_F(LeagueScreens, OnATallScreenThePlacesStandInTwoLinesAndTheBadgeKeepsItsSi
         for (const int place : {1, 2})
             EXPECT_FLOAT_EQ(top(place), first.y) << "place " << place;
         EXPECT_FLOAT_EQ(top(4), top(3));
-        EXPECT_GE(std::abs(top(3) - first.y), first.height) << "the last two stand in the first three's line";
+        if (twoLines)
+            EXPECT_GE(std::abs(top(3) - first.y), first.height) << "the last two stand in the first three's line";
+        else
+            EXPECT_FLOAT_EQ(top(3), first.y) << "the last two stand in a line of their own";
     }
     player.Screenshot("league/lobby-1080x1920");
     Screen::Resize(1280, 720);
