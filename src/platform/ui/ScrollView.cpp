@@ -86,9 +86,9 @@ void ScrollView::OnCreate()
 {
     // The hub's row and a line of tabs drew their marks as chevrons, which a player with a mouse took for buttons and
     // tapped to no effect.
-    for (const auto& [mark, pages] : {std::pair{m_startMark, -1}, std::pair{m_endMark, 1}}) {
+    for (const auto& [mark, towardsEnd] : {std::pair{m_startMark, false}, std::pair{m_endMark, true}}) {
         if (const auto button = mark ? mark->GetComponent<Button>() : nullptr)
-            button->onClick.Add(this, [this, pages] { TurnPage(pages); });
+            button->onClick.Add(this, [this, towardsEnd] { TurnPage(towardsEnd); });
     }
     if (m_horizontalScrollbar)
         m_horizontalScrollbar->onValueChanged.Add(this, [this](float value) { SetPosition(0, value); });
@@ -252,16 +252,16 @@ void ScrollView::Reveal(const Node& shown)
     m_pageToRestOn.reset();
 }
 
-void ScrollView::TurnPage(int pages)
+void ScrollView::TurnPage(bool towardsEnd)
 {
-    if (!m_content || pages == 0)
+    if (!m_content)
         return;
     Layout::Rebuild(*node());
     if (const float page = PageLength(); page > 0) {
         const int last = m_content->GetComponent<GridLayout>()->pagesInUse() - 1;
         // From the page that it eases to, so that taps in quick succession turn a page each.
         const int from = m_pageToRestOn.value_or(NearestPage(*m_content, HiddenBefore(0), page));
-        m_pageToRestOn = Math::Clamp(from + pages, 0, last);
+        m_pageToRestOn = Math::Clamp(from + (towardsEnd ? 1 : -1), 0, last);
         m_velocity = Vector2::zero;
         return;
     }
@@ -271,14 +271,12 @@ void ScrollView::TurnPage(int pages)
     // Mended: a line of tabs moved by what showed between its marks and came to rest with a tab cut under the start's
     // mark, "rystals" of "Crystals", where a chosen tab rests whole; it brings the tab that an edge cuts whole to the
     // other edge.
-    for (int turn = 0; turn < Math::Abs(pages); ++turn) {
-        Vector2 shift;
-        if (const std::optional<float> toToggle = TurnOfToggles(pages > 0))
-            shift.x = *toToggle;
-        else // Towards the end: along a row the content moves left, down a column up, as rects run y up.
-            shift[axis] = axis == 1 ? PageBetweenMarks(pages > 0) : -PageBetweenMarks(pages > 0);
-        MoveContent(shift + Overshoot(shift));
-    }
+    Vector2 shift;
+    if (const std::optional<float> toToggle = TurnOfToggles(towardsEnd))
+        shift.x = *toToggle;
+    else // Towards the end: along a row the content moves left, down a column up, as rects run y up.
+        shift[axis] = axis == 1 ? PageBetweenMarks(towardsEnd) : -PageBetweenMarks(towardsEnd);
+    MoveContent(shift + Overshoot(shift));
     StopMovement();
     m_pageToRestOn.reset();
 }
@@ -286,6 +284,10 @@ void ScrollView::TurnPage(int pages)
 float ScrollView::PageBetweenMarks(bool towardsEnd) const
 {
     const int axis = m_horizontal ? 0 : 1;
+    // Both marks count, shown or not: the one ahead shows, as the content goes on past that edge, and the one behind
+    // shows once the turn has moved the content past its edge, so that what the mark ahead cut begins at the inner edge
+    // of the mark behind. Leaving out the start's mark, hidden before the first turn, would pass over what lay under
+    // the end's mark, never shown.
     const float marks = (m_startMark ? m_startMark->size()[axis] : 0) + (m_endMark ? m_endMark->size()[axis] : 0);
     return Math::Max(viewport()->size()[axis] - marks, UnitsPerNotch) * (towardsEnd ? 1.0f : -1.0f);
 }

@@ -79,10 +79,10 @@ public:
     bool isDragging() const { return m_dragging; }
     /// Scrolls no further than it takes to show a node of the content, clear of the edges' marks.
     void Reveal(const Node& node);
-    /// Turns the view by `pages` towards its end, or its start where negative, and no further than its ends: content
-    /// in pages eases onto the page, other content moves at once by what shows between the edges' marks. A mark that
-    /// is a button does it for one page as it is tapped.
-    void TurnPage(int pages);
+    /// Turns the view by a page towards its end, or its start, and no further than its ends: content in pages eases
+    /// onto the next page, other content moves at once by what shows between the edges' marks. A mark that is a button
+    /// does it as it is tapped.
+    void TurnPage(bool towardsEnd);
 
     bool AcceptsDrag(const PointerEvent& event) const override;
     void OnPressWithin(const PointerEvent& event) override;

@@ -59,6 +59,9 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
+/// The ways that `ScrollView::TurnPage` turns a view.
+constexpr bool End = true, Start = false;
+
 class UiControls : public UiFixture {
 protected:
     /// A copy of a template that is written in the theme.
@@ -719,13 +722,13 @@ TEST_F(UiControls, ATurnOfAPageStopsAtEitherEnd)
 
     const struct {
         const char* view;
-        std::vector<int> turns;
+        std::vector<bool> turns;
         std::vector<float> hidden;
     } cases[] = {
-        {"Pages", {1, 1, 1, -1, -1, -1}, {page, 2 * page, 2 * page, page, 0, 0}},
-        {"Sideways", {1, 1, 1, -1, -1, -1, -1}, {344, 688, 766, 422, 78, 0, 0}},
-        {"Down", {-1, 1, 1, 1, -1, -1}, {0, 244, 400, 400, 156, 0}},
-        {"Short", {1, -1}, {0, 0}},
+        {"Pages", {End, End, End, Start, Start, Start}, {page, 2 * page, 2 * page, page, 0, 0}},
+        {"Sideways", {End, End, End, Start, Start, Start, Start}, {344, 688, 766, 422, 78, 0, 0}},
+        {"Down", {Start, End, End, End, Start, Start}, {0, 244, 400, 400, 156, 0}},
+        {"Short", {End, Start}, {0, 0}},
     };
     for (const auto& [name, turns, hidden] : cases) {
         SCOPED_TRACE(name);
@@ -753,15 +756,16 @@ TEST_F(UiControls, ATurnOfALineOfTabsRestsWithATabBegunAtTheStartsMark)
 {
     const struct {
         const char* line;
-        std::vector<int> widths, turns;
+        std::vector<int> widths;
+        std::vector<bool> turns;
         std::vector<float> hidden;
     } cases[] = {
         // Tabs from 0, 120, 270, 360, 560, 670 to 800: the first page ends at 360, the last stands at 400 with the tab
         // from 360 under the start's mark, and back the page before ends at 560.
-        {"uneven", {120, 150, 90, 200, 110, 130}, {1, 1, 1, -1, -1, -1}, {332, 400, 400, 242, 0, 0}},
-        {"a tab wider than the view", {100, 900}, {1, 1, 1, -1, -1, -1}, {72, 416, 600, 256, 72, 0}},
-        {"a tab wider than the page beside others", {100, 500, 100, 100}, {1, 1, -1, -1}, {72, 400, 72, 0}},
-        {"shorter than its view", {132, 132}, {1, -1}, {0, 0}},
+        {"uneven", {120, 150, 90, 200, 110, 130}, {End, End, End, Start, Start, Start}, {332, 400, 400, 242, 0, 0}},
+        {"a tab wider than the view", {100, 900}, {End, End, End, Start, Start, Start}, {72, 416, 600, 256, 72, 0}},
+        {"a tab wider than the page beside others", {100, 500, 100, 100}, {End, End, Start, Start}, {72, 400, 72, 0}},
+        {"shorter than its view", {132, 132}, {End, Start}, {0, 0}},
     };
     std::string lines;
     for (size_t line = 0; line < std::size(cases); ++line) {
