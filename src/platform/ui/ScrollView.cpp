@@ -588,14 +588,79 @@ void ScrollView::Coast(float seconds)
 
 void ScrollView::Settle()
 {
+    // Mended: the hub's row, turned to a page, came back from a resize on the page nearest the place where it had
+    // stood, whose contents the pages of the new shape made others than those shown before; it rests on the page that
+    // holds the first of them.
+    const int first = FirstInViewBeforeResize();
     m_pageToRestOn.reset();
     MoveContent(Overshoot());
     if (const float page = PageLength(); page > 0) {
-        const float hidden = HiddenBefore(0);
-        MoveContent({hidden - static_cast<float>(NearestPage(*m_content, hidden, page)) * page, 0});
+        const auto grid = m_content->GetComponent<GridLayout>();
+        const int restOn = Math::Clamp(grid->PageOf(first), 0, grid->pagesInUse() - 1);
+        MoveContent({HiddenBefore(0) - static_cast<float>(restOn) * page, 0});
         MoveContent(Overshoot());
     }
+    m_firstInView = first;
     m_velocity = Vector2::zero;
+}
+
+ScrollView::PagesLaidOut ScrollView::MeasurePages() const
+{
+    const float page = PageLength();
+    if (page <= 0)
+        return {};
+    const auto grid = m_content->GetComponent<GridLayout>();
+    const int entries = ShownEntries();
+    int perPage = entries;
+    for (int entry = 1; entry < entries; ++entry) {
+        if (grid->PageOf(entry) > 0) {
+            perPage = entry;
+            break;
+        }
+    }
+    return {.width = page, .entries = perPage, .count = grid->pagesInUse()};
+}
+
+int ScrollView::ShownEntries() const
+{
+    int shown = 0;
+    for (const Handle<Node>& child : m_content->children())
+        shown += child->activeSelf() ? 1 : 0;
+    return shown;
+}
+
+int ScrollView::FirstInView() const
+{
+    if (const float page = PageLength(); page > 0) {
+        const int shown = m_pageToRestOn.value_or(NearestPage(*m_content, HiddenBefore(0), page));
+        return shown * m_pagesLaidOut.entries;
+    }
+    // Past the start's mark, where an entry that goes on past the edge is cut.
+    const float start = viewport()->rect().xMin() + MarkInsets().left + RowSlack;
+    int entry = 0;
+    for (const Handle<Node>& child : m_content->children()) {
+        if (!child->activeSelf())
+            continue;
+        if (RectInViewport(*child).xMax() > start)
+            return entry;
+        ++entry;
+    }
+    return 0;
+}
+
+int ScrollView::FirstInViewBeforeResize() const
+{
+    const PagesLaidOut& before = m_pagesLaidOut;
+    if (before.width <= 0)
+        return m_firstInView;
+    // A turn under way, or a move since the last frame, as a position set from code, has passed the first frame's
+    // record by; the content's position, which the layout leaves, stands in the pages that it was laid out in.
+    if (m_pageToRestOn)
+        return *m_pageToRestOn * before.entries;
+    if (m_content->anchoredPosition() == m_lastContentPosition)
+        return m_firstInView;
+    const int page = Math::Clamp(Math::RoundToInt(HiddenBefore(0) / before.width), 0, before.count - 1);
+    return page * before.entries;
 }
 
 void ScrollView::OnLateUpdate()
@@ -616,8 +681,9 @@ void ScrollView::FollowTheLayout()
     // pages the old position may stand: the content stands at rest at once, where the hub's row of contents on a tall
     // screen, laid out from a wide screen's second page, sprang back from an empty page for a moment.
     const Vector2 view = viewport()->size();
-    if (const Vector2 before = std::exchange(m_laidOutView, view);
-        before != view && before != Vector2::zero && !m_dragging)
+    const Vector2 before = std::exchange(m_laidOutView, view);
+    const bool resized = before != view && before != Vector2::zero && !m_dragging;
+    if (resized)
         Settle();
     else if (seconds > 0 && m_dragging) {
         // Averaged over the last tenth of a second, so that one uneven frame does not decide the throw.
@@ -631,8 +697,21 @@ void ScrollView::FollowTheLayout()
         KeepChosenInSight();
     UpdateScrollbars();
     UpdateMarks();
+    RecordFirstInView(resized);
     if (std::exchange(m_lastContentPosition, m_content->anchoredPosition()) != m_content->anchoredPosition())
         onValueChanged.Raise(normalizedPosition());
+}
+
+void ScrollView::RecordFirstInView(bool resized)
+{
+    if (!m_horizontal || !m_content->GetComponent<GridLayout>())
+        return;
+    m_pagesLaidOut = MeasurePages();
+    // A resize's own settling keeps the entry that it was given, which the new pages may show after others; a second
+    // resize then keeps the same one.
+    const bool moved = m_content->anchoredPosition() != m_lastContentPosition || m_pageToRestOn;
+    if (!resized && moved)
+        m_firstInView = FirstInView();
 }
 
 void ScrollView::KeepChosenInSight()

@@ -133,8 +133,26 @@ private:
     void MoveContent(Vector2 shift);
     void SetPosition(int axis, float value);
     void Coast(float seconds);
-    /// Moves the content at once to where coasting would bring it to rest: within its ends, on a page.
+    /// Moves the content at once to where coasting would bring it to rest after a resize: within its ends, and content
+    /// in pages on the page that holds the first entry that it showed before.
     void Settle();
+    /// The content's pages as the view was last laid out: their width (0 where it stood in none), the entries that
+    /// each holds and how many there are.
+    struct PagesLaidOut {
+        float width = 0;
+        int entries = 0;
+        int count = 1;
+    };
+    PagesLaidOut MeasurePages() const;
+    int ShownEntries() const;
+    /// The first entry of a grid that scrolls sideways that the view shows: of content in pages, the first of the page
+    /// that it rests on or eases to.
+    int FirstInView() const;
+    /// The first entry that the view showed as the frame before a resize laid it out.
+    int FirstInViewBeforeResize() const;
+    /// Keeps the pages of the frame's layout and, once the content has moved other than by a resize, the first entry
+    /// in view.
+    void RecordFirstInView(bool resized);
     void UpdateScrollbars();
     void UpdateMarks();
     /// Where the content is cut while the marks show: at their inner edges, so that an entry that goes on past an edge
@@ -205,6 +223,10 @@ private:
     Vector2 m_lastContentPosition;
     /// The viewport's size as the content was last laid out in it.
     Vector2 m_laidOutView;
+    /// Of a grid that scrolls sideways, as the last frame laid it out: its pages, and the first entry in view, which a
+    /// resize keeps in view.
+    PagesLaidOut m_pagesLaidOut;
+    int m_firstInView = 0;
     /// The share of a notch that the wheel has turned and that has not yet moved a row.
     float m_wheelRemainder = 0;
     /// The toggle last brought in sight, with the sizes of the view and the content at that time.

@@ -619,6 +619,42 @@ TEST_F(UiControls, ARowInPagesNarrowerThanTheCanvasRestsOnItsLastPage)
     }
 }
 
+/// A row in pages keeps the first entry that it showed in view through live resizes, on whichever page the new shape
+/// puts it, and comes back to the page that it was turned to, where it came to rest on the page nearest the place where
+/// it had stood: turned to its second page at 1280x720, the hub's row showed the seasons' tower and what follows it on
+/// an ultrawide screen, past the guild's raid that began the page. Each case is the shape resized to in turn, from the
+/// second page at 1280x720, and the page that the row then rests on.
+TEST_F(UiControls, ARowInPagesKeepsItsFirstEntryInViewThroughAResize)
+{
+    const Vector2 before = Screen::size();
+    Screen::Resize(1280, 720);
+    const auto view = BuildRowInPages("<Node/>");
+    const Handle<Node> content = view->content();
+    const auto grid = content->GetComponent<GridLayout>();
+    const float start = content->anchoredPosition().x;
+    view->TurnPage(End);
+    world.RunFrames(60);
+    ASSERT_EQ(grid->pagesInUse(), 3);
+    const int first = 8;
+    ASSERT_EQ(grid->PageOf(first), 1);
+    ASSERT_NE(grid->PageOf(first - 1), 1);
+
+    const struct {
+        int width, height, page;
+    } cases[] = {{2560, 1080, 0}, {1280, 720, 1}, {432, 768, 2}, {1024, 768, 1}, {432, 768, 2}, {1280, 720, 1}};
+    for (const auto& [width, height, page] : cases) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        Screen::Resize(width, height);
+        world.Step();
+        const Rect shown = Canvas::ScreenRectOf(*view->viewport());
+        const Rect entry = Canvas::ScreenRectOf(content->childAt(first));
+        EXPECT_TRUE(entry.xMin() >= shown.xMin() - 0.5f && entry.xMax() <= shown.xMax() + 0.5f)
+            << "the first entry stands from " << entry.xMin() << " to " << entry.xMax();
+        EXPECT_NEAR((start - content->anchoredPosition().x) / grid->pageWidth(), page, 0.001f);
+    }
+    Screen::Resize(int(before.x), int(before.y));
+}
+
 /// While an edge's mark shows, the content is cut where the mark begins, so that the entry that goes on past the edge
 /// is neither drawn nor hit under the mark, where a tab's name ran on under the chevron; up to the mark it is both. The
 /// marks stand over a row's left and right and over a column's top and foot.
