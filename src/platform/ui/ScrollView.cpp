@@ -37,6 +37,9 @@ constexpr float MarkSlack = 1;
 /// half. Less, as "nd" of a tab's name beside the start's mark, reads as a piece of something broken rather than as a
 /// tab that goes on.
 constexpr float LeastShareOfANameCut = 0.5f;
+/// How long a mark that a tap has brought to the end of what it turns stays, dimmed, taking the taps that follow it in
+/// quick succession to no effect: about the time between the two taps of a double tap.
+constexpr float SpentMarkSeconds = 0.5f;
 
 /// How far content follows a pull past its end: ever less, and never by a whole viewport.
 float Stretched(float pull, float viewLength)
@@ -88,7 +91,10 @@ void ScrollView::OnCreate()
     // tapped to no effect.
     for (const auto& [mark, towardsEnd] : {std::pair{m_startMark, false}, std::pair{m_endMark, true}}) {
         if (const auto button = mark ? mark->GetComponent<Button>() : nullptr)
-            button->onClick.Add(this, [this, towardsEnd] { TurnPage(towardsEnd); });
+            button->onClick.Add(this, [this, mark, towardsEnd] {
+                m_turningMark = mark;
+                TurnPage(towardsEnd);
+            });
     }
     if (m_horizontalScrollbar)
         m_horizontalScrollbar->onValueChanged.Add(this, [this](float value) { SetPosition(0, value); });
@@ -374,6 +380,7 @@ void ScrollView::OnBeginDrag(const PointerEvent& event)
     const auto start = Canvas::ScreenToLocal(*viewport(), event.position);
     m_dragging = start && m_content;
     if (m_dragging) {
+        m_turningMark = {};
         m_dragStart = *start;
         m_contentAtDragStart = m_content->anchoredPosition();
         StopMovement();
@@ -452,6 +459,7 @@ bool ScrollView::AcceptsWheel(Vector2 notches) const
 void ScrollView::OnWheel(Vector2 notches)
 {
     m_pageToRestOn.reset();
+    m_turningMark = {};
     // Content that moved a fixed distance a notch crept through long lists: each notch now moves a row.
     const int axis = m_vertical ? 1 : 0;
     // Towards the content's end: down a column; along a row, to the right, or down as a plain wheel turns.
@@ -885,12 +893,28 @@ void ScrollView::UpdateMarks()
     // Rects run y up, so the top of a view that scrolls up and down is its maximum.
     const float hiddenBefore = axis == 0 ? view.min().x - content.min().x : content.max().y - view.max().y;
     const float hiddenAfter = axis == 0 ? content.max().x - view.max().x : view.min().y - content.min().y;
-    if (m_startMark)
-        m_startMark->SetActive(hiddenBefore > MarkSlack);
-    if (m_endMark)
-        m_endMark->SetActive(hiddenAfter > MarkSlack);
+    ShowMark(m_startMark, hiddenBefore > MarkSlack);
+    ShowMark(m_endMark, hiddenAfter > MarkSlack);
     if (const Handle<Mask> mask = viewport()->GetComponent<Mask>())
         mask->insets(MarkInsets());
+}
+
+void ScrollView::ShowMark(const Handle<Node>& mark, bool more)
+{
+    if (!mark)
+        return;
+    // Mended: the end's mark of a line of tabs hid as a tap brought the line to its end, and the next of quick taps on
+    // it fell on the tab beneath, which it chose; the mark stays for a moment, dimmed, and takes those taps.
+    const float now = Time::unscaledTime();
+    if (!more && mark == m_turningMark && mark->activeSelf()) {
+        m_spentMark = mark;
+        m_spentUntil = now + SpentMarkSeconds;
+        m_turningMark = {};
+    }
+    const bool spent = !more && mark == m_spentMark && now < m_spentUntil;
+    mark->SetActive(more || spent);
+    if (const auto button = mark->GetComponent<Button>())
+        button->interactable(!spent);
 }
 
 Padding ScrollView::MarkInsets() const

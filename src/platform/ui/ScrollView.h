@@ -155,6 +155,10 @@ private:
     void RecordFirstInView(bool resized);
     void UpdateScrollbars();
     void UpdateMarks();
+    /// Shows a mark while the content goes on past its edge (`more`), and for a moment after a tap on it has turned the
+    /// content to that end, dimmed, so that the taps that follow in quick succession fall on it rather than on the
+    /// entry that it uncovered.
+    void ShowMark(const Handle<Node>& mark, bool more);
     /// Where the content is cut while the marks show: at their inner edges, so that an entry that goes on past an edge
     /// is cut where its mark begins, rather than drawn on under it.
     Padding MarkInsets() const;
@@ -227,6 +231,11 @@ private:
     /// resize keeps in view.
     PagesLaidOut m_pagesLaidOut;
     int m_firstInView = 0;
+    /// The mark whose tap turned the view last, until a drag or the wheel moves it; and a mark that such a turn has
+    /// brought to its end, shown until the time given.
+    Handle<Node> m_turningMark;
+    Handle<Node> m_spentMark;
+    float m_spentUntil = 0;
     /// The share of a notch that the wheel has turned and that has not yet moved a row.
     float m_wheelRemainder = 0;
     /// The toggle last brought in sight, with the sizes of the view and the content at that time.

@@ -862,6 +862,46 @@ TEST_F(UiControls, ATapOnAMarkThatIsAButtonTurnsTheRowByAPage)
     EXPECT_FALSE(view->endMark()->activeSelf()) << "the end's mark on the last page";
 }
 
+/// A tap on a line of tabs' end mark that brings the line to its end leaves the mark for a moment, dimmed, taking the
+/// taps that follow in quick succession to no effect, where the next of quick taps fell on the tab uncovered beneath it
+/// and chose that tab; half a second on, the mark has gone and a tap there chooses the tab. A line moved to its end
+/// otherwise hides the mark at once. Each case is where the taps land and whether the last tab is then chosen.
+TEST_F(UiControls, AMarkThatATapBroughtToItsEndTakesTheTapsThatFollowForAMoment)
+{
+    const auto [root, view, tabs] = BuildTabLine(360, {"One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight"});
+    const Handle<Node> mark = view->endMark();
+    const auto button = mark->GetComponent<Button>();
+    ASSERT_TRUE(button);
+    for (int tap = 0; tap < 8 && mark->activeSelf() && button->interactable(); ++tap)
+        player.Tap(mark);
+    const Vector2 at = Canvas::ScreenRectOf(*mark).center();
+    const Handle<Toggle> last = tabs[tabs.Count() - 1];
+    ASSERT_TRUE(Canvas::ScreenRectOf(*last->node()).Contains(at));
+    ASSERT_FALSE(last->isOn());
+
+    const struct {
+        const char* when;
+        float after;
+        bool markShown, chosen;
+    } cases[] = {
+        {"at once", 0, true, false}, {"a moment on", 0.2f, true, false}, {"half a second on", 0.5f, false, true}};
+    for (const auto& [when, after, markShown, chosen] : cases) {
+        SCOPED_TRACE(when);
+        player.Wait(after);
+        EXPECT_EQ(mark->activeSelf(), markShown);
+        EXPECT_EQ(button->interactable(), !markShown) << "a spent mark is dimmed";
+        player.TapAt(at);
+        EXPECT_EQ(last->isOn(), chosen);
+    }
+
+    view->horizontalPosition(0);
+    world.RunFrames(2);
+    ASSERT_TRUE(mark->activeSelf());
+    view->horizontalPosition(1);
+    world.RunFrames(2);
+    EXPECT_FALSE(mark->activeSelf()) << "moved to its end without a tap";
+}
+
 /// Within a column that scrolls, a row that holds all of its icons leaves the wheel to the column, and so does a row
 /// with icons hidden past its edge for a plain turn, which moves the page the way the wheel turns; the sideways wheel
 /// moves that row, and so does the plain one where the column holds all of its own content.
