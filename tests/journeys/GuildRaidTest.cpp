@@ -344,27 +344,26 @@ TEST_F(Raids, ABossFelledUnderACloseUpShowsThePartyBesideTheResult)
                             {{1280, 720}, {720, 1280}, {432, 768}, {2560, 1080}}, looksAcross, 2);
 }
 
-/// In the heroes' close-ups the boss stands clear of the HUD's boxes at the top (the damage box, the power box and the
-/// gauge), on a narrow phone and a tall window as at 1280x720, through live resizes between them: on a narrow phone a
-/// close-up left its body behind the boxes, and one framed for the boss as it stood when the close-up began let it
-/// rise behind them as it moved on.
-TEST_F(Raids, TheBossStandsClearOfTheTopBoxesInTheHeroesCloseUps)
+namespace {
+
+/// At each of `shapes` in turn, resized to live, the boss's figure at each of 40 looks a quarter of a second apart that
+/// `counted` takes, while it lives, clear of the HUD's boxes at the top (the damage box, the power box and the gauge).
+/// How many looks were taken.
+int ExpectTheBossClearOfTheTopBoxes(Driver& player, std::initializer_list<std::pair<int, int>> shapes,
+                                    const std::function<bool()>& counted)
 {
-    constexpr int Pyrelord = 1;
     constexpr int Looks = 40;
     constexpr float LookSeconds = 0.25f;
-    ASSERT_NO_FATAL_FAILURE(FightTheRaidOnAuto(100'000, Pyrelord));
     const auto boss = RaidScene::raidBoss();
-    int closeUps = 0;
-    for (const auto& [width, height] :
-         {std::pair{432, 768}, std::pair{720, 1280}, std::pair{1280, 720}, std::pair{432, 768}}) {
+    int taken = 0;
+    for (const auto& [width, height] : shapes) {
         SCOPED_TRACE(Format("{0}x{1}", width, height));
         Screen::Resize(width, height);
         for (int look = 0; look < Looks && boss && !boss->IsDead(); ++look) {
             player.Wait(LookSeconds);
-            if (!ActorController::focusedActor() && !ActorController::isFocusCameraHeld())
+            if (!counted())
                 continue;
-            ++closeUps;
+            ++taken;
             const std::optional<Rect> seen =
                 FollowCamera::FigureOnScreen(*FollowCamera::currentCamera()->Camera(), *boss);
             if (!seen)
@@ -376,7 +375,39 @@ TEST_F(Raids, TheBossStandsClearOfTheTopBoxesInTheHeroesCloseUps)
             }
         }
     }
+    return taken;
+}
+
+bool IsACloseUp()
+{
+    return ActorController::focusedActor() || ActorController::isFocusCameraHeld();
+}
+
+} // namespace
+
+/// In the heroes' close-ups the boss stands clear of the HUD's boxes at the top, on a narrow phone and a tall window as
+/// at 1280x720, through live resizes between them: on a narrow phone a close-up left its body behind the boxes, and one
+/// framed for the boss as it stood when the close-up began let it rise behind them as it moved on.
+TEST_F(Raids, TheBossStandsClearOfTheTopBoxesInTheHeroesCloseUps)
+{
+    constexpr int Pyrelord = 1;
+    ASSERT_NO_FATAL_FAILURE(FightTheRaidOnAuto(100'000, Pyrelord));
+    const int closeUps =
+        ExpectTheBossClearOfTheTopBoxes(player, {{432, 768}, {720, 1280}, {1280, 720}, {432, 768}}, IsACloseUp);
     EXPECT_GT(closeUps, 0) << "no close-up came";
+}
+
+/// Between the close-ups the fight's view keeps Frostmaw clear of the HUD's boxes at the top from the fight's first
+/// moments, through live resizes between wide windows and as it rears: the boss joined the fight only once a hero
+/// struck it, and was kept as the view first saw it, so that its head stood behind the gauge after the first resize
+/// and again as it rose over that.
+TEST_F(Raids, TheBossStandsClearOfTheTopBoxesInTheFightsView)
+{
+    ASSERT_NO_FATAL_FAILURE(FightTheRaidOnAuto());
+    const int looks = ExpectTheBossClearOfTheTopBoxes(
+        player, {{2560, 1080}, {1920, 1080}, {2560, 1080}, {1920, 1080}, {432, 768}, {720, 1280}},
+        [] { return !IsACloseUp(); });
+    EXPECT_GT(looks, 0);
 }
 
 } // namespace orvex

@@ -764,14 +764,50 @@ Quaternion TurnOf(const IActorController& fighter)
     return root ? root->rotation() : Quaternion::identity;
 }
 
+/// A guild raid's boss.
+bool IsRaidBoss(const Handle<IActorController>& fighter)
+{
+    const Handle<ActorController> actor = Cast<ActorController>(fighter);
+    return actor && StageContext::IsRaidScene() && actor->bornType() == BORN_TYPE::ENEMY_BOSS;
+}
+
+/// A raid's boss while it drops in from high above its ground.
+bool IsDroppingIn(const Handle<IActorController>& fighter)
+{
+    return IsRaidBoss(fighter) && Cast<ActorController>(fighter)->IsPlayAnimation(ActorController::ACTION::DROP);
+}
+
+/// The box round `body` turned by `turn` about the feet that it is measured from.
+Bounds Turned(const Bounds& body, Quaternion turn)
+{
+    Bounds turned(turn * body.min(), Vector3::zero);
+    for (int corner = 0; corner < 8; ++corner) {
+        turned.Encapsulate(turn * Vector3(corner & 1 ? body.max().x : body.min().x,
+                                          corner & 2 ? body.max().y : body.min().y,
+                                          corner & 4 ? body.max().z : body.min().z));
+    }
+    return turned;
+}
+
 /// What a fighter's model fills from its feet, with its bar above its head, as a view of the fight first saw it, and
-/// the way that it faced then; a robot's through its strikes too, once its meshes are drawn.
+/// the way that it faced then; a robot's through its strikes too, once its meshes are drawn, and a raid's boss's as it
+/// stands now too.
 std::pair<Bounds, Quaternion> BodyOfFighter(FollowCamera::FighterBodies& bodies,
                                             const Handle<IActorController>& fighter)
 {
     for (const auto& [known, body, turn] : bodies) {
-        if (known == fighter)
+        if (known != fighter)
+            continue;
+        if (!IsRaidBoss(fighter))
             return {body, turn};
+        // Mended: a raid's boss that leapt or reared rose far over what it filled as the view first saw it, and its
+        // head stood behind the boss's gauge; it is kept as it stands now too.
+        const Quaternion now = TurnOf(*fighter);
+        Bounds grown = Turned(body, now * Quaternion::Inverse(turn));
+        const Bounds live = BodyOf(*Cast<ActorController>(fighter));
+        grown.Encapsulate(live.min());
+        grown.Encapsulate(live.max());
+        return {grown, now};
     }
     bodies.RemoveAll([](const auto& known) { return !std::get<0>(known); });
     const Handle<ActorController> actor = Cast<ActorController>(fighter);
@@ -821,10 +857,15 @@ void FightersOfTheParty(const Handle<IActorController>& aimMark, List<Handle<IAc
     const auto spokenOf = [&](const Handle<ActorController>& enemy) {
         return lessonSpeaks && Vector3::Distance(enemy->position(), leader->position()) <= LessonReach;
     };
+    // Mended: a raid's boss was in the fight only once a hero struck it or it struck one, so that in the fight's first
+    // moments, and through a live resize then, its head stood behind the boss's gauge; it is in the fight from the
+    // start. While it drops in it is not, for what it fills high above its ground would be kept ever after.
     for (const auto& enemy : ActorManager::enemies()) {
-        if (enemy && !enemy->IsDead() && (allFoes || isHero(enemy->targetController()) || spokenOf(enemy)))
+        if (enemy && !enemy->IsDead() &&
+            (allFoes || IsRaidBoss(enemy) || isHero(enemy->targetController()) || spokenOf(enemy)))
             addFighter(enemy);
     }
+    fighters.RemoveAll(IsDroppingIn);
 }
 
 } // namespace
