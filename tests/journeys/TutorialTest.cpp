@@ -16,6 +16,7 @@
 #include "battle/stage/tutorial/UITutorialHint.h"
 #include "foundation/GameConstants.h"
 #include "hud/HudContext.h"
+#include "hud/UIControlHUD.h"
 #include "hud/cards/UICharacterControl.h"
 #include "hud/floating/UIActorFloating.h"
 #include "hud/floating/UIFloatingCanvas.h"
@@ -614,22 +615,6 @@ protected:
             "the skill's lesson", [&] { return tutor.DialogText() == "STRING_TUTO_SKILL"; }, TutorialSeconds);
     }
 
-    /// Up to the skill's lesson, then Tavi's skill pressed on its card and dragged aside of the party in one stroke,
-    /// with `whileHeld` before the finger lets go. Gives Tavi.
-    Handle<ActorController> DragTavisSkillAside(const std::function<void()>& whileHeld)
-    {
-        ReachTheSkillLesson();
-        player.Wait(0.5f);
-        const auto hero = ActorManager::GetPartyMember(Tavi);
-        const auto button = tutor.SkillButton(Tavi, 1);
-        if (!hero || !button)
-            return nullptr;
-        const Vector2 from = Canvas::ScreenRectOf(*button).center();
-        const Vector2 to = Tutor::OnScreen(hero->position() + AsideOfTheParty);
-        player.DragBetween(from, to, 10 * World::FrameSeconds, whileHeld);
-        return hero;
-    }
-
     /// The lines' pictures of the test that runs, in a folder of its own name: the tests share the lines, and pictures
     /// of one name were kept from whichever test finished last.
     static std::string OwnPictures()
@@ -1224,52 +1209,85 @@ TEST_F(FirstBattle, ATapOnTheWalkLessonsBoxClosesItAndLeadsNoOne)
         << "the tap on the box led the leader to " << leader->manualMoveTarget().ToString();
 }
 
-/// A skill pressed on its card and dragged out while the skill lesson's line holds the fight begins no aim and casts
-/// nothing: it is a tap on the line that slid, which reads it, and the fight goes on. The skill was cast under the
-/// line, and the fight stood still under it until the line was tapped, as if the game hung.
-TEST_F(FirstBattle, ASkillDraggedUnderTheSkillLessonReadsItAndCastsNothing)
+/// Tavi's skill pressed on its card, dragged aside of the party and let go while the skill lesson's line holds the
+/// fight, as the line asks, aims under the finger and casts at the release, which answers the line: some seconds later
+/// the line is gone, time runs and the skill's dial turns. The press was read as a tap on the line that slid, which
+/// cast nothing, and nothing asked for the skill again. Let go on the cancel mark first, the skill is given up and the
+/// line stays up, asking for it still.
+TEST_F(FirstBattle, ASkillDraggedUnderTheSkillLessonCastsAndAnswersIt)
 {
+    // Past the close-up of the hero who casts, which holds time still for a moment.
+    constexpr float FoughtSeconds = 3;
     const auto aim = SkillCastManager::Instance();
-    const auto dragged = DragTavisSkillAside([&] {
+    ReachTheSkillLesson();
+    player.Wait(0.5f);
+    const auto hero = ActorManager::GetPartyMember(Tavi);
+    const auto button = tutor.SkillButton(Tavi, 1);
+    ASSERT_TRUE(hero && button && UIControlHUD::currentControlHUD);
+    const Vector2 from = Canvas::ScreenRectOf(*button).center();
+    const auto cancel = UIControlHUD::currentControlHUD->node()->FindDescendant("Cancel");
+    ASSERT_TRUE(cancel);
+    player.DragBetween(from, Canvas::ScreenRectOf(*cancel).center(), 10 * World::FrameSeconds);
+    player.Step(2);
+    EXPECT_EQ(tutor.DialogText(), "STRING_TUTO_SKILL") << "the skill given up on the cancel mark read the line";
+    EXPECT_FALSE(aim->IsStartCast()) << "the aim outlived its release on the cancel mark";
+    EXPECT_EQ(hero->GetReservedSkill(), 0) << "the skill given up on the cancel mark was cast";
+
+    player.DragBetween(from, Tutor::OnScreen(hero->position() + AsideOfTheParty), 10 * World::FrameSeconds, [&] {
         player.Step(3);
-        EXPECT_FALSE(aim->IsStartCast()) << "the press under the line began the aim";
+        ASSERT_TRUE(aim->IsStartCast()) << "the press under the line began no aim";
+        const auto dummy = hero->targetController();
+        ASSERT_TRUE(dummy);
+        const Vector3 under = aim->GetDummyPosition(hero->position() + AsideOfTheParty);
+        EXPECT_LT(Vector3::Distance(dummy->position().WithY(0), under.WithY(0)), 0.5f)
+            << "the ring is not under the finger";
         player.Screenshot("tutorial/skill-dragged-under-the-lesson");
     });
-    ASSERT_TRUE(dragged);
     player.Step(2);
-    EXPECT_NE(tutor.DialogText(), "STRING_TUTO_SKILL") << "the line stays up over the stopped fight";
-    EXPECT_FALSE(EngineManager::isTimeStopped()) << "the fight stays stopped";
-    EXPECT_FALSE(aim->IsStartCast());
-    EXPECT_EQ(dragged->GetReservedSkill(), 0) << "the skill was cast under the line";
-    EXPECT_FALSE(dragged->isActiveSkillCasting()) << "the skill was cast under the line";
-    // Once the line is read, the same press and drag aims the skill.
-    tutor.AimSkill(Tavi);
+    EXPECT_FALSE(aim->IsStartCast()) << "the aim outlived the release";
+    EXPECT_TRUE(hero->GetReservedSkill() != 0 || hero->isActiveSkillCasting()) << "the release cast nothing";
+    player.Wait(FoughtSeconds);
+    player.Screenshot("tutorial/skill-cast-under-the-lesson");
+    EXPECT_NE(tutor.DialogText(), "STRING_TUTO_SKILL") << "the line stays up over the cast";
+    EXPECT_FALSE(EngineManager::isTimeStopped()) << "time stands still under '" << tutor.DialogText() << "'";
+    const auto skill = hero->GetSkillObjectManual();
+    ASSERT_TRUE(skill);
+    const float left = skill->RemainCoolTime();
+    player.Wait(1);
+    EXPECT_LT(skill->RemainCoolTime(), left) << "the skill's dial stands still";
 }
 
-/// A skill dragged from its card once the skill lesson is read, and given up by the back key while the finger still
-/// holds it, leaves no aim drawn once the finger lets go, and casts nothing: the aim stayed drawn at the window's
-/// corner until the next drag.
+/// A skill dragged from its card, under the skill lesson's line and once the line is read, and given up by the back
+/// key while the finger still holds it, leaves no aim drawn once the finger lets go, casts nothing and holds no time
+/// still: the aim stayed drawn at the window's corner until the next drag.
 TEST_F(FirstBattle, TheBackKeyDuringADraggedAimTakesTheAimOffTheField)
 {
     const auto aim = SkillCastManager::Instance();
     ReachTheSkillLesson();
-    tutor.Read("STRING_TUTO_SKILL", "skill");
+    player.Wait(0.5f);
     const auto hero = ActorManager::GetPartyMember(Tavi);
-    const auto button = tutor.SkillButton(Tavi, 1);
-    ASSERT_TRUE(hero && button);
-    const Vector2 from = Canvas::ScreenRectOf(*button).center();
-    const Vector2 to = Tutor::OnScreen(hero->position() + AsideOfTheParty);
-    player.DragBetween(from, to, 10 * World::FrameSeconds, [&] {
+    ASSERT_TRUE(hero);
+    // The back key reads the line under which the first drag began, so the second begins with the line read.
+    for (const auto* when : {"under-the-line", "once-the-line-is-read"}) {
+        SCOPED_TRACE(when);
+        const auto button = tutor.SkillButton(Tavi, 1);
+        ASSERT_TRUE(button);
+        const Vector2 from = Canvas::ScreenRectOf(*button).center();
+        const Vector2 to = Tutor::OnScreen(hero->position() + AsideOfTheParty);
+        player.DragBetween(from, to, 10 * World::FrameSeconds, [&] {
+            player.Step(3);
+            ASSERT_TRUE(aim->IsStartCast()) << "the press began no aim";
+            player.Back();
+            player.Step(2);
+        });
         player.Step(3);
-        ASSERT_TRUE(aim->IsStartCast()) << "the press began the aim";
-        player.Back();
-        player.Step(2);
-    });
-    player.Step(3);
-    player.Screenshot("tutorial/aim-given-up-by-the-back-key");
-    EXPECT_FALSE(aim->IsStartCast()) << "the aim outlived the back key and the release";
-    EXPECT_FALSE(hero->GetComponentInChildren<DrawerBase>()) << "the aim's circle is still drawn";
-    EXPECT_EQ(hero->GetReservedSkill(), 0) << "the given-up aim cast its skill";
+        player.Screenshot(Format("tutorial/aim-given-up-by-the-back-key-{0}", when));
+        EXPECT_NE(tutor.DialogText(), "STRING_TUTO_SKILL") << "the back key left the line up";
+        EXPECT_FALSE(aim->IsStartCast()) << "the aim outlived the back key and the release";
+        EXPECT_FALSE(hero->GetComponentInChildren<DrawerBase>()) << "the aim's circle is still drawn";
+        EXPECT_EQ(hero->GetReservedSkill(), 0) << "the given-up aim cast its skill";
+        EXPECT_FALSE(EngineManager::isTimeStopped()) << "the given-up aim holds time still";
+    }
 }
 
 /// A live resize while a lesson holds the game still is followed at once: three frames after it the view frames the

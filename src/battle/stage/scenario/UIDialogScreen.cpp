@@ -2,6 +2,7 @@
 
 #include "battle/actors/ActorManager.h"
 #include "battle/actors/ActorObject.h"
+#include "battle/combat/aiming/SkillCastManager.h"
 #include "battle/stage/tutorial/UITutorialCanvas.h"
 #include "battle/stage/tutorial/UITutorialHint.h"
 #include "foundation/StringData.h"
@@ -220,11 +221,16 @@ void UIDialogScreen::HideBoxes() const
 
 void UIDialogScreen::OnDragBeginGround()
 {
-    // Mended: a tap on the box that slid as far as a drag's start led the party to the ground under the box.
-    // Mended: a skill pressed on its card and dragged under a lesson's line, which holds the fight until it is read,
-    // was cast there, and the fight stayed stopped under the line; the line blocks the cards as it blocks the field, so
-    // the press is a tap on the line that slid, which reads it, and the skill is pressed once the fight goes on.
-    m_bTapThatSlid = m_pressPoint && (IsOnBox(*m_pressPoint) || IsOnASkill(*m_pressPoint));
+    // Mended: a skill pressed on its card and dragged under a line, as the skill lesson's line asks, was read as a tap
+    // on the line that slid: nothing was cast, and nothing asked for the skill again. It aims under the finger, as it
+    // does while no line shows.
+    const auto skill = m_pressPoint ? SkillAt(*m_pressPoint) : std::nullopt;
+    m_bAimingUnderTheLine = skill && BeginAim(*skill);
+    if (m_bAimingUnderTheLine)
+        return;
+    // Mended: a tap on the box that slid as far as a drag's start led the party to the ground under the box. A skill
+    // pressed where it begins no aim, as one that recharges, is such a tap too, which reads on.
+    m_bTapThatSlid = skill || (m_pressPoint && IsOnBox(*m_pressPoint));
     if (m_bTapThatSlid)
         return;
     if (const auto control = UIControlHUD::currentControlHUD) {
@@ -234,7 +240,7 @@ void UIDialogScreen::OnDragBeginGround()
     }
 }
 
-bool UIDialogScreen::IsOnASkill(Vector2 point)
+std::optional<UIDialogScreen::SkillButton> UIDialogScreen::SkillAt(Vector2 point)
 {
     for (const auto& card : SceneManager::FindComponents<UICharacterControl>()) {
         if (!card->node()->activeInHierarchy())
@@ -242,10 +248,21 @@ bool UIDialogScreen::IsOnASkill(Vector2 point)
         for (const int slot : {1, 2}) {
             const auto button = card->node()->FindDescendant(Format("Skill{0}", slot));
             if (button && button->activeInHierarchy() && Canvas::ScreenRectOf(*button).Contains(point))
-                return true;
+                return SkillButton{card, slot};
         }
     }
-    return false;
+    return std::nullopt;
+}
+
+bool UIDialogScreen::BeginAim(const SkillButton& skill)
+{
+    skill.slot == 1 ? skill.card->OnBeginDragSkill_1() : skill.card->OnBeginDragSkill_2();
+    return IsAiming();
+}
+
+bool UIDialogScreen::IsAiming()
+{
+    return SkillCastManager::IsInstantiated() && SkillCastManager::Instance()->IsStartCast();
 }
 
 bool UIDialogScreen::IsOnBox(Vector2 point) const
@@ -276,12 +293,33 @@ void UIDialogScreen::OnDragEndGround()
 {
     const bool tapped = std::exchange(m_bTapThatSlid, false);
     EndLeadingTheParty();
+    // Every line in battle holds the fight until it is read, so a skill cast under one answers it, whatever it asks:
+    // left up, the line held the cast and the fight still under it, which read as a hang.
+    const bool cast = std::exchange(m_bAimingUnderTheLine, false) && ReleaseTheAim();
     // The drag is the answer to the line, even before its text has typed itself out.
     // Mended: a drag held as the line came read it away unseen at its release, whether or not the line asked for one.
-    if (m_isLineDelayed || !PressedSinceTheLineShowed() || !(tapped || m_bAnsweredByDrag))
+    if (m_isLineDelayed || !PressedSinceTheLineShowed() || !(tapped || cast || m_bAnsweredByDrag))
         return;
     m_fNarrationTime = 0;
     OnClickNext();
+}
+
+bool UIDialogScreen::ReleaseTheAim()
+{
+    // An aim given up mid-drag, as by the back key, has nothing left to cast.
+    const auto control = UIControlHUD::currentControlHUD;
+    if (!control || !IsAiming())
+        return false;
+    const auto caster = Cast<ActorController>(SkillCastManager::Instance()->OwnerController());
+    control->OnDragEnd();
+    // A release on the cancel mark gives the skill up.
+    return caster && (caster->GetReservedSkill() != 0 || caster->isActiveSkillCasting());
+}
+
+void UIDialogScreen::GiveUpTheAim()
+{
+    if (std::exchange(m_bAimingUnderTheLine, false) && IsAiming())
+        SkillCastManager::Instance()->CancelCast();
 }
 
 bool UIDialogScreen::PressedSinceTheLineShowed() const
@@ -952,6 +990,8 @@ void UIDialogScreen::OnDisable()
     // stood there, striking nothing, until a skill was cast. The walk ends with the screen.
     m_bTapThatSlid = false;
     EndLeadingTheParty();
+    // So does an aim begun under the line: its release would go unheard as well, and the aim would hold time still.
+    GiveUpTheAim();
     if (m_isLineDelayed) {
         m_nextClearOfFighters.reset();
         m_nextAnsweredByDrag = false;

@@ -17,6 +17,7 @@ class Camera;
 class Image;
 class Label;
 class UIAsyncSprite;
+class UICharacterControl;
 
 /// Shows one scripted line at a time, in a speech box or as a narration that types itself out. A tap or the back key
 /// advances it; in the auto mode of repeated missions it advances by itself.
@@ -203,8 +204,9 @@ public:
     void OnTapNext();
     /// A drag across the screen while a line shows is the player doing what a line may ask (leading the party): it
     /// reaches the battle's controls, and its end closes a line that asks for it, so that the paused fight goes on.
-    /// A drag that began on a box or on a hero's skill is a tap that slid, and closes any line. Only a drag pressed
-    /// after the line showed answers it.
+    /// A drag that began on a hero's skill aims it, as it does while no line shows, and its release casts it and
+    /// closes the line; one that began on a box, or on a skill that begins no aim, is a tap that slid, and closes any
+    /// line. Only a drag pressed after the line showed answers it.
     void OnDragBeginGround();
     void OnDragGround();
     void OnDragEndGround();
@@ -253,8 +255,21 @@ private:
     void SetNarration(std::string_view szDialog);
     /// Ends the drag that leads the party, if one does.
     void EndLeadingTheParty();
-    /// Whether a skill's button on a hero's card lies under the screen point.
-    static bool IsOnASkill(Vector2 point);
+    /// A skill's button on a hero's card: its slot, 1 or 2.
+    struct SkillButton {
+        Handle<UICharacterControl> card;
+        int slot = 1;
+    };
+    /// The skill whose button lies under the screen point, if one does.
+    static std::optional<SkillButton> SkillAt(Vector2 point);
+    /// Presses the skill as its card does a drag's start; whether that began an aim.
+    static bool BeginAim(const SkillButton& skill);
+    static bool IsAiming();
+    /// Lets go of the aim that the drag under way holds, if it is still held, as the card does; whether the skill was
+    /// cast, and not given up on the cancel mark.
+    static bool ReleaseTheAim();
+    /// Gives up the aim that the drag under way began, if it still holds.
+    void GiveUpTheAim();
     /// Whether the finger of the drag or tap under way went down after the line showed.
     bool PressedSinceTheLineShowed() const;
     /// Whether a finger that lifts in this frame went down on the screen after the line showed: the finger of the tap,
@@ -292,9 +307,11 @@ private:
     int64_t m_pressFrame = -1;
     bool m_nextAnsweredByDrag = false;
     bool m_bAnsweredByDrag = false;
-    /// Whether the drag under way began on a shown speech box or on a skill of a hero's card: a tap that slid, which
+    /// Whether the drag under way began on a shown speech box, or on a skill that began no aim: a tap that slid, which
     /// reads on, leads no one and casts nothing.
     bool m_bTapThatSlid = false;
+    /// Whether the drag under way began on a skill of a hero's card and aims it, through the battle's controls.
+    bool m_bAimingUnderTheLine = false;
     /// Whether the drag under way leads the party, through the battle's controls, which hear of its end.
     bool m_bLeadingTheParty = false;
     int64_t m_shownFrame = -1;
