@@ -6,6 +6,7 @@
 #include "screens/team/UIKestrelDeckPosition.h"
 #include "state/UserManager.h"
 #include "support/WindowTest.h"
+#include "ui/widgets/UICharacterRarity.h"
 #include "ui/widgets/UIKestrelIcon.h"
 
 namespace orvex {
@@ -214,6 +215,33 @@ TEST_F(SideColumnPlaces, TheCardsShowTheirHeroesFacesWithoutTheLevelOverThem)
         ASSERT_TRUE(card->activeInHierarchy());
         EXPECT_FALSE(card->FindDescendant("Level")->activeInHierarchy()) << "card " << place;
     }
+}
+
+/// A hero's stars read on the view's small cards, a line of six as wide as a card's foot, where six stood some 6 units
+/// each, drawn at a thumbnail's size for a card twice as large.
+TEST_F(SideColumnPlaces, TheCardsStarsReadAcrossTheirFoot)
+{
+    // The least that a star stands across, in the view's units.
+    constexpr float LeastStar = 9;
+    constexpr int MostStars = 6;
+    view->InitDeckPosition(attack);
+    world.Step();
+    const Handle<Node> card = view->node()->FindDescendant("Place0");
+    const Handle<UICharacterRarity> stars = card->GetComponentInChildren<UICharacterRarity>();
+    stars->InitCharacter(MostStars);
+    world.Step();
+    const float unitsPerPixel = view->node()->size().x / Canvas::ScreenRectOf(*view->node()).width;
+    const Rect drawn = Canvas::ScreenRectOf(*card);
+    int shown = 0;
+    for (const Handle<Node>& star : stars->node()->children()) {
+        if (!star->activeInHierarchy())
+            continue;
+        ++shown;
+        const Rect box = Canvas::ScreenRectOf(*star);
+        EXPECT_GE(box.width * unitsPerPixel, LeastStar);
+        EXPECT_EQ(box.Intersection(drawn), box) << "a star stands past the card's side";
+    }
+    EXPECT_EQ(shown, MostStars);
 }
 
 } // namespace
