@@ -199,6 +199,36 @@ TEST_F(RobotInfo, ThePopupReadsLevelThirtyWhileItsStatsFollowTheRobotsParts)
     EXPECT_FALSE(popup->model());
 }
 
+/// The popup's robot strikes within its stage in every shape, turned towards what it is as the collection's robot is,
+/// where, turned towards the viewer, its sword swept past the stage into the popup's frame, and on a narrow phone past
+/// the window's edge.
+TEST_F(RobotInfo, TheRobotStrikesWithinItsStageInEveryShape)
+{
+    // The robot's box on the screen is measured in pixels; a pixel is the most it may be off by.
+    constexpr float Pixel = 1;
+    constexpr float LongestStrikeSeconds = 3, FrameSeconds = 0.05f;
+    const auto popup = Open<UIPopupTitanframeInfo>(WindowNames::POPUP_TITANFRAME_INFO_NAME);
+    popup->InitTitanframeInfo(Hearthguard);
+    // The robot has dropped onto its stage.
+    world.RunSeconds(2, FrameSeconds);
+    const auto strike = [&](int, int) {
+        const Handle<Node> stage = popup->node()->FindDescendant("Stage");
+        const Rect room = Canvas::ScreenRectOf(*stage);
+        popup->model()->PlayAttack(RobotShowcase::IdleAttack);
+        for (float passed = 0; passed < LongestStrikeSeconds && popup->model()->IsPlayAttack(RobotShowcase::IdleAttack);
+             passed += FrameSeconds) {
+            world.RunSeconds(FrameSeconds, FrameSeconds);
+            const Rect drawn = DrawnRectOf(popup->model()->node(), stage);
+            ASSERT_TRUE(drawn.xMin() >= room.xMin() - Pixel && drawn.xMax() <= room.xMax() + Pixel &&
+                        drawn.yMin() >= room.yMin() - Pixel && drawn.yMax() <= room.yMax() + Pixel)
+                << "the strike, at " << passed << " s, reaches from " << drawn.min().ToString() << " to "
+                << drawn.max().ToString() << ", out of the stage, from " << room.min().ToString() << " to "
+                << room.max().ToString();
+        }
+    };
+    player.ScreenshotShapes({}, {{1280, 720}, {1024, 768}, {800, 600}, {720, 1280}, {432, 768}, {2560, 1080}}, strike);
+}
+
 TEST_F(RobotInfo, AnUnknownRobotChangesNothing)
 {
     const auto popup = Open<UIPopupTitanframeInfo>(WindowNames::POPUP_TITANFRAME_INFO_NAME);
