@@ -32,6 +32,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <tuple>
 
 namespace orvex {
@@ -160,7 +161,34 @@ protected:
         return texts;
     }
 
+    /// Plays `model`'s idle strike to its end, each frame a step of the clock, and fails in the first frame that draws
+    /// it out of `stage`; `wider` is called in each frame that draws it wider than those before.
+    void StrikeWithin(const Handle<ActorObject>& model, const Handle<Node>& stage,
+                      const std::function<void()>& wider = {})
+    {
+        // The robot's box on the screen is measured in pixels; a pixel is the most it may be off by.
+        constexpr float Pixel = 1;
+        constexpr float LongestStrikeSeconds = 3;
+        const Rect room = Canvas::ScreenRectOf(*stage);
+        model->PlayAttack(RobotShowcase::IdleAttack);
+        float widest = 0;
+        for (float passed = 0; passed < LongestStrikeSeconds && model->IsPlayAttack(RobotShowcase::IdleAttack);
+             passed += FrameSeconds) {
+            world.RunSeconds(FrameSeconds, FrameSeconds);
+            const Rect drawn = DrawnRectOf(model->node(), stage);
+            ASSERT_TRUE(drawn.xMin() >= room.xMin() - Pixel && drawn.xMax() <= room.xMax() + Pixel &&
+                        drawn.yMin() >= room.yMin() - Pixel && drawn.yMax() <= room.yMax() + Pixel)
+                << "the strike, at " << passed << " s, reaches from " << drawn.min().ToString() << " to "
+                << drawn.max().ToString() << ", out of the stage, from " << room.min().ToString() << " to "
+                << room.max().ToString();
+            if (drawn.width > widest && wider)
+                wider();
+            widest = Math::Max(widest, drawn.width);
+        }
+    }
+
     static constexpr int Hearthguard = 303200000;
+    static constexpr float FrameSeconds = 0.05f;
 };
 
 TEST_F(RobotInfo, ThePopupReadsLevelThirtyWhileItsStatsFollowTheRobotsParts)
@@ -204,28 +232,11 @@ TEST_F(RobotInfo, ThePopupReadsLevelThirtyWhileItsStatsFollowTheRobotsParts)
 /// the window's edge.
 TEST_F(RobotInfo, TheRobotStrikesWithinItsStageInEveryShape)
 {
-    // The robot's box on the screen is measured in pixels; a pixel is the most it may be off by.
-    constexpr float Pixel = 1;
-    constexpr float LongestStrikeSeconds = 3, FrameSeconds = 0.05f;
     const auto popup = Open<UIPopupTitanframeInfo>(WindowNames::POPUP_TITANFRAME_INFO_NAME);
     popup->InitTitanframeInfo(Hearthguard);
     // The robot has dropped onto its stage.
     world.RunSeconds(2, FrameSeconds);
-    const auto strike = [&](int, int) {
-        const Handle<Node> stage = popup->node()->FindDescendant("Stage");
-        const Rect room = Canvas::ScreenRectOf(*stage);
-        popup->model()->PlayAttack(RobotShowcase::IdleAttack);
-        for (float passed = 0; passed < LongestStrikeSeconds && popup->model()->IsPlayAttack(RobotShowcase::IdleAttack);
-             passed += FrameSeconds) {
-            world.RunSeconds(FrameSeconds, FrameSeconds);
-            const Rect drawn = DrawnRectOf(popup->model()->node(), stage);
-            ASSERT_TRUE(drawn.xMin() >= room.xMin() - Pixel && drawn.xMax() <= room.xMax() + Pixel &&
-                        drawn.yMin() >= room.yMin() - Pixel && drawn.yMax() <= room.yMax() + Pixel)
-                << "the strike, at " << passed << " s, reaches from " << drawn.min().ToString() << " to "
-                << drawn.max().ToString() << ", out of the stage, from " << room.min().ToString() << " to "
-                << room.max().ToString();
-        }
-    };
+    const auto strike = [&](int, int) { StrikeWithin(popup->model(), popup->node()->FindDescendant("Stage")); };
     player.ScreenshotShapes({}, {{1280, 720}, {1024, 768}, {800, 600}, {720, 1280}, {432, 768}, {2560, 1080}}, strike);
 }
 
@@ -435,7 +446,7 @@ TEST_F(RobotCollection, OnANarrowPhoneTheStageGivesWayToWhatTheRobotIsAndTheMode
     // The robot's box on the screen is measured in pixels; a pixel is the most it may be off by.
     constexpr float Pixel = 1;
     // Longer than a wait's bob, and shorter than the least wait before a strike.
-    constexpr float WaitSeconds = 2, FrameSeconds = 0.05f;
+    constexpr float WaitSeconds = 2;
     for (int robot = 0; robot < window->GetTitanframeListCount(); ++robot) {
         SCOPED_TRACE(Name());
         // The robot has dropped onto its stage.
@@ -493,9 +504,6 @@ TEST_F(RobotCollection, EachRobotStandsWholeOnItsStageThroughItsStrike)
         {Breakwater, 1280, 720, 1.3688f},  {Breakwater, 1024, 768, 1.3688f},  {Breakwater, 800, 600, 1.3688f},
         {Breakwater, 720, 1280, 3.0695f},  {Breakwater, 432, 768, 0.8007f},   {Breakwater, 2560, 1080, 1.7838f},
     };
-    // The robot's box on the screen is measured in pixels; a pixel is the most it may be off by.
-    constexpr float Pixel = 1;
-    constexpr float LongestStrikeSeconds = 3, FrameSeconds = 0.05f;
     const auto window = OpenCollection();
     for (const auto& [robot, width, height, scale] : cases) {
         SCOPED_TRACE(Format("{0} at {1}x{2}", robot, width, height));
@@ -508,25 +516,11 @@ TEST_F(RobotCollection, EachRobotStandsWholeOnItsStageThroughItsStrike)
         world.RunFrames(2);
         ASSERT_EQ(window->SelectedTitanframeId(), robot);
         EXPECT_NEAR(ByName("Stage/Stand/Model").Shown().First()->localScale().x, scale, 0.0001f);
-        const Handle<Node> stage = ByName("Showcase/Stage").Shown().First();
-        const Rect room = Canvas::ScreenRectOf(*stage);
-        window->model()->PlayAttack(RobotShowcase::IdleAttack);
-        float widest = 0;
-        for (float passed = 0;
-             passed < LongestStrikeSeconds && window->model()->IsPlayAttack(RobotShowcase::IdleAttack);
-             passed += FrameSeconds) {
-            world.RunSeconds(FrameSeconds, FrameSeconds);
-            const Rect drawn = DrawnRectOf(window->model()->node(), stage);
-            ASSERT_TRUE(drawn.xMin() >= room.xMin() - Pixel && drawn.xMax() <= room.xMax() + Pixel &&
-                        drawn.yMin() >= room.yMin() - Pixel && drawn.yMax() <= room.yMax() + Pixel)
-                << "the strike, at " << passed << " s, reaches from " << drawn.min().ToString() << " to "
-                << drawn.max().ToString() << ", out of the stage, from " << room.min().ToString() << " to "
-                << room.max().ToString();
-            if (drawn.width > widest && robot == Hearthguard) {
-                widest = drawn.width;
-                player.Screenshot(Format("robots/collection-strike-{0}x{1}", width, height));
-            }
-        }
+        const std::string picture = Format("robots/collection-strike-{0}x{1}", width, height);
+        StrikeWithin(window->model(), ByName("Showcase/Stage").Shown().First(), [&] {
+            if (robot == Hearthguard)
+                player.Screenshot(picture);
+        });
     }
     Screen::Resize(1280, 720);
 }
