@@ -687,6 +687,26 @@ void CheckShapes(Driver& player, const std::string& screenshot, const std::vecto
     player.ScreenshotShapes("guide/" + screenshot, shapes, placed, 30);
 }
 
+/// The guide's tag beside its button stands apart from the line's box and the hub's banner, where at 1280x720 its top
+/// touched the box's corner and on a narrow phone the banner hid a part of it.
+void GuidesTagStandsApart(const UITutorialGuidePointer& pointer, const std::string& shape)
+{
+    constexpr float Apart = 4;
+    List<Handle<Node>> others{pointer.m_transBox};
+    for (const auto& banner : SceneManager::FindComponents<UIEventBanner>()) {
+        if (banner->node()->activeInHierarchy())
+            others.Add(banner->node());
+    }
+    for (const auto& tag : ByField("UIHubMarks", "m_objGuideQuestText").Shown()) {
+        const Rect rect = Canvas::ScreenRectOf(*tag);
+        const Rect around{rect.min() - Vector2{Apart, Apart}, rect.size() + Vector2{2 * Apart, 2 * Apart}};
+        for (const auto& other : others)
+            EXPECT_FALSE(around.Overlaps(Canvas::ScreenRectOf(*other)))
+                << shape << ": the guide's tag " << Describe(rect) << " stands within " << Apart << " of "
+                << other->name() << " " << Describe(Canvas::ScreenRectOf(*other));
+    }
+}
+
 /// The same on screens of four other shapes, a phone's and a small 4:3 window's among them, where at 540x960 the
 /// heroes' line lay over Hero Book, Refinery and Team; and of a narrow phone and an ultrawide screen with `narrow`.
 void CheckOtherShapes(Driver& player, const std::string& screenshot, bool narrow = false,
@@ -740,8 +760,10 @@ TEST_F(Journey, Guide)
         hallButChat.push_back(part);
     }
     CheckInSight(*pointer, hall, "1280x720");
-    CheckShapes(player, "hub", {{1024, 768, "4x3"}, {720, 1280, "tall"}, {2560, 1080, "wide"}}, hall);
-    CheckShapes(player, "hub", {{432, 768, "narrow"}}, hallButChat);
+    GuidesTagStandsApart(*pointer, "1280x720");
+    CheckShapes(player, "hub", {{1024, 768, "4x3"}, {720, 1280, "tall"}, {2560, 1080, "wide"}}, hall,
+                GuidesTagStandsApart);
+    CheckShapes(player, "hub", {{432, 768, "narrow"}}, hallButChat, GuidesTagStandsApart);
     player.Tap(Hand);
 
     // The guide's first step, whose go button leads to the mission map; the line speaks of the steps and their

@@ -455,13 +455,14 @@ void AddShownParts(const Node& panel, const Rect& screen, List<Rect>& parts, con
     }
 }
 
-/// The free stretches of `[left, right]` beside the parts that reach into the rows from `low` to `high`, each `gap` off
-/// them.
-List<Vector2> FreeStretches(const List<Rect>& parts, float low, float high, float left, float right, float gap)
+/// The free stretches of `[left, right]` beside the parts that reach into the rows from `low` to `high`, or come within
+/// `apart` above or below them, each `gap` off them.
+List<Vector2> FreeStretches(const List<Rect>& parts, float low, float high, float left, float right, float gap,
+                            float apart)
 {
     List<Vector2> taken;
     for (const Rect& part : parts) {
-        if (part.yMin() < high && part.yMax() > low && part.width > 0 && part.height > 0)
+        if (part.yMin() < high + apart && part.yMax() > low - apart && part.width > 0 && part.height > 0)
             taken.Add({part.xMin() - gap, part.xMax() + gap});
     }
     taken.Sort([](const Vector2& first, const Vector2& second) { return first.x < second.x; });
@@ -1655,6 +1656,10 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
             solid.Add(Rect::MinMax(frame.min(), {room.xMin(), frame.yMax()}));
             solid.Add(Rect::MinMax({room.xMax(), frame.yMin()}, frame.max()));
         }
+        // Mended: a band was free of what only reached into its rows, so that a box came to rest against a part just
+        // above or below it, as against the hub's "Next step" tag at 1280x720 and 2560x1080; a band keeps the gap
+        // above and below as beside, and only where none does, rests against the parts above or below it.
+        float apart = Gap * scale;
         // The box at the widest that the rows it would hold leave free about `at`, from the box's own edge, its top or
         // its foot, and narrowed to the band that its height finds, down to the narrowest box; with its portrait, or
         // bare, whose line takes the portrait's room and wraps into fewer rows.
@@ -1668,7 +1673,8 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
                 const float low = lower ? edge - height : edge;
                 if (low < bottom || low + height > ceiling)
                     break;
-                const List<Vector2> stretches = FreeStretches(solid, low, low + height, left, right, Gap * scale);
+                const List<Vector2> stretches =
+                    FreeStretches(solid, low, low + height, left, right, Gap * scale, apart);
                 const int band =
                     stretches.FindIndex([&](const Vector2& stretch) { return stretch.x <= at && stretch.y >= at; });
                 if (band < 0)
@@ -1685,7 +1691,7 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
         const std::optional<Rect> keptRoom = RoomKeptInAPopup(frame);
         const auto inKeptRoom = [&](const Rect& place) { return keptRoom && StandsWithin(place, *keptRoom); };
         bool chosenInRoom = false;
-        const auto searchBands = [&](std::initializer_list<BoxShape> shapes, float narrowest = NarrowestBox) {
+        const auto searchBandsApart = [&](std::initializer_list<BoxShape> shapes, float narrowest) {
             // The shortest that the line can be in these shapes: at the whole width, or at the narrowest.
             const BoxShape least = *(shapes.end() - 1);
             const float shortest =
@@ -1699,8 +1705,8 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
                  edge += (lower ? -Gap : Gap) * scale)
                 edges.Add(edge);
             for (const Rect& part : solid) {
-                edges.Add(lower ? part.yMin() : part.yMax());
-                edges.Add(lower ? part.yMax() + shortest : part.yMin() - shortest);
+                edges.Add(lower ? part.yMin() - apart : part.yMax() + apart);
+                edges.Add(lower ? part.yMax() + apart + shortest : part.yMin() - apart - shortest);
             }
             if (keptRoom)
                 edges.Add(lower ? keptRoom->yMax() : keptRoom->yMin());
@@ -1711,7 +1717,8 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
                 const float low = lower ? edge - shortest : edge;
                 if (low < bottom || low + shortest > ceiling)
                     continue;
-                for (const Vector2& stretch : FreeStretches(solid, low, low + shortest, left, right, Gap * scale)) {
+                for (const Vector2& stretch :
+                     FreeStretches(solid, low, low + shortest, left, right, Gap * scale, apart)) {
                     if (stretch.y - stretch.x < narrowest * scale - 1)
                         continue;
                     const float at = (stretch.x + stretch.y) / 2;
@@ -1742,6 +1749,14 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
                         }
                     }
                 }
+            }
+        };
+        const auto searchBands = [&](std::initializer_list<BoxShape> shapes, float narrowest = NarrowestBox) {
+            for (const float keep : {Gap * scale, 0.0f}) {
+                apart = keep;
+                searchBandsApart(shapes, narrowest);
+                if (banded)
+                    return;
             }
         };
         searchBands({BoxShape::Whole, BoxShape::Bare});
