@@ -1504,6 +1504,33 @@ TEST_F(SeriesTeams, TheRobotStandsWholeThroughItsLeapInEveryShape)
     });
 }
 
+/// The robot of a robot mission's team and of a hell team plays its own idle motion, the one that its place is fitted
+/// to hold, and leaps through the room above it to within a tenth of its place's top: it played the first attack in
+/// place of its own, a leap that rose to 74% of its place at 720x1280 and left the room that its own leap needs empty
+/// above it.
+TEST_F(SeriesTeams, TheRobotPlaysItsOwnIdleMotionThroughTheRoomAboveIt)
+{
+    // Long enough for the rest of a motion, the longest wait and a whole motion of its 2.1 s.
+    constexpr float MostSeconds = 14, MostShareLeftAbove = 0.1f;
+    const int ownMotion = TitanframeData::GetTableData(EmberRobot)->m_iDefaultAnimation;
+    LookAtEachRobotTeam([&](const char* window) {
+        const auto leaps = [&](int, int) {
+            world.RunSeconds(0.2f, 0.05f);
+            const Handle<Node> screen = UIWindowManager::FindInstance(window);
+            const Handle<UICharacterModel> slot = screen->GetComponentsInChildren<UICharacterModel>().Last();
+            EXPECT_EQ(slot->idleMotion(), ownMotion);
+            const Rect place = Canvas::ScreenRectOf(*slot->node());
+            float top = place.yMin();
+            EXPECT_TRUE(PlayIdleMotions(world, {slot}, MostSeconds, [&](const UICharacterModel&, const Rect& drawn) {
+                top = Math::Max(top, drawn.yMax());
+            }));
+            EXPECT_GE(top, place.yMax() - MostShareLeftAbove * place.height)
+                << "the robot rises to " << (top - place.yMin()) / place.height << " of its place";
+        };
+        player.ScreenshotShapes(Concat("team/robot-own-motion-", window), {{720, 1280}, {1280, 720}}, leaps);
+    });
+}
+
 /// A series without a robot shows no empty place for one, nor the promise of one.
 TEST_F(SeriesTeams, TheFirstSeriesChoiceShowsARobotsPlaceOnlyForASeriesWithARobot)
 {

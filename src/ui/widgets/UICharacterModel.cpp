@@ -125,6 +125,9 @@ void UICharacterModel::InitTitanframe(int iTitanframeId, bool bIdleAnimation, bo
     if (!robot)
         return;
     m_bIsAppearModel = isAppearModel;
+    // Mended: a robot shown available took the idle motion of the hero that the slot showed last, or the first
+    // attack, in place of its own, and stood fitted for a leap that it never played.
+    m_iKestrelDefaultAnimation = robot->m_iDefaultAnimation;
     SetModel(robot->m_szModelPath, robot->m_fModelScale, bIdleAnimation ? robot->m_iDefaultAnimation : NoIdleMotion);
     TextEx::SetLocalizedText(m_textName, robot->m_szName);
 }
