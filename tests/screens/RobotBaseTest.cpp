@@ -1,6 +1,7 @@
 #include "assets/ManagedObject.h"
 #include "foundation/ServerClock.h"
 #include "foundation/VornDefines.h"
+#include "lobby/hub/UIHubTopBar.h"
 #include "lobby/hub/UILobbyScene.h"
 #include "net/OrvexRPGNetwork.h"
 #include "net/StandaloneServer.h"
@@ -270,10 +271,11 @@ public:
             m_pieces.Add(renderer->bounds());
     }
 
-    /// The middle of the picture falls on one of the robot's pieces.
+    /// The middle of the window's picture falls on one of the robot's pieces: of the whole picture, where a part's
+    /// view draws only what lies below the top bar.
     bool IsLookedAt() const
     {
-        const Ray middle = m_camera->ViewportPointToRay({0.5f, 0.5f});
+        const Ray middle = m_camera->ScreenPointToRay(Screen::size() / 2);
         return !m_pieces.IsEmpty() && m_pieces.Exists([&](const Bounds& piece) { return piece.Raycast(middle); });
     }
 
@@ -381,6 +383,36 @@ void ExpectInTheMiddleOfTheRoomBelowTheFoldedPanels(const Rect& robot, const Han
     EXPECT_GT(robot.height, 0.85f * room.height);
 }
 
+/// A part's close-up draws the base's picture up to the foot of the hub's top bar and no further, where the robot's
+/// sword and horn stood over the bar's balances and title; what it draws stands where the whole picture shows it, as
+/// the robot's pieces' middles tell.
+void ExpectDrawnBelowTheTopBarAsTheWholePictureShowsIt(const UILobbyScene& hub)
+{
+    Camera& camera = *hub.tfCamera()->GetComponent<Camera>();
+    const Rect bar = Canvas::ScreenRectOf(*hub.node()->GetComponentInChildren<UIHubTopBar>()->node());
+    EXPECT_NEAR(camera.pixelRect().yMax(), bar.yMin(), 0.5f) << "the top of the picture";
+    std::vector<Vector3> cut, whole;
+    const auto pieces = hub.TitanframeRootLeft()->GetComponentsInChildren<MeshRenderer>();
+    for (const auto& piece : pieces)
+        cut.push_back(camera.WorldToScreenPoint(piece->bounds().center));
+    const Rect viewport = camera.viewport();
+    const float scale = camera.pictureScale();
+    const Vector2 shift = camera.lensShift();
+    camera.viewport({0, 0, 1, 1});
+    camera.pictureScale(1);
+    camera.lensShift(Vector2::zero);
+    for (const auto& piece : pieces)
+        whole.push_back(camera.WorldToScreenPoint(piece->bounds().center));
+    camera.viewport(viewport);
+    camera.pictureScale(scale);
+    camera.lensShift(shift);
+    ASSERT_FALSE(cut.empty());
+    for (size_t piece = 0; piece < cut.size(); ++piece) {
+        EXPECT_NEAR(cut[piece].x, whole[piece].x, 0.5f) << "piece " << piece;
+        EXPECT_NEAR(cut[piece].y, whole[piece].y, 0.5f) << "piece " << piece;
+    }
+}
+
 TEST_F(RobotBase, TheHangarAndTheRobotLobbySeeTheWholeRobotAndEachPartsViewLooksAtIt)
 {
     const std::vector<WindowShape> shapes{{1280, 720, "16x9"},  {1024, 768, "4x3"},       {720, 1280, "tall"},
@@ -425,7 +457,8 @@ TEST_F(RobotBase, TheHangarAndTheRobotLobbySeeTheWholeRobotAndEachPartsViewLooks
             ASSERT_TRUE(model);
             EXPECT_TRUE(model->node()->localRotation() ==
                         (robot == Breakwater ? Quaternion::Euler(0, 35, 0) : Quaternion::identity));
-            player.ScreenshotShapes(Format("robots/parts-view-{0}-{1}", robot, type), shapes);
+            player.ScreenshotShapes(Format("robots/parts-view-{0}-{1}", robot, type), shapes,
+                                    [&](int, int) { ExpectDrawnBelowTheTopBarAsTheWholePictureShowsIt(*hub); });
             player.Tap(ByMethod("UILobbyScene.OnClickBackButton"));
             world.RunFrames(2);
         }

@@ -2,7 +2,9 @@
 
 #include "foundation/SoundManager.h"
 #include "lobby/hub/UILobbyScene.h"
+#include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
+#include "platform/runtime/Math.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Time.h"
 
@@ -40,6 +42,27 @@ void FramePicture(const Handle<Node>& camera, float scale, float drop)
     picture->pictureScale(scale);
     const float height = picture->pixelRect().height;
     picture->lensShift({0, height > 0 ? -drop / height : 0});
+}
+
+void CutPictureAt(const Handle<Node>& camera, float foot)
+{
+    const auto picture = camera ? camera->GetComponent<Camera>() : nullptr;
+    if (!picture)
+        return;
+    picture->viewport({0, 0, 1, 1});
+    picture->pictureScale(1);
+    picture->lensShift(Vector2::zero);
+    const float height = Screen::size().y;
+    if (foot <= 0 || foot >= height)
+        return;
+    // The shorter viewport draws the vertical angle in less height, and widens it less on a tall screen: the picture's
+    // scale undoes both, and its middle moves up to where the whole picture's stood.
+    const float whole = picture->shownFieldOfView();
+    picture->viewport({0, 0, 1, foot / height});
+    const float cut = picture->shownFieldOfView();
+    const auto halfTan = [](float degrees) { return std::tan(degrees * Math::DegToRad / 2); };
+    picture->pictureScale(halfTan(cut) / halfTan(whole) * height / foot);
+    picture->lensShift({0, (height - foot) / (2 * foot)});
 }
 
 void GlideCamera(const Handle<Node>& camera, Vector3 position, Quaternion rotation, float speed)

@@ -5,6 +5,7 @@
 #include "foundation/StringData.h"
 #include "foundation/VornDefines.h"
 #include "lobby/hub/HubServices.h"
+#include "lobby/hub/UIHubTopBar.h"
 #include "lobby/hub/UILobbyScene.h"
 #include "net/NetworkManager.h"
 #include "platform/runtime/Format.h"
@@ -12,6 +13,8 @@
 #include "platform/runtime/Quaternion.h"
 #include "platform/runtime/Reflect.h"
 #include "platform/scene/Time.h"
+#include "platform/ui/AfterLayout.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 #include "screens/robots/RobotBaseView.h"
@@ -112,6 +115,29 @@ void UIPanelTitanframePartsUpgrade::OnDestroy()
 {
     UserManager::onRefreshPartsUpdate.Remove(this, &UIPanelTitanframePartsUpgrade::OnChangeTitanframePartsInfo);
     UIFocusWindow::OnDestroy();
+}
+
+void UIPanelTitanframePartsUpgrade::OnEnable()
+{
+    UIFocusWindow::OnEnable();
+    AfterLayout::onLaidOut.AddOnce(this, &UIPanelTitanframePartsUpgrade::KeepTheRobotBelowTheBar);
+}
+
+void UIPanelTitanframePartsUpgrade::OnDisable()
+{
+    AfterLayout::onLaidOut.Remove(this, &UIPanelTitanframePartsUpgrade::KeepTheRobotBelowTheBar);
+    RobotBaseView::CutPictureAt(m_trUICamera, 0);
+    UIFocusWindow::OnDisable();
+}
+
+void UIPanelTitanframePartsUpgrade::KeepTheRobotBelowTheBar()
+{
+    // Mended: each part's close-up drew the robot up to the window's top, its sword and horn over the top bar's
+    // balances and title at 1280x720 and 720x1280, through the bar's faint shade of the base.
+    const auto hub = UILobbyScene::lobbySceneUI();
+    const Handle<UIHubTopBar> bar = hub ? hub->node()->GetComponentInChildren<UIHubTopBar>() : nullptr;
+    const bool shown = bar && bar->activeInHierarchy();
+    RobotBaseView::CutPictureAt(m_trUICamera, shown ? Canvas::ScreenRectOf(*bar->node()).yMin() : 0);
 }
 
 void UIPanelTitanframePartsUpgrade::OnUpdate()

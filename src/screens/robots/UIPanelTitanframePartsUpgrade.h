@@ -48,7 +48,11 @@ public:
 private:
     void OnCreate() override;
     void OnDestroy() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnUpdate() override;
+    /// Draws the base's picture below the hub's top bar alone, once the frame's layout has placed the bar.
+    void KeepTheRobotBelowTheBar();
     void OnFocused() override;
     void OnUnfocused(Handle<UIFocusWindow> gotFocusWindow) override;
 
