@@ -194,7 +194,8 @@ void InputField::HandleKey(Key key)
     case Key::Escape: Unfocus(); break;
     case Key::Enter:
         if (m_multiline) {
-            Replace(m_caretOffset, m_caretOffset, "\n");
+            // Mended: Enter over a selection left it and put the new line at the caret, where typing replaces it.
+            Replace(SelectionBegin(), SelectionEnd(), "\n");
         } else {
             const bool held = EndOfEditHeld();
             Unfocus();

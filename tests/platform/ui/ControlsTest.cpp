@@ -198,6 +198,26 @@ TEST_F(UiControls, InputFieldSetFromCodeKeepsToItsRules)
     EXPECT_THAT(heard, ElementsAre("text \"-12\""));
 }
 
+/// Enter in a field of several lines puts a new line in place of what is selected, as typing does, and at the caret
+/// where nothing is: over a selection it left the selection and broke the line after it.
+TEST_F(UiControls, EnterInAFieldOfLinesTakesTheSelection)
+{
+    const Handle<InputField> field =
+        Build(R"(<InputField multiline="true" width="300" height="120"/>)")->GetComponent<InputField>();
+    for (const bool selected : {false, true}) {
+        player.Type(field, "ab");
+        if (selected) {
+            world.Push(KeyInput{Key::Control, true});
+            player.Press(Key{'A'});
+            world.Push(KeyInput{Key::Control, false});
+        }
+        player.Press(Key::Enter);
+        world.Push(TextInput{"c"});
+        player.Step();
+        EXPECT_EQ(field->text(), selected ? "\nc" : "ab\nc") << (selected ? "all selected" : "nothing selected");
+    }
+}
+
 TEST_F(UiControls, TemplatesBindMethodsWithTheValueOrAConstant)
 {
     const Handle<Node> window = Build(R"x(
