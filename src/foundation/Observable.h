@@ -59,13 +59,15 @@ public:
     }
 
     /// Adds the observer unless it is there already: for a window's show handler, which runs again with no hide
-    /// between when the window, shown under another, is opened again. With `callbackNow` it is called either way.
+    /// between when the window, shown under another, is opened again. With `callbackNow` it is called either way, and
+    /// is not kept if that fails, as a first show would not add it.
     void AddObserverOnce(const EventChanged& callbackFunc, bool callbackNow = false)
     {
         if (!Contains(callbackFunc))
             AddObserver(callbackFunc, callbackNow);
-        else if (callbackNow)
-            TryCallback(callbackFunc, &Call);
+        // Mended: an observer already there that failed this call was kept, and called at each change after.
+        else if (callbackNow && !TryCallback(callbackFunc, &Call))
+            Remove(callbackFunc);
     }
 
     /// Removes the last-added observer that equals this one.

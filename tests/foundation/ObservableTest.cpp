@@ -59,6 +59,36 @@ TEST(Observable, DropsAFailingObserverAndGoesOn)
     EXPECT_THAT(watcher.seen, ElementsAre("0>1", "1>2"));
 }
 
+/// A window shown again under another adds its observer once; where the call that it asks for at once fails, the
+/// observer goes, as it would not have been added on a first show: it was kept and called at every change after.
+TEST(Observable, AddedOnceIsCalledAtOnceEachTimeAndDroppedWhereThatFails)
+{
+    struct Refusing : Watcher {
+        void NoteUnlessRefusing(const ObInt& target)
+        {
+            Note(target);
+            if (refusing)
+                Fail("refused");
+        }
+        bool refusing = false;
+    };
+    World world;
+    ObInt value;
+    Refusing watcher;
+    const ObInt::EventChanged observer{&watcher, &Refusing::NoteUnlessRefusing};
+    const auto errors = world.CaptureErrors([&] {
+        value.AddObserverOnce(observer, true);
+        value.AddObserverOnce(observer, true);
+        value.Value(1);
+        watcher.refusing = true;
+        value.AddObserverOnce(observer, true);
+        watcher.refusing = false;
+        value.Value(2);
+    });
+    EXPECT_EQ(errors.Count(), 1);
+    EXPECT_THAT(watcher.seen, ElementsAre("0>0", "0>0", "0>1", "0>1"));
+}
+
 TEST(Observable, WrapsAndConverts)
 {
     ObEncByte count(255);
