@@ -89,6 +89,27 @@ std::string WhyUnreachable(const Target& target)
     return hit ? "the pointer hits " + hit->node()->path() + " there" : "nothing there takes the pointer";
 }
 
+/// The class that declares the field, which fails the test where none does.
+const TypeInfo& DeclaringType(const std::string& className, const std::string& field)
+{
+    const TypeInfo* type = FindType(className);
+    if (!type || !type->FindField(field))
+        Fail("There is no declared field " + className + "." + field);
+    return *type;
+}
+
+/// What `pick` takes from the field of each component of the class.
+List<Handle<Node>> FromEachOwner(const TypeInfo& type, const std::string& field,
+                                 const std::function<void(const Value&, List<Handle<Node>>&)>& pick)
+{
+    List<Handle<Node>> nodes;
+    const auto owners =
+        NodesOf<Component>([&](Component& component) { return FindType(component) && FindType(component)->IsA(type); });
+    for (const Handle<Node>& owner : owners)
+        pick(Value::Of(*owner->GetComponent(type)).Field(field), nodes);
+    return nodes;
+}
+
 } // namespace
 
 Target::Target(std::string description, std::function<List<Handle<Node>>()> find)
@@ -104,17 +125,25 @@ List<Handle<Node>> Target::Shown() const
 
 Target ByField(const std::string& className, const std::string& field, int index)
 {
-    const TypeInfo* type = FindType(className);
-    if (!type || !type->FindField(field))
-        Fail("There is no declared field " + className + "." + field);
-    return {className + "." + field, [=] {
-                const auto owners = NodesOf<Component>(
-                    [&](Component& component) { return FindType(component) && FindType(component)->IsA(*type); });
-                return owners.Map([&](const Handle<Node>& owner) {
-                    const Value value = Value::Of(*owner->GetComponent(*type)).Field(field);
-                    if (value.kind() != Kind::List)
-                        return NodeOf(value.object());
-                    return index < value.Count() ? NodeOf(value.At(index).object()) : nullptr;
+    const TypeInfo* type = &DeclaringType(className, field);
+    const std::string description = className + "." + field;
+    return {description, [=] {
+                return FromEachOwner(*type, field, [&](const Value& value, List<Handle<Node>>& nodes) {
+                    // Past the end it stood for nothing, which a loop that asked until it found nothing never saw.
+                    if (value.kind() == Kind::List && index >= value.Count())
+                        Fail(Format("{0} holds {1} entries: there is none at {2}", description, value.Count(), index));
+                    nodes.Add(NodeOf(value.kind() == Kind::List ? value.At(index).object() : value.object()));
+                });
+            }};
+}
+
+Target ByEntries(const std::string& className, const std::string& field)
+{
+    const TypeInfo* type = &DeclaringType(className, field);
+    return {"the entries of " + className + "." + field, [=] {
+                return FromEachOwner(*type, field, [](const Value& value, List<Handle<Node>>& nodes) {
+                    for (int i = 0; value.kind() == Kind::List && i < value.Count(); ++i)
+                        nodes.Add(NodeOf(value.At(i).object()));
                 });
             }};
 }

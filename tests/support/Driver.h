@@ -27,8 +27,10 @@ struct Target {
     std::function<List<Handle<Node>>()> find;
 };
 
-/// What a declared field of a window's component refers to; `index` picks from a list.
+/// What a declared field of a window's component refers to; `index` picks from a list, and fails past its end.
 Target ByField(const std::string& className, const std::string& field, int index = 0);
+/// Every entry of a declared list field, of each component that has it.
+Target ByEntries(const std::string& className, const std::string& field);
 /// The label that reads so, without its markup.
 Target ByText(const std::string& text);
 /// The control that a template bound to a method: "OnClickTab", "OnClickTab(2)" or "UIShop.OnClickTab".

@@ -16,13 +16,7 @@ protected:
         return rewards;
     }
 
-    static int ShownIcons()
-    {
-        int shown = 0;
-        for (int icon = 0; icon < 12; ++icon)
-            shown += ByField("UIPopupNormalGacha", "m_arCompRewardItem", icon).Shown().IsEmpty() ? 0 : 1;
-        return shown;
-    }
+    static int ShownIcons() { return ByEntries("UIPopupNormalGacha", "m_arCompRewardItem").Shown().Count(); }
 };
 
 TEST_F(NormalGacha, EachResultHasItsIconAndAShorterDrawHidesTheIconsOfTheLongerOneBefore)

@@ -103,28 +103,17 @@ protected:
     static Handle<Label> FirstDayWords(int tab)
     {
         const Handle<Node> contents = ByField("UIPanelGuildLobby", "m_arrToggleContents", tab).find()[0];
-        for (int index = 0;; ++index) {
-            const auto each = ByField("UIPanelGuildLobby", "m_arrObjBlockContents", index).find();
-            if (each.IsEmpty())
-                return nullptr;
-            const auto words = each[0]->GetComponentInChildren<Label>();
-            if (words && each[0]->activeInHierarchy() && each[0]->IsChildOf(contents) &&
+        for (const Handle<Node>& overlay : BlockOverlays()) {
+            const auto words = overlay->GetComponentInChildren<Label>();
+            if (words && overlay->activeInHierarchy() && overlay->IsChildOf(contents) &&
                 words->text() == "Open to you after your first day in the guild")
                 return words;
         }
+        return nullptr;
     }
 
     /// Every block overlay that the lobby's layout binds, on whatever tab it stands.
-    static List<Handle<Node>> BlockOverlays()
-    {
-        List<Handle<Node>> overlays;
-        for (int index = 0;; ++index) {
-            const auto each = ByField("UIPanelGuildLobby", "m_arrObjBlockContents", index).find();
-            if (each.IsEmpty() || !each[0])
-                return overlays;
-            overlays.Add(each[0]);
-        }
-    }
+    static List<Handle<Node>> BlockOverlays() { return ByEntries("UIPanelGuildLobby", "m_arrObjBlockContents").find(); }
 
     /// Where the lock, its words and its count-down stand on the screen.
     static Rect FirstDayLock(const Label& words)
