@@ -180,10 +180,13 @@ void Layout::OnDisable()
 
 // Rows and columns
 
+// Mended: a clone copies only the fields listed, and lost the settings that code makes (`standsBeside`,
+// `roomForCells`) while they were left out; every setting is listed.
 REFLECT(LineLayout, Layout)
 {
     FIELDS(m_gap, m_align, m_justify, m_stackWhenTall, m_stackWhenTallFrom, m_evenWhenStacked, m_stackFromHeight,
-           m_stackWhenShort, m_stackBeforeWrapping, m_stackBelow, m_besideBelow, m_besideWhenTall, m_alignEndFrom);
+           m_stackWhenShort, m_stackBeforeWrapping, m_stackBelow, m_besideBelow, m_besideWhenTall, m_standBeside,
+           m_alignEndFrom);
 }
 
 REFLECT(RowLayout, LineLayout) {}
@@ -396,7 +399,8 @@ REFLECT(GridLayout, Layout)
 {
     FIELDS(m_cellSize, m_gap, m_columns, m_rows, m_columnsWhenTall, m_rowsWhenTall, m_leaveWhenTall, m_rowInPages,
            m_startAxis, m_justify, m_widenCells, m_tallestCell, m_tallestCellWhenTall, m_growCellsWhenTall,
-           m_growCellsWhenWide, m_leaveWhenWide, m_stackFewWhenTall, m_middleWhenWide, m_centreLastLine);
+           m_growCellsWhenWide, m_leaveWhenWide, m_stackFewWhenTall, m_middleWhenWide, m_centreLastLine,
+           m_roomForCells);
 }
 
 Vector2 GridLayout::cellSize() const

@@ -238,6 +238,23 @@ TEST_F(UiLayout, ALongTextWrapsBeforeAShortOneAndItsParentsGrow)
     EXPECT_FALSE(story->overflows());
 }
 
+/// A clone keeps the settings that code made on its layouts: a copy of a column set to stand beside stacked its
+/// children, and a copy of a grid that held room for cells not made yet held none.
+TEST_F(UiLayout, AClonedLayoutKeepsWhatCodeSetOnIt)
+{
+    const auto column = Make<ColumnLayout>(screen, {300, 100});
+    Make<Image>(column->node(), {40, 30});
+    Make<Image>(column->node(), {40, 30});
+    column->standsBeside(true);
+    const auto grid = Make<GridLayout>(screen, {400, 0});
+    grid->roomForCells(5);
+
+    const Handle<ColumnLayout> columnCopy = Instantiate(column, screen);
+    EXPECT_TRUE(columnCopy->standsBeside());
+    EXPECT_EQ(Places(columnCopy), Places(column));
+    EXPECT_EQ(Instantiate(grid, screen)->roomForCells(), 5);
+}
+
 TEST_F(UiLayout, AWindowKeptWithinItsParentNarrowsOnANarrowOneAndItsTextWraps)
 {
     const auto parent = Make<Image>(screen, {500, 800});
