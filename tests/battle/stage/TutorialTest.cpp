@@ -1,5 +1,6 @@
 #include "battle/actors/ActorManager.h"
 #include "battle/combat/aiming/SkillCastManager.h"
+#include "battle/stage/maps/MapManager.h"
 #include "battle/stage/scenario/UIDialogScreen.h"
 #include "battle/stage/tutorial/SkillGuidance.h"
 #include "battle/stage/tutorial/TutorialLobby.h"
@@ -172,6 +173,23 @@ TEST_F(Tutorial, ADialogGivenAReachWaitsForItsEnemiesNearTheLeader)
     farOne->node()->position({0, 0, 5});
     arena.world.Step();
     EXPECT_TRUE(UITutorialCanvas::isActiveCanvas()) << "both stand within 12 metres";
+}
+
+/// Once the stage's loader is gone, as the game shuts down, a dialog given a reach knows of no wave to come and comes
+/// for the monsters left: it raised an error at each frame.
+TEST_F(Tutorial, ADialogGivenAReachComesForTheOnesLeftOnceTheStagesLoaderIsGone)
+{
+    TutorialManager::InitTutorial(STEP::FIRST_COMBAT);
+    ActorManager::SetPartyLeader(hero, true);
+    Destroy(MapManager::Instance()->node());
+    arena.world.Step();
+    auto dialog = Dialog(UITutorialCanvas::ScreenDialogBox);
+    dialog->m_fEnemyReach = 12;
+    dialog->m_iEnemiesInReach = 3;
+    Run({dialog});
+    arena.AddMonster(Arena::Gloop, {0, 0, 4});
+    arena.world.Step();
+    EXPECT_TRUE(UITutorialCanvas::isActiveCanvas());
 }
 
 /// A dialog that waits for three enemies in reach of the leader comes for fewer where fewer are left alive, as when one

@@ -104,7 +104,10 @@ bool TutorialDialog::HasItsEnemiesInReach() const
     const auto inReach = [&](Handle<ActorController> enemy) {
         return alive(enemy) && Vector3::Distance(enemy->position(), leader->position()) <= m_fEnemyReach;
     };
-    const bool moreToCome = !SceneMonsters::IsLastMonsters(MapManager::Instance()->currentSceneIndex());
+    // Mended: the stage's loader was taken as there, and a line checked once it was gone raised an error at each
+    // frame. Without it no wave is known to come.
+    const Handle<MapManager> maps = MapManager::Instance();
+    const bool moreToCome = maps && !SceneMonsters::IsLastMonsters(maps->currentSceneIndex());
     return ActorManager::enemies().CountIf(inReach) >=
            EnemiesAwaited(m_iEnemiesInReach, ActorManager::enemies().CountIf(alive), moreToCome);
 }
