@@ -477,9 +477,6 @@ void UIPanelGuildLobby::EnableToggleContent(EToggleType eType)
     content->SetActive(true);
     if (content->childCount() > 0)
         content->GetChild(0)->SetActive(true);
-    // Mended: a tab's first child is its first-day band, which this showed after the first day too, with no
-    // count-down, over content that was neither dimmed nor locked; the overlays are put back as the block stands.
-    ShowBlockOverlays(m_bBlockContents);
 }
 
 void UIPanelGuildLobby::OnToggleValueChange_Info(bool isOn)
