@@ -1355,8 +1355,9 @@ TEST_F(FirstBattle, TheLessonsBoxStandsClearInTheFirstFrameAfterALiveResize)
 {
     ReachTheSkillLesson();
     const auto clear = [&](int width, int height) {
-        // Within half a pixel, as a box flush with the window's far edges lies outside a rect of the window's size.
-        const Rect window(-0.5f, -0.5f, float(width) + 1, float(height) + 1);
+        // Half a pixel past the far edges, which a rect of the window's size leaves out, so that a box flush with
+        // them is inside.
+        const Rect window(0, 0, float(width) + 0.5f, float(height) + 0.5f);
         for (const char* side : {"Boxleft", "Boxright"}) {
             for (const auto& box : ByName(side).Shown()) {
                 const Rect drawn = Canvas::ScreenRectOf(*box);

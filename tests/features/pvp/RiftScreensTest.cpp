@@ -238,9 +238,6 @@ Rect OnScreenOf(const Node& node, Rect local)
     return Rect::MinMax(Vector2::Min(low, high), Vector2::Max(low, high));
 }
 
-/// After a fight the team's heroes carry the price of their next entry and its countdown; in every shape the tags
-/// leave the figures' heads in sight, where they lay over the hair, the goggles and the halo of figures grown to fill
-/// their places.
 /// The team's power that a fight's end sends, read with its heroes as the fight left them, is the power that a reset of
 /// their stats gives, the rift's amplifiers and a buff on them and their health short of full.
 TEST_F(RiftScreens, TheTeamsPowerReadMidFightIsThePowerThatAResetGives)
@@ -269,6 +266,9 @@ TEST_F(RiftScreens, TheTeamsPowerReadMidFightIsThePowerThatAResetGives)
     EXPECT_EQ(resting, team->GetCombatPower());
 }
 
+/// After a fight the team's heroes carry the price of their next entry and its countdown; in every shape the tags
+/// leave the figures' heads in sight, where they lay over the hair, the goggles and the halo of figures grown to fill
+/// their places.
 TEST_F(RiftScreens, TheTeamsPriceTagsLeaveTheHeadsInSight)
 {
     EnterWithATeam();
