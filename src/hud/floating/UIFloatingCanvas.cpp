@@ -368,17 +368,8 @@ void UIFloatingCanvas::SpreadTexts(const List<Handle<UIActorFloating>>& shown, V
                          floating->HungFoot()});
     }
     // Mended: a boss's only number shown was drawn over a neighbour's bar that came onto it, for as long as it showed,
-    // since its stack no longer rises clear of neighbours' bars and marks. Alone, a boss's number is still set clear of
-    // them here, as it is among others; any other number alone stands at its place in its stack.
-    if (numbers.size() < 2 &&
-        !std::ranges::any_of(numbers, [](const Number& number) { return number.owner->showsBossGauge(); })) {
-        for (const Number& number : numbers) {
-            number.text->spread(std::nullopt, std::nullopt);
-            number.text->Cover(false);
-        }
-        return;
-    }
-    // The text shown first keeps its place, so that none swaps places while its fighters walk.
+    // since its stack no longer rises clear of neighbours' bars and marks: a number alone is placed as one among
+    // others. The text shown first keeps its place, so that none swaps places while its fighters walk.
     numbers.SortBy([](const Number& number) { return number.text->shownOrder(); });
     TextsFrame frame{window, fixed, ceilings, floors, {}};
     for (Number& number : numbers) {
