@@ -1,6 +1,7 @@
 #include "features/guild/members/UIPopupGuildCreate.h"
 #include "foundation/Observable.h"
 #include "foundation/StringData.h"
+#include "platform/runtime/Value.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Button.h"
@@ -18,6 +19,7 @@
 #include "ui/UINewIcon.h"
 #include "ui/UIPopupQuestNotice.h"
 #include "ui/UIPopupWebPage.h"
+#include "ui/UIWindowManager.h"
 #include "ui/common/CommonUI.h"
 
 namespace orvex {
@@ -367,8 +369,21 @@ TEST_F(Windows, TheInputGateReopensInRealTime)
     EXPECT_TRUE(gate->IsAllowInput());
 }
 
-/// A window shown under a popup and opened again runs its show handler again, and listens once all the same, so that
-/// once hidden it leaves nothing behind to react: each second opening added a second listener that its hiding left.
+/// The names of every window that the window managers list.
+List<std::string> RegisteredWindows()
+{
+    List<std::string> names;
+    for (const auto& manager : SceneManager::FindComponents<UIWindowManager>()) {
+        const Value windows = Value::Of(*manager).Field("m_arrWindowInfos");
+        for (int i = 0; i < windows.Count(); ++i)
+            names.Add(static_cast<const UIWindowManager::WindowInfo&>(*windows.At(i).object()).Name());
+    }
+    return names;
+}
+
+/// Every window shown under a popup and opened again runs its show handler again, and listens once all the same, so
+/// that once hidden it leaves nothing behind to react: each second opening added a second listener that its hiding
+/// left.
 TEST_F(Windows, AWindowOpenedAgainUnderAPopupListensOnce)
 {
     SpawnTestAccount();
@@ -386,34 +401,14 @@ TEST_F(Windows, AWindowOpenedAgainUnderAPopupListensOnce)
     };
     // The popup made once, as every window is below.
     closeThePopup(openThePopup());
-    for (const char* name : {"POPUP_DIM_WAR_REWARD_INFO",
-                             "DIM_WAR_MATCH",
-                             "DIM_RIFT_LOBBY",
-                             "CHATTING",
-                             "POST_BOX",
-                             "SHOP_SPECIAL",
-                             "SERIES_PACKAGE_POPUP_NAME",
-                             "EVENT_PACKAGE",
-                             "TEAM_SETTING",
-                             "HELL_TEAMSET",
-                             "SEASON_TOWER_LIST",
-                             "DOW_SELECT",
-                             "MAP_SELECT",
-                             "ITEM_FIND",
-                             "ORB_MANAGE",
-                             "ORB_FACTORY",
-                             "CHARACTER",
-                             "POPUP_PIECE_GACHA",
-                             "EXP_REFINERY",
-                             "KESTREL_SHOP",
-                             "EQUIP_INFO",
-                             "TIME_ENCHANT",
-                             "QUEST_RE",
-                             "ATTEND_REWARD"}) {
+    // Enough for a window to make what it shows as it opens: the hero book takes a hero's figure a frame from a pool,
+    // which keeps each figure's listeners for as long as it is kept.
+    constexpr int LoadingFrames = 30;
+    for (const std::string& name : RegisteredWindows()) {
         SCOPED_TRACE(name);
         const auto open = [&] {
-            Open<UIFocusWindow>(name);
-            world.RunFrames(2);
+            UIWindowManager::Open<UIFocusWindow>(name);
+            world.RunFrames(LoadingFrames);
         };
         const auto close = [&] {
             UIWindowManager::Close(name);
