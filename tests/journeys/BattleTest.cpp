@@ -58,6 +58,7 @@
 #include "tables/records/skills/TargetCondition.h"
 #include "tables/records/stages/SeasonTowerData.h"
 #include "ui/EventSystemManager.h"
+#include "ui/utilities/ResizeFollow.h"
 
 #include <array>
 #include <cmath>
@@ -880,6 +881,43 @@ TEST_F(Battles, ASkillsCloseUpOnTheRailLeavesTheScenery)
     const int commonest = std::ranges::max(shades | std::views::values);
     EXPECT_LT(float(commonest), MostOfOneShade * float(picture.Count()))
         << commonest << " of the picture's " << picture.Count() << " pixels are of one colour";
+}
+
+/// On a tower floor, whose foes stand clear of the HUD's boxes as a raid's towering boss cannot, a hero's close-up,
+/// caught once it has settled and again after a live resize to the next shape, closes in on its hero at its own
+/// distance and hides the scenery and the sky behind it, where it is not drawn back for the heroes beside it.
+TEST_F(Battles, ACloseUpAmongFoesThatStandClearClosesInAndHidesTheSky)
+{
+    constexpr int CloseUps = 4;
+    const std::pair<int, int> shapes[] = {{2560, 1080}, {432, 768}, {1920, 1080}, {1280, 720}};
+    StartTheTowersSixthFloorAt(1280, 720);
+    const auto settled = [] {
+        const auto focused = ActorController::focusedActor();
+        return focused && focused->isUnscaledTime();
+    };
+    int closeViews = 0;
+    for (int closeUp = 0; closeUp < CloseUps && !HasFailure() && !IsBattleResultShown(); ++closeUp) {
+        player.WaitUntil("a settled close-up", settled, BattleSeconds);
+        // Through a resize the view is framed again in two frames, and the scenery follows in the next.
+        for (const bool resized : {false, true}) {
+            if (resized) {
+                const auto [width, height] = shapes[closeUp % std::size(shapes)];
+                Screen::Resize(width, height);
+                player.Step(ResizeFollow::Frames + 1);
+            }
+            const auto camera = FollowCamera::currentCamera();
+            if (!settled() || camera->isCloseUpDrawnBack())
+                continue;
+            SCOPED_TRACE(Format("{0}x{1}{2}", Screen::width(), Screen::height(), resized ? ", resized" : ""));
+            ++closeViews;
+            EXPECT_EQ(camera->Camera()->clearMode(), ClearMode::Color) << "the sky shows behind a close view";
+            if (resized)
+                player.Screenshot(Format("battle/tower-close-up-{0}", closeUp));
+        }
+        player.WaitUntil(
+            "the close-up's end", [] { return !ActorController::focusedActor(); }, 30);
+    }
+    EXPECT_GT(closeViews, 0) << "every close-up was drawn back";
 }
 
 /// Once the first mission's story has handed the view to the follow camera, the slow close view of a wave's last

@@ -261,10 +261,10 @@ TEST_F(Raids, AClearedRaidShowsThePartyBesideTheResult)
 }
 
 /// The heroes' close-ups in a raid, each caught once it has settled and again after a live resize to the next shape:
-/// one drawn back to keep the heroes beside its hero whole leaves the scenery drawn under the party, and keeps the boss
-/// whole too where some such view does, and one that closes in on its hero hides the scenery and the sky. The
-/// drawn-back close-up, as far back as the whole fight, and farther after a resize to a wider window, showed the party
-/// small in a field of one dark colour, with the boss's head above the window's top edge.
+/// one drawn back to keep the heroes beside its hero, or the boss, clear of the HUD leaves the scenery drawn under the
+/// party, and keeps the boss whole too where some such view does. The drawn-back close-up, as far back as the whole
+/// fight, and farther after a resize to a wider window, showed the party small in a field of one dark colour, with the
+/// boss's head above the window's top edge.
 TEST_F(Raids, ACloseUpDrawnBackForThePartyLeavesTheScenery)
 {
     constexpr int CloseUps = 8;
@@ -274,7 +274,7 @@ TEST_F(Raids, ACloseUpDrawnBackForThePartyLeavesTheScenery)
         const auto focused = ActorController::focusedActor();
         return focused && focused->isUnscaledTime();
     };
-    int drawnBack = 0, bossCanBeWhole = 0, closeViews = 0;
+    int drawnBack = 0, bossCanBeWhole = 0;
     for (int closeUp = 0; closeUp < CloseUps && !HasFailure(); ++closeUp) {
         player.WaitUntil("a settled close-up", settled, 30);
         // Through a resize the view is framed again in two frames, and the scenery follows in the next.
@@ -301,9 +301,6 @@ TEST_F(Raids, ACloseUpDrawnBackForThePartyLeavesTheScenery)
                         << "the boss is cut under a view drawn back to " << camera->cameraDistance()
                         << " m, where a view could hold it whole";
                 }
-            } else {
-                ++closeViews;
-                EXPECT_EQ(camera->Camera()->clearMode(), ClearMode::Color) << "the sky shows behind a close view";
             }
             if (resized)
                 player.Screenshot(Format("journeys/guild-raid-close-up-{0}", closeUp));
@@ -312,8 +309,6 @@ TEST_F(Raids, ACloseUpDrawnBackForThePartyLeavesTheScenery)
             "the close-up's end", [] { return !ActorController::focusedActor(); }, 30);
     }
     EXPECT_GT(drawnBack, 0) << "no close-up was drawn back";
-    // A close-up that frames the party at its own distance stays there, though the boss beside it is cut.
-    EXPECT_GT(closeViews, 0) << "every close-up was drawn back";
     EXPECT_GT(bossCanBeWhole, 0) << "no close-up drawn back for the party could hold the boss whole";
 }
 
@@ -365,7 +360,7 @@ int ExpectTheBossClearOfTheTopBoxes(Driver& player, std::initializer_list<std::p
                 continue;
             ++taken;
             const std::optional<Rect> seen =
-                FollowCamera::FigureOnScreen(*FollowCamera::currentCamera()->Camera(), *boss);
+                FollowCamera::FigurePartOnScreen(*FollowCamera::currentCamera()->Camera(), *boss);
             if (!seen)
                 continue;
             for (const Rect& box : UIIngameHUD::BarCeilingsOnScreen()) {
@@ -392,6 +387,18 @@ TEST_F(Raids, TheBossStandsClearOfTheTopBoxesInTheHeroesCloseUps)
 {
     constexpr int Pyrelord = 1;
     ASSERT_NO_FATAL_FAILURE(FightTheRaidOnAuto(100'000, Pyrelord));
+    const int closeUps =
+        ExpectTheBossClearOfTheTopBoxes(player, {{432, 768}, {720, 1280}, {1280, 720}, {432, 768}}, IsACloseUp);
+    EXPECT_GT(closeUps, 0) << "no close-up came";
+}
+
+/// So too Frostmaw, so large that in a close-up of a hero under its head part of it stands behind the camera: what
+/// stands ahead of the camera stays clear of the boxes, as the close-up eases in and while it is held once its hero
+/// moves on, where such a close-up stood at its own distance with the boss's head and body behind them, and the boss
+/// rose behind them on the ease's way and in the held view as it reared.
+TEST_F(Raids, FrostmawStandsClearOfTheTopBoxesInTheHeroesCloseUps)
+{
+    ASSERT_NO_FATAL_FAILURE(FightTheRaidOnAuto());
     const int closeUps =
         ExpectTheBossClearOfTheTopBoxes(player, {{432, 768}, {720, 1280}, {1280, 720}, {432, 768}}, IsACloseUp);
     EXPECT_GT(closeUps, 0) << "no close-up came";

@@ -168,14 +168,50 @@ Sighted SightedFrom(const Outlook& outlook, const Bounds& body, Vector3 eye)
     return sighted;
 }
 
+/// The box on the screen round the part of `body` that stands farther ahead of the camera than `nearest`, where `seen`
+/// draws each point of the world at its depth; nothing where none of it does. The box's edges that cross that depth
+/// are cut there, and depth runs straight along them.
+template <typename Seen>
+std::optional<Rect> PartInFront(const Bounds& body, float nearest, Seen seen)
+{
+    std::array<Vector3, 8> corners;
+    std::array<Vector3, 8> drawn;
+    for (int corner = 0; corner < 8; ++corner) {
+        corners[corner] = Vector3(corner & 1 ? body.max().x : body.min().x, corner & 2 ? body.max().y : body.min().y,
+                                  corner & 4 ? body.max().z : body.min().z);
+        drawn[corner] = seen(corners[corner]);
+    }
+    std::optional<Rect> box;
+    const auto add = [&](Vector3 point) {
+        const Rect spot(point.xy(), Vector2::zero);
+        box = box ? box->Union(spot) : spot;
+    };
+    for (int corner = 0; corner < 8; ++corner) {
+        const bool ahead = drawn[corner].z > nearest;
+        if (ahead)
+            add(drawn[corner]);
+        for (const int axis : {1, 2, 4}) {
+            const int other = corner | axis;
+            if (other == corner || (drawn[other].z > nearest) == ahead)
+                continue;
+            const float along = (nearest - drawn[corner].z) / (drawn[other].z - drawn[corner].z);
+            add(seen(Vector3::Lerp(corners[corner], corners[other], along)));
+        }
+    }
+    return box;
+}
+
 /// Whether any of `bodies` from `from` on, seen from `eye`, stands behind one of the `pieces` on the screen, or nearer
-/// to one than `margin`.
+/// to one than `margin`: of one that reaches behind the camera, the part that stands ahead of it.
 bool AnyBehind(const Outlook& outlook, const List<Bounds>& bodies, int from, Vector3 eye, const List<Rect>& pieces,
                float margin)
 {
     const Vector2 around(margin, margin);
     for (int index = from; index < bodies.Count(); ++index) {
-        const std::optional<Rect> box = SightedFrom(outlook, bodies[index], eye).box;
+        // Mended: a boss that reached behind the camera in a hero's close-up was taken as out of sight, so that the
+        // close-up stood at its own distance with the boss's head and body behind the damage box and the gauge.
+        const std::optional<Rect> box = PartInFront(bodies[index], outlook.camera.nearClip(),
+                                                    [&](Vector3 world) { return outlook.Seen(world, eye); });
         if (!box)
             continue;
         const Rect reach = Rect::MinMax(box->min() - around, box->max() + around);
@@ -314,7 +350,7 @@ void FollowCamera::FrameTheView()
     Goal goal{node()->position(), m_vOrgCameraDirection, m_vOrgCameraRotation, m_fOrgCameraDistance, m_fZoomDuration};
     // Mended: a view that eased back from a close-up, or after a hero who had strayed, left a hero under the cards or
     // out of the window for a second or two; only the framing that it eased to kept the party in sight.
-    bool keepsTheFight = false;
+    bool keepsTheFight = false, framesACloseUp = false;
     if (m_ctrlZoomTarget) {
         const bool isCloseUp = !m_lstCloseUpBodies.IsEmpty() || m_bLookKeepsTheParty;
         keepsTheFight = m_bLookKeepsTheParty;
@@ -324,6 +360,7 @@ void FollowCamera::FrameTheView()
             jumps = goal.distance > m_fCameraDistance;
         if (isCloseUp && (m_bResized || jumps))
             return FollowTheResize(goal);
+        framesACloseUp = !m_lstCloseUpBodies.IsEmpty();
     } else if (m_freezeAction) {
         if (RefitCloseUp()) {
             AimAtAction(goal);
@@ -350,6 +387,10 @@ void FollowCamera::FrameTheView()
     Approach(goal);
     if (keepsTheFight)
         KeepTheEaseInSight(goal);
+    // Mended: a raid's close-up easing in let the boss rise behind the HUD's boxes on its way to the framing that keeps
+    // it clear; there it goes at once.
+    else if (framesACloseUp && IsTheBackdropBehindTheBoxes())
+        FollowTheResize(goal);
 }
 
 void FollowCamera::RefitTheHeldView()
@@ -1302,7 +1343,9 @@ void FollowCamera::ListCloseUpBodies()
 // became a closer one on a wide window and took the hero below the cards or out of the window.
 bool FollowCamera::RefitCloseUp()
 {
-    if (m_lstCloseUpBodies.IsEmpty() || !m_bResized)
+    // Mended: a raid's close-up held still after its hero moved on let the boss rise behind the HUD's boxes as it
+    // reared; it is framed again as it stands.
+    if (m_lstCloseUpBodies.IsEmpty() || (!m_bResized && !IsTheBackdropBehindTheBoxes()))
         return false;
     const Handle<ActorController> hero = m_lstCloseUpBodies.First().first;
     if (!hero || hero->IsDead())
@@ -1313,6 +1356,21 @@ bool FollowCamera::RefitCloseUp()
     m_fActionDuration = 0;
     m_fActionEndTime = currentTime() - 1;
     return true;
+}
+
+bool FollowCamera::IsTheBackdropBehindTheBoxes() const
+{
+    if (!m_camera || m_iCloseUpBackdrop == 0)
+        return false;
+    const List<Rect> ceilings = UIIngameHUD::BarCeilingsOnScreen();
+    for (int index = m_lstCloseUpBodies.Count() - m_iCloseUpBackdrop; index < m_lstCloseUpBodies.Count(); ++index) {
+        const Handle<ActorController>& actor = m_lstCloseUpBodies[index].first;
+        const std::optional<Rect> seen =
+            actor && !actor->IsDead() ? FigurePartOnScreen(*m_camera, *actor) : std::nullopt;
+        if (seen && ceilings.Exists([&](const Rect& box) { return seen->Overlaps(box); }))
+            return true;
+    }
+    return false;
 }
 
 std::optional<float> FollowCamera::FramingDistance() const
@@ -1416,6 +1474,12 @@ std::optional<Rect> FollowCamera::FigureOnScreen(const orvex::Camera& camera, co
     for (const Vector2 corner : *corners)
         seen = seen.Union(Rect(corner, Vector2::zero));
     return seen;
+}
+
+std::optional<Rect> FollowCamera::FigurePartOnScreen(const orvex::Camera& camera, const ActorController& hero)
+{
+    return PartInFront(FigureOf(hero), camera.nearClip(),
+                       [&](Vector3 world) { return camera.WorldToScreenPoint(world); });
 }
 
 std::optional<Rect> FollowCamera::FigureAndBarOnScreen(const orvex::Camera& camera, const ActorController& hero,

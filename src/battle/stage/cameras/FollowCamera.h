@@ -129,6 +129,9 @@ public:
     /// The box round those corners.
     static std::optional<Rect> FigureOnScreen(const orvex::Camera& camera, const ActorController& hero,
                                               float nearest = 0);
+    /// The box round what `camera` draws of that figure ahead of its near plane, where part of it stands behind:
+    /// nothing where all of it does.
+    static std::optional<Rect> FigurePartOnScreen(const orvex::Camera& camera, const ActorController& hero);
     /// That box with what the hero's bar draws over its head, the bar and its marks, which keep their size in pixels
     /// however small the figure is drawn.
     static std::optional<Rect> FigureAndBarOnScreen(const orvex::Camera& camera, const ActorController& hero,
@@ -334,8 +337,12 @@ private:
     void KeepTheClipsFigureWhole();
     /// A view follows a resize at once: the rig and the render camera's distance go straight to the goal.
     void FollowTheResize(const Goal& goal);
-    /// True when the held close-up is framed again, as the window's shape has just changed.
+    /// True when the held close-up is framed again, as the window's shape has just changed or the raid's boss has come
+    /// behind the HUD's boxes at the top.
     bool RefitCloseUp();
+    /// Whether the boss that a raid's close-up keeps clear where it can stands behind the HUD's boxes at the top, as
+    /// the view stands now.
+    bool IsTheBackdropBehindTheBoxes() const;
     void Approach(const Goal& goal);
     float TrackingFactor(float length) const;
     float TrackingFactor(float length, float elapsed) const;
