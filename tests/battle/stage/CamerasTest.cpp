@@ -1088,6 +1088,65 @@ TEST_F(FollowCameras, ACloseUpOfTwoTeamsHoldsBothWholeInTheWindow)
     Screen::Resize(int(before.x), int(before.y));
 }
 
+/// A figure's box on the screen is that of its corners only where all of them stand beyond the camera's near plane,
+/// and the box of its part beyond that plane wherever some of it does: a corner between the camera and the near plane,
+/// which is not drawn, was drawn far out to the side, so that a figure almost touching the camera filled a box
+/// thousands of pixels wide.
+TEST_F(FollowCameras, AFiguresBoxOnTheScreenIsWhatStandsBeyondTheNearPlane)
+{
+    const Vector2 before = Screen::size();
+    Screen::Resize(1280, 720);
+    orvex::Camera& eye = *camera->Camera();
+    eye.node()->rotation(Quaternion::identity);
+    const Bounds figure = FollowCamera::FigureOf(*hero);
+    const auto farFace = [&] {
+        std::optional<Rect> box;
+        for (int corner = 0; corner < 4; ++corner) {
+            const Vector3 seen = eye.WorldToScreenPoint({corner & 1 ? figure.max().x : figure.min().x,
+                                                         corner & 2 ? figure.max().y : figure.min().y, figure.max().z});
+            box = box ? box->Union(Rect(seen.xy(), Vector2::zero)) : Rect(seen.xy(), Vector2::zero);
+        }
+        return *box;
+    };
+    const float nearPlane = eye.nearClip();
+    ASSERT_GT(figure.size().z, 2 * nearPlane) << "the hero's figure is too thin to reach across the near plane";
+    struct Case {
+        const char* what;
+        /// How far the figure's near face stands ahead of the camera, in metres.
+        float nearFace;
+        bool whole, part;
+    };
+    const Case cases[] = {
+        {"wholly beyond the near plane", 4 * nearPlane, true, true},
+        {"its near face between the camera and the near plane", nearPlane / 2, false, true},
+        {"reaching behind the camera", -figure.size().z / 2, false, true},
+        {"wholly behind the camera", -figure.size().z - nearPlane, false, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        eye.node()->position({figure.center.x, figure.center.y, figure.min().z - each.nearFace});
+        const std::optional<Rect> whole = FollowCamera::FigureOnScreen(eye, *hero);
+        const std::optional<Rect> part = FollowCamera::FigurePartOnScreen(eye, *hero);
+        ASSERT_EQ(whole.has_value(), each.whole)
+            << (whole ? "a box from " + whole->min().ToString() + " to " + whole->max().ToString() : "no box");
+        ASSERT_EQ(part.has_value(), each.part);
+        if (whole) {
+            EXPECT_LT(Vector2::Distance(whole->min(), part->min()) + Vector2::Distance(whole->max(), part->max()),
+                      0.01f)
+                << "the part from " << part->min().ToString() << " to " << part->max().ToString();
+        }
+        if (part) {
+            const Rect back = farFace();
+            constexpr float Slack = 0.01f;
+            EXPECT_TRUE(part->xMin() <= back.xMin() + Slack && part->yMin() <= back.yMin() + Slack &&
+                        part->xMax() >= back.xMax() - Slack && part->yMax() >= back.yMax() - Slack)
+                << "the part, from " << part->min().ToString() << " to " << part->max().ToString()
+                << ", leaves out the far face from " << back.min().ToString() << " to " << back.max().ToString();
+        }
+    }
+    Screen::Resize(int(before.x), int(before.y));
+}
+
 TEST_F(FollowCameras, ShakesOnlyOnGameTime)
 {
     const auto heightAfterShake = [&](float duration) {

@@ -1457,7 +1457,9 @@ std::optional<List<Vector2>> FollowCamera::FigureCornersOnScreen(const orvex::Ca
         const Vector3 onScreen = camera.WorldToScreenPoint({corner & 1 ? figure.max().x : figure.min().x,
                                                             corner & 2 ? figure.max().y : figure.min().y,
                                                             corner & 4 ? figure.max().z : figure.min().z});
-        if (onScreen.z <= nearest)
+        // Mended: a corner between the camera and its near plane, which is not drawn, was drawn far out to the side,
+        // and made the figure's box thousands of pixels wide.
+        if (onScreen.z <= Math::Max(nearest, camera.nearClip()))
             return std::nullopt;
         corners.Add(onScreen.xy());
     }

@@ -123,7 +123,7 @@ public:
     /// What a hero's figure fills in the world, from its feet to the room of its bar above its head.
     static Bounds FigureOf(const ActorController& hero);
     /// Where `camera` draws the corners of that figure; nothing where a corner stands no farther ahead of the camera
-    /// than `nearest`.
+    /// than its near plane, or than `nearest` where that is farther.
     static std::optional<List<Vector2>> FigureCornersOnScreen(const orvex::Camera& camera, const ActorController& hero,
                                                               float nearest = 0);
     /// The box round those corners.
