@@ -326,11 +326,14 @@ TEST_F(GuildWindows, PastTheFirstDayNoTabShowsTheLockOrTheDim)
     const auto lobby = ShowLobby();
     ASSERT_FALSE(lobby->isBlockContents());
     using enum UIPanelGuildLobby::EToggleType;
+    const auto noneShown = [](int, int) {
+        for (const auto& each : BlockOverlays())
+            EXPECT_FALSE(each->activeInHierarchy()) << each->path();
+    };
     for (const auto tab : {INFO, MEMBER, TRADE, RAID, QUEST, BUFF}) {
         SCOPED_TRACE(ToInt(tab));
         player.Tap(ByField("UIPanelGuildLobby", "m_arrToggle", ToInt(tab)));
-        for (const auto& each : BlockOverlays())
-            EXPECT_FALSE(each->activeInHierarchy()) << each->path();
+        player.ScreenshotShapes(tab == TRADE ? "guild/trade-later" : "", {{1280, 720}, {432, 768}}, noneShown);
     }
 }
 
