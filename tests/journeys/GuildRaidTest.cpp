@@ -395,7 +395,7 @@ TEST_F(Raids, TheBossStandsClearOfTheTopBoxesInTheHeroesCloseUps)
 /// So too Frostmaw, so large that in a close-up of a hero under its head part of it stands behind the camera: what
 /// stands ahead of the camera stays clear of the boxes, as the close-up eases in and while it is held once its hero
 /// moves on, where such a close-up stood at its own distance with the boss's head and body behind them, and the boss
-/// rose behind them on the ease's way and in the held view as it reared.
+/// rose behind them in the held view as it reared.
 TEST_F(Raids, FrostmawStandsClearOfTheTopBoxesInTheHeroesCloseUps)
 {
     ASSERT_NO_FATAL_FAILURE(FightTheRaidOnAuto());

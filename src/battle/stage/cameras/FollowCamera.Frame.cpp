@@ -350,7 +350,7 @@ void FollowCamera::FrameTheView()
     Goal goal{node()->position(), m_vOrgCameraDirection, m_vOrgCameraRotation, m_fOrgCameraDistance, m_fZoomDuration};
     // Mended: a view that eased back from a close-up, or after a hero who had strayed, left a hero under the cards or
     // out of the window for a second or two; only the framing that it eased to kept the party in sight.
-    bool keepsTheFight = false, framesACloseUp = false;
+    bool keepsTheFight = false;
     if (m_ctrlZoomTarget) {
         const bool isCloseUp = !m_lstCloseUpBodies.IsEmpty() || m_bLookKeepsTheParty;
         keepsTheFight = m_bLookKeepsTheParty;
@@ -360,7 +360,6 @@ void FollowCamera::FrameTheView()
             jumps = goal.distance > m_fCameraDistance;
         if (isCloseUp && (m_bResized || jumps))
             return FollowTheResize(goal);
-        framesACloseUp = !m_lstCloseUpBodies.IsEmpty();
     } else if (m_freezeAction) {
         if (RefitCloseUp()) {
             AimAtAction(goal);
@@ -387,10 +386,6 @@ void FollowCamera::FrameTheView()
     Approach(goal);
     if (keepsTheFight)
         KeepTheEaseInSight(goal);
-    // Mended: a raid's close-up easing in let the boss rise behind the HUD's boxes on its way to the framing that keeps
-    // it clear; there it goes at once.
-    else if (framesACloseUp && IsTheBackdropBehindTheBoxes())
-        FollowTheResize(goal);
 }
 
 void FollowCamera::RefitTheHeldView()
