@@ -1,4 +1,5 @@
 #include "battle/actors/ActorManager.h"
+#include "battle/combat/DamageMeter.h"
 #include "battle/stage/maps/MapArena.h"
 #include "features/pvp/DimRiftDeckInfo.h"
 #include "features/pvp/DimRiftManager.h"
@@ -16,6 +17,7 @@
 #include "platform/scene/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Slider.h"
 #include "state/AdventureDeck.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
@@ -235,6 +237,48 @@ TEST_F(ArenaBattle, TheOpenRecordAndTheTimeOverStandBelowThePlayersBarInEverySha
     };
     player.ScreenshotShapes("arena/record",
                             {{1280, 720}, {1024, 768}, {800, 600}, {720, 1280}, {432, 768}, {2560, 1080}}, below, 3);
+}
+
+/// An enemy's bars in the record are drawn against the better of both sides' bests, so that its best reaches a full bar
+/// and the others their share of it, where they were drawn against the player side's best alone: with the player's
+/// heroes held still every enemy's "damage dealt" bar stood full, and in a rift's record every "damage taken" bar.
+TEST_F(ArenaBattle, AnEnemysBarsInTheRecordAreItsShareOfBothSidesBest)
+{
+    ASSERT_NO_FATAL_FAILURE(StartAStillLeagueFight());
+    for (const auto& enemy : ActorManager::enemiesCopyEnumerator())
+        enemy->Resume();
+    const auto dealt = [](const auto& enemy) { return DamageMeter::GetMeterActor(enemy->character())->AccumDeal(); };
+    player.WaitUntil(
+        "two enemies have dealt damage unlike each other",
+        [&] {
+            List<float> values;
+            for (const auto& enemy : ActorManager::enemies())
+                if (dealt(enemy) > 0 && !values.Contains(dealt(enemy)))
+                    values.Add(dealt(enemy));
+            return values.Count() >= 2;
+        },
+        60);
+    player.Tap(ByMethod("UIBtnDmgMeter.OnClick"));
+    player.Step(2);
+    const auto record = UIPanelDmgMeter::currentMeter();
+    ASSERT_TRUE(record && record->isVisible());
+    const auto decks = record->node()->GetComponentsInChildren<UIGridRoot>();
+    ASSERT_EQ(decks.Count(), 2);
+    const float best = Math::Max(DmgMeterActor::MaxPlayerDeal(), DmgMeterActor::MaxEnemyDeal());
+    ASSERT_GT(best, 0);
+    int shares = 0;
+    for (const auto& row : decks[1]->node()->GetComponentsInChildren<UIPanelDmgMeterActor>()) {
+        // A row's first line is what its hero dealt.
+        const auto deal = row->node()->GetComponentInChildren<UIPanelDmgMeterItem>();
+        const auto bar = deal->node()->GetComponentInChildren<Slider>(true);
+        const auto number = deal->node()->GetComponentsInChildren<Label>();
+        if (!bar || !bar->node()->activeInHierarchy())
+            continue;
+        const float value = std::stof(number.Last()->plainText());
+        EXPECT_NEAR(bar->value(), value / best, 1 / best) << number.Last()->plainText() << " of " << best;
+        shares += value < best - 1;
+    }
+    EXPECT_GE(shares, 1) << "an enemy short of the best";
 }
 
 TEST_F(ArenaBattle, TheAttackDeckIsPlacedOnTheAttackersHalfAndKeptOnlyBySave)
