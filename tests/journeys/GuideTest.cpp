@@ -411,6 +411,31 @@ bool FingerOnTheFace(const UITutorialGuidePointer& pointer, const Rect& control)
     return from >= length / 4 - Rounding && from <= length * 3 / 4 + Rounding;
 }
 
+/// The hand rests at its button's edge, its finger the tip's inset in, and leaves the button's words clear, where the
+/// end of the level's bar beside it is the only other room: near the window's right edge the hand for Level up
+/// reached in over half of the button, up to its word.
+void CheckHandAtTheButtonsEdge(const UITutorialGuidePointer& pointer, const std::string& shape)
+{
+    constexpr float Rounding = 1;
+    const Handle<Node> target = pointer.target();
+    const Rect control = Canvas::ScreenRectOf(*target);
+    const float perUnit = control.width / target->size().x;
+    const Vector2 tip = pointer.handTip();
+    const float inside =
+        std::min({tip.x - control.xMin(), control.xMax() - tip.x, tip.y - control.yMin(), control.yMax() - tip.y});
+    EXPECT_LE(inside, GuideHandTipInset * perUnit + Rounding)
+        << shape << ": the finger " << Describe({tip, {0, 0}}) << " reaches " << inside << " pixels into "
+        << Describe(control);
+    for (const auto& label : target->GetComponentsInChildren<Label>()) {
+        const Rect ink = label->InkArea();
+        const Rect words = Rect::MinMax(Canvas::LocalToScreen(*label->node(), ink.min()),
+                                        Canvas::LocalToScreen(*label->node(), ink.max()));
+        EXPECT_FALSE(pointer.handDrawn().WithRoomAround(GuideHandTipInset * perUnit).Overlaps(words))
+            << shape << ": the hand " << Describe(pointer.handDrawn()) << " comes within the finger's inset of \""
+            << label->plainText() << "\" " << Describe(words);
+    }
+}
+
 /// What the step draws over the control that its hand points at, but the hand, its frame and the line's box: the
 /// step's shade lay over the whole screen and dimmed the very control that the line asks for.
 std::string DrawnOverTheControl(const UITutorialGuidePointer& pointer)
@@ -1025,8 +1050,13 @@ TEST_F(Journey, Guide)
     const auto levelButton =
         WaitForHand(player, WindowNames::CHARACTER_WINDOW_NAME, "OnClickExpRefinery", "level-button");
     CheckFiguresInSight(*levelButton, "1280x720");
+    CheckHandAtTheButtonsEdge(*levelButton, "1280x720");
     CheckInSight(*levelButton, slots, "1280x720");
-    CheckOtherShapes(player, "level-button", true, slots, CheckFiguresInSight);
+    CheckOtherShapes(player, "level-button", true, slots,
+                     [](const UITutorialGuidePointer& pointer, const std::string& shape) {
+                         CheckFiguresInSight(pointer, shape);
+                         CheckHandAtTheButtonsEdge(pointer, shape);
+                     });
     player.Tap(Hand);
     CheckFiguresInSight(
         *WaitForHand(player, WindowNames::EXP_REFINERY_WINDOW_NAME, "OnClickSliderValueLevel(1)", "level-one"),

@@ -631,10 +631,12 @@ void UITutorialGuidePointer::Place(const Node& target)
         if (!image->activeInHierarchy() || image->node() == m_target || !mark ||
             (within.Contains(place.min()) && within.Contains(place.max())))
             continue;
-        if (saysWhat)
-            shown.Add(place);
-        else if (HoldsWords(*image->node()))
+        // A plate of words keeps the room on a button too: the hand that rests at the guide's edge touched its "Next
+        // step".
+        if (HoldsWords(*image->node()))
             shown.Add(place.WithRoomAround(handNow.width * PlateRoom));
+        else if (saysWhat)
+            shown.Add(place);
     }
     // Over a popup the hand keeps off its body's stats and wells too, where another side leaves them in sight: it
     // pointed down onto the refinery's stats above its OK.
@@ -671,6 +673,14 @@ void UITutorialGuidePointer::Place(const Node& target)
     List<Rect> leaps;
     Figures(heads, figures, leaps);
     lesser.AddRange(heads);
+    // Mended: the hand for Level up near the window's right edge, whose other sides the buttons beside it took, reached
+    // in over the button's face up to its word, over half of the button, where resting at its edge over the end of the
+    // level's bar hid nothing that either says; a button's face past the finger's inset weighs as those lesser parts.
+    if (saysWhat && m_transHand && m_transHand->rect().width > 0) {
+        const Rect face = onScreen.WithRoomAround(-GuideHandTipInset * handNow.width / m_transHand->rect().width);
+        if (face.width > 0 && face.height > 0)
+            lesser.Add(face);
+    }
     const Rect hand = m_transHand ? PlaceHand(onScreen, aside, shown, lesser) : Rect::zero;
     if (m_transBox)
         PlaceBox(onScreen, hand, Subject(target), Titles(), parts, words, texts, PartsBeneath(), frame, room, body,
