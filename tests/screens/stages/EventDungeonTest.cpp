@@ -270,11 +270,12 @@ TEST_F(EventDungeon, TheEntryHeroesAreWholeWithTheirLevelAtItsOwnSize)
 }
 
 /// The dungeon's details and the robot's panel beside them leave no more than a quarter of either empty across it in
-/// any shape, and on a tall screen the list keeps two fifths of the height and the details draw their enemies, rewards
-/// and heroes at one scale, larger than twice their size, the heroes' row as tall as the enemies': at 1024x768 the
-/// details stood two fifths empty below the heroes and the robot's column two thirds between its buttons and the
-/// entries left, and at 720x1280 the list took half the height, the enemies and rewards stood at 1.97 and the heroes at
-/// 1.30 in a row half as tall as the enemies', and then the enemies and rewards at 2.09 and the heroes at 2.21.
+/// any shape, and on a tall screen the list takes the room that its cards need and the details draw their enemies,
+/// rewards and heroes at one scale, their most, the heroes' row as tall as the enemies': at 1024x768 the details stood
+/// two fifths empty below the heroes and the robot's column two thirds between its buttons and the entries left, and at
+/// 720x1280 the list took half the height, the enemies and rewards stood at 1.97 and the heroes at 1.30 in a row half
+/// as tall as the enemies', then the enemies and rewards at 2.09 and the heroes at 2.21, and then the list of one
+/// dungeon kept two fifths of the height, 369 units of it empty below its card, and the rows stood at 2.36.
 TEST_F(EventDungeon, TheDetailsTakeTheRoomThatTheScreenHasBesideThem)
 {
     constexpr float MostEmptyOfAPanel = 0.25f;
@@ -282,10 +283,10 @@ TEST_F(EventDungeon, TheDetailsTakeTheRoomThatTheScreenHasBesideThem)
     // them at least.
     constexpr float EnemySize = 64;
     constexpr float LargerWhenTall = 1.5f;
-    // At 720x1280: the list's share of the height that it and the stage take, and the one scale that the enemies, the
-    // rewards and the heroes are drawn at, past the twice their size that held them before.
-    constexpr float ListShareWhenTall = 0.4f;
-    constexpr float RowsScaleWhenTall = 2.36f;
+    // At 720x1280: the most that the list leaves empty below its last card, in the canvas's units, and the one scale
+    // that the enemies, the rewards and the heroes are drawn at, the most that their rooms draw them at.
+    constexpr float MostEmptyBelowTheCards = 64;
+    constexpr float RowsScaleWhenTall = 3;
     constexpr float Hundredth = 0.01f;
     const auto screen = OpenScreen();
     const auto filled = [&](int width, int height) {
@@ -312,14 +313,17 @@ TEST_F(EventDungeon, TheDetailsTakeTheRoomThatTheScreenHasBesideThem)
         const float unitsPerPixel =
             Canvas::RootOf(*enemy)->node()->sizeDelta().y / static_cast<float>(Screen::height());
         EXPECT_GE(Canvas::ScreenRectOf(*enemy).height * unitsPerPixel, LargerWhenTall * EnemySize);
-        const Rect list = Canvas::ScreenRectOf(*ByField("UIPanelEventDungeon", "m_gridStageRoot").Shown()[0]->parent());
-        const Rect stage = Canvas::ScreenRectOf(*screen->node()->FindDescendant("Stage"));
+        const Handle<Node> list = ByField("UIPanelEventDungeon", "m_gridStageRoot").Shown()[0];
+        // A rect on the screen has its y upwards, so that the cards' foot is their least y.
+        float cardsFoot = Canvas::ScreenRectOf(*list).yMax();
+        for (const auto& card : list->GetComponentsInChildren<UIPanelEventDungeonItem>())
+            cardsFoot = Math::Min(cardsFoot, Canvas::ScreenRectOf(*card->node()).yMin());
         const auto scaleOf = [&](const char* block) { return screen->node()->FindDescendant(block)->localScale().x; };
         const auto heightOf = [&](const char* room) {
             return Canvas::ScreenRectOf(*screen->node()->FindDescendant(room)).height;
         };
-        EXPECT_NEAR(list.height / (list.height + stage.height), ListShareWhenTall, Hundredth)
-            << "the list takes " << list.height << " pixels beside the stage's " << stage.height;
+        EXPECT_LE((cardsFoot - Canvas::ScreenRectOf(*list).yMin()) * unitsPerPixel, MostEmptyBelowTheCards)
+            << "the list stands empty below its cards";
         for (const char* block : {"Enemies", "Rewards", "Heroes"})
             EXPECT_NEAR(scaleOf(block), RowsScaleWhenTall, Hundredth) << block;
         EXPECT_FLOAT_EQ(scaleOf("Heroes"), scaleOf("Enemies"));
