@@ -1,4 +1,5 @@
 #include "battle/actors/ActorObject.h"
+#include "foundation/StringData.h"
 #include "net/OrvexRPGNetwork.h"
 #include "net/StandaloneServer.h"
 #include "platform/device/Screen.h"
@@ -238,6 +239,26 @@ TEST_F(RobotInfo, TheRobotStrikesWithinItsStageInEveryShape)
     world.RunSeconds(2, FrameSeconds);
     const auto strike = [&](int, int) { StrikeWithin(popup->model(), popup->node()->FindDescendant("Stage")); };
     player.ScreenshotShapes({}, {{1280, 720}, {1024, 768}, {800, 600}, {720, 1280}, {432, 768}, {2560, 1080}}, strike);
+}
+
+/// The popup's texts read whole in every shape and language, each stat's name over its value, where on a narrow phone
+/// the stats' names broke inside a word, "Attac k", "Defe nce" and "Healt h".
+TEST_F(RobotInfo, ItsTextsBreakNoWordInAnyShape)
+{
+    const auto popup = Open<UIPopupTitanframeInfo>(WindowNames::POPUP_TITANFRAME_INFO_NAME);
+    const auto whole = [&](int, int) {
+        for (const auto& label : popup->node()->GetComponentsInChildren<Label>())
+            EXPECT_FALSE(label->splitsWord()) << '"' << label->plainText() << "\" breaks inside a word";
+    };
+    for (const LANGUAGE language : {LANGUAGE::ENGLISH, LANGUAGE::FRENCH, LANGUAGE::INDONESIAN}) {
+        SCOPED_TRACE(ToText(language));
+        StringData::currentLanguage(language);
+        popup->InitTitanframeInfo(Hearthguard);
+        world.RunSeconds(0.5f, FrameSeconds);
+        player.ScreenshotShapes(Concat("robots/info-", ToText(language)),
+                                {{1280, 720}, {1024, 768}, {800, 600}, {720, 1280}, {432, 768}, {2560, 1080}}, whole);
+    }
+    StringData::currentLanguage(LANGUAGE::ENGLISH);
 }
 
 TEST_F(RobotInfo, AnUnknownRobotChangesNothing)
