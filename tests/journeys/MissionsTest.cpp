@@ -219,11 +219,12 @@ bool HasParty(const Ref<Character>& hero)
 TEST_F(Journey, TheRobotMissionsMapGivesItsStagesTheWholeWell)
 {
     // The grid's padding below its last row, the screen's gap between its parts, and the tallest that the design lets
-    // a card stand, a tile's, past which a cleared stage's name over its grade stands in an empty middle (a line stands
-    // lower), in design units.
+    // a card stand, a tile's, past which a cleared stage's name over its grade stands in an empty middle, and a line's,
+    // lower, in design units.
     constexpr float GridPadding = 12;
     constexpr float ScreenGap = 12;
     constexpr float TallestCard = 248;
+    constexpr float TallestLine = 200;
     EnterGreetedLobby();
     const Target robots = ByMethod("UILobbyScene.OnClickTitanframeMission");
     if (!player.CanTap(robots))
@@ -240,17 +241,22 @@ TEST_F(Journey, TheRobotMissionsMapGivesItsStagesTheWholeWell)
         float foot = view.yMax();
         float shortest = view.height;
         float tallest = 0;
+        bool inLines = false;
         for (const Handle<Node>& card : views[0]->GetComponent<ScrollView>()->content()->children()) {
             if (!card->activeSelf())
                 continue;
-            foot = std::min(foot, Canvas::ScreenRectOf(*card).yMin());
-            shortest = std::min(shortest, Canvas::ScreenRectOf(*card).height);
-            tallest = std::max(tallest, Canvas::ScreenRectOf(*card).height);
+            const Rect seen = Canvas::ScreenRectOf(*card);
+            foot = std::min(foot, seen.yMin());
+            shortest = std::min(shortest, seen.height);
+            tallest = std::max(tallest, seen.height);
+            inLines = seen.width > seen.height;
         }
-        EXPECT_LE(tallest, (TallestCard + 1) * scale)
+        const float tallestItStands = inLines ? TallestLine : TallestCard;
+        EXPECT_LE(tallest, (tallestItStands + 1) * scale)
             << width << "x" << height << ": a card stands " << tallest / scale << " units tall";
-        // Cards that stop at the tallest that they stand leave the rest of the well below them.
-        if (shortest < (TallestCard - 1) * scale)
+        // Cards that stop at the tallest that they stand, as three lines in a 4:3 screen's well, leave the rest of the
+        // well about them.
+        if (shortest < (tallestItStands - 1) * scale)
             EXPECT_LE(foot - view.yMin(), (GridPadding + 1) * scale)
                 << width << "x" << height << ": the cards leave " << (foot - view.yMin()) / scale
                 << " units of the well empty below them";

@@ -251,20 +251,32 @@ TEST_F(Road, TheMapKeepsItsStageNamesInTheirTilesAndStacksTheDetailsOnATallScree
 /// beside them keep no large band empty across them, where two rows of three tiles at their tallest left about 190
 /// units of the well empty below them at 1024x768 and 250 at 1280x1024, beside details whose enemies and rewards stood
 /// in the middle of their panel with a band of a quarter of it empty above the enemies, and then, at 1280x1024, apart
-/// by three bands of about 100 units, the largest 106.5, and then of 79 with their rewards five a line.
+/// by three bands of about 100 units, the largest 106.5, and then of 79 with their rewards five a line. At 1024x768
+/// they stood apart by bands of 85 units, and on a 16:10 screen and in a small 4:3 window, beside two rows of three
+/// tiles, by bands of 70, their rewards five a line.
 TEST_F(Road, TheMapAndItsDetailsTakeTheHeightOfASquarerScreen)
 {
-    // The most that the tiles leave empty below them: at 1280x1024 three rows at their tallest stop 28 units short of
-    // the foot of their well, past the grid's padding of 12. The most of the details' room that a band across them may
-    // take: a gap between their parts, as the one above their tickets.
+    // The most that the tiles leave empty below them where three rows take the well's height: at 1280x1024 three rows
+    // at their tallest stop 28 units short of the foot of their well, past the grid's padding of 12. The most of the
+    // details' room that a band across them may take: a gap between their parts, as the one above their tickets.
     constexpr float MostEmptyBelowTheTiles = 32;
     constexpr float MostEmptyShareOfTheDetails = 0.2f;
-    // The largest band that the details leave between their parts, by the window's height: the 5:4 screen's wider
-    // details draw their enemies and rewards larger, four rewards a line, and so apart by less than a 16:9 screen's
-    // 43.4.
-    constexpr std::pair<int, float> LargestBandOfTheDetails[] = {{768, 85.17f}, {1024, 40.07f}};
+    // The largest band that the details leave between their parts, by shape, less than a 16:9 screen's 43.4: a squarer
+    // screen's wider details draw their enemies and rewards larger, four rewards a line, and a 16:10 screen's and a
+    // small 4:3 window's three a line.
+    struct Shape {
+        int width;
+        int height;
+        bool threeRows;
+        float largestBand;
+    };
+    constexpr Shape Shapes[] = {
+        {1024, 768, true, 32.77f}, {800, 600, false, 24.68f}, {1280, 800, false, 24.68f}, {1280, 1024, true, 40.07f}};
     const auto map = OpenMap(1, 1);
-    const auto takesItsHeight = [&](int, int height) {
+    const auto takesItsHeight = [&](int width, int height) {
+        const auto shape =
+            std::ranges::find_if(Shapes, [&](const Shape& s) { return s.width == width && s.height == height; });
+        ASSERT_NE(shape, std::end(Shapes));
         const Handle<ScrollView> view = map->GetComponentInChildren<ScrollView>();
         const Rect seen = Canvas::ScreenRectOf(*view->node());
         const float unitsPerPixel = Canvas::RootOf(*view->node())->node()->sizeDelta().y / static_cast<float>(height);
@@ -273,23 +285,26 @@ TEST_F(Road, TheMapAndItsDetailsTakeTheHeightOfASquarerScreen)
             if (card->activeSelf())
                 foot = Math::Min(foot, Canvas::ScreenRectOf(*card).yMin());
         }
-        EXPECT_LE((foot - seen.yMin()) * unitsPerPixel, MostEmptyBelowTheTiles)
-            << "the tiles leave " << (foot - seen.yMin()) * unitsPerPixel << " units of their well empty below them";
+        if (shape->threeRows) {
+            EXPECT_LE((foot - seen.yMin()) * unitsPerPixel, MostEmptyBelowTheTiles)
+                << "the tiles leave " << (foot - seen.yMin()) * unitsPerPixel
+                << " units of their well empty below them";
+        }
         const EmptyBand band = LargestEmptyBand(*map->GetComponentInChildren<UIStageInfo>()->node());
         EXPECT_LE(band.height, MostEmptyShareOfTheDetails * band.room)
             << "the details leave a band of " << band.height << " units of " << band.room << " empty " << band.where;
-        for (const auto& [shapeHeight, largest] : LargestBandOfTheDetails) {
-            if (shapeHeight == height)
-                EXPECT_NEAR(band.height, largest, 0.05f) << "the details' largest band " << band.where;
-        }
+        EXPECT_NEAR(band.height, shape->largestBand, 0.05f) << "the details' largest band " << band.where;
     };
-    player.ScreenshotShapes("road/map-squarer", {{1024, 768, "4x3"}, {1280, 1024, "5x4"}}, takesItsHeight);
+    player.ScreenshotShapes("road/map-squarer",
+                            {{1024, 768, "4x3"}, {800, 600, "small-4x3"}, {1280, 800, "16x10"}, {1280, 1024, "5x4"}},
+                            takesItsHeight);
 }
 
-/// On a 5:4 screen the robot missions' three stages stand in lines, as on a 16:9 screen, their name, reward and grade
-/// across a card at least twice as wide as it is tall, beside details that leave no band across them larger than a
-/// 16:9 screen's, where they stood as tiles in a column as narrow as one, 284 units wide and 248 tall.
-TEST_F(Road, TheRobotMissionsStagesStandInLinesOnA5x4Screen)
+/// On a 4:3 and a 5:4 screen the robot missions' three stages stand in lines, as on a 16:9 screen, their name, reward
+/// and grade across a card at least twice as wide as it is tall, beside details that leave no band across them larger
+/// than a 16:9 screen's, where they stood as tiles in a column as narrow as one, 284 units wide and 232 to 248 tall;
+/// and so do the details on a 16:10 screen and in a small 4:3 window, where five rewards a line left bands of 57.
+TEST_F(Road, TheRobotMissionsStagesStandInLinesOnASquarerScreen)
 {
     constexpr float LeastWidthPerHeight = 2;
     constexpr float MostBandOfTheDetails = 43.4f;
@@ -308,7 +323,10 @@ TEST_F(Road, TheRobotMissionsStagesStandInLinesOnA5x4Screen)
         const EmptyBand band = LargestEmptyBand(*map->GetComponentInChildren<UIStageInfo>()->node());
         EXPECT_LE(band.height, MostBandOfTheDetails) << "the details' largest band " << band.where;
     };
-    player.ScreenshotShapes("road/robot-map-lines", {{1280, 720, "wide"}, {1280, 1024, "5x4"}}, inLines);
+    player.ScreenshotShapes(
+        "road/robot-map-lines",
+        {{1280, 720, "wide"}, {1024, 768, "4x3"}, {800, 600, "small-4x3"}, {1280, 800, "16x10"}, {1280, 1024, "5x4"}},
+        inLines);
 }
 
 /// In a small 4:3 window, whose height holds two rows of a mission area's tiles at their tallest and not a third, the

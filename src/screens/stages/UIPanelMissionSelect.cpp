@@ -75,36 +75,27 @@ constexpr float LineTallest = 200;
 /// units leave its tiles their height.
 constexpr float LinesFromHeight = 1280;
 /// A wide canvas squarer than this and at least this tall, as a 4:3 or a 5:4 screen's, has the height for a third row
-/// of a mission area's tiles and a robot area's three one under another: two rows of three, at the tallest that a tile
-/// grows, left about 190 units of the well empty below them at 1024x768 and 250 at 1280x1024, and a robot's three
-/// lines 120. There a mission's tiles stand two a row, and its details take the width of the third column, their
-/// enemies and rewards drawn larger to take the height that they stood in the middle of, with a band of a quarter of
-/// it empty above the enemies. A small 4:3 window's 800 units would scroll a third row.
+/// of a mission area's tiles: two rows of three, at the tallest that a tile grows, left about 190 units of the well
+/// empty below them at 1024x768 and 250 at 1280x1024. There a mission's tiles stand two a row, and its details take 720
+/// units of the width, their enemies and rewards drawn larger to take the height that they stood in the middle of, with
+/// a band of a quarter of it empty above the enemies; at the 600 units and 1.6 times their size that a 4:3 screen gave
+/// them they stood apart by bands of up to 85 units at 1024x768, and five rewards a line by bands of 79 at 1280x1024.
+/// A robot area's three stages stand in lines there as on every wide screen, beside details of a 16:9 screen's width,
+/// where as tiles in a column as narrow as one they stood 232 to 248 units tall with their name, reward and grade in
+/// the middle, beside details 880 units wide. A small 4:3 window's 800 units would scroll a third row.
 constexpr float SquarerBelowAspect = 1.5f;
 constexpr float SquarerFromHeight = 960;
 constexpr int MissionTilesARowWhenSquarer = 2;
-constexpr int RobotTilesARowWhenSquarer = 1;
-constexpr float DetailsWidthWhenSquarer = 600;
-/// A robot area's three tiles there stand in a column as narrow as a tile, and its details take the rest of the width,
-/// their enemies and rewards drawn as large as the panel's height holds: its three lines across a well of 580 units
-/// stood 230 to 250 units tall with a name and stars in each, beside details of the 16:9 screen's width, whose enemies
-/// and rewards, at about their size, left bands of 150 to 190 units empty above and below them.
-constexpr float RobotDetailsWidthWhenSquarer = 880;
-constexpr float MissionFoesMostWhenSquarer = 1.6f;
-/// A 5:4 screen's 1024 units, 64 more than a 4:3 screen's, give a mission's details more of the width and draw their
-/// enemies and rewards larger still, where at the 4:3 screen's width and scale they stood apart by three bands of about
-/// 100 units. Their rewards stand four a line there, in as many lines as they take, so that the block is tall enough
-/// for the width to draw it down the height, where five a line in two kept lines drew it at the width's 1.93 and left
-/// it apart by bands of 79 units.
-constexpr float SquarestFromHeight = 1000;
-constexpr float DetailsWidthWhenSquarest = 720;
-constexpr float MissionFoesMostWhenSquarest = 2.6f;
-/// A robot area's three stages stand in lines there as on a 16:9 screen, beside details of its width, where as tiles in
-/// a column as narrow as one they stood 248 units tall with their name, reward and grade in the middle. Its rewards
-/// stand three a line, so that that width draws them down the panel's height, where five a line beside the lines left
-/// bands of 150 to 190 units empty above and below them.
-constexpr int MissionRewardsALineWhenSquarest = 4;
-constexpr int RobotRewardsALineWhenSquarest = 3;
+constexpr float DetailsWidthWhenSquarer = 720;
+/// A wide canvas at least this high, as a 16:10 screen's 800 units, a small 4:3 window's and a squarer one's, has more
+/// height beside the map than a 16:9 one's: the details' rewards stand in narrower lines there, in as many lines as
+/// they take, so that their block is tall enough for the panel's width to draw it down the height, and a mission's are
+/// drawn as large as that holds. Four a line beside a squarer screen's wider mission details, three a line elsewhere,
+/// where five a line left a mission's apart by bands of 70 units at 1280x800 and 800x600, and a robot's by bands of 57.
+constexpr float TallerFromHeight = 780;
+constexpr int RewardsALineWhenTaller = 3;
+constexpr int MissionRewardsALineWhenSquarer = 4;
+constexpr float MissionFoesMostWhenTaller = 2.6f;
 /// A line of rewards: its icons, their gaps and the grid's padding at each side, as the template stands them. A height
 /// of 0 gives the grid the height of its lines.
 constexpr float RewardSize = 64;
@@ -259,13 +250,13 @@ void UIPanelMissionSelect::StandStageCells(bool isAdventure)
     const Vector2 room = canvas ? canvas->node()->sizeDelta() : Vector2::zero;
     const bool tall = room.y > room.x;
     const bool squarer = !tall && room.x < room.y * SquarerBelowAspect && room.y >= SquarerFromHeight;
-    const bool squarest = squarer && room.y >= SquarestFromHeight;
-    const bool inLines = tall ? room.y >= LinesFromHeight : !isAdventure && (!squarer || squarest);
+    const bool taller = !tall && room.y >= TallerFromHeight;
+    const bool inLines = tall ? room.y >= LinesFromHeight : !isAdventure;
     StageCells cells =
         inLines ? StageCells{LineColumns, Vector2(m_tileCells->cellSize.x, LineLeastHeight), LineTallest, LineTallest}
                 : *m_tileCells;
-    if (squarer)
-        cells.columns = isAdventure ? MissionTilesARowWhenSquarer : RobotTilesARowWhenSquarer;
+    if (squarer && isAdventure)
+        cells.columns = MissionTilesARowWhenSquarer;
     const int before = grid->columns();
     grid->columns(cells.columns);
     grid->cellSize(cells.cellSize);
@@ -273,9 +264,9 @@ void UIPanelMissionSelect::StandStageCells(bool isAdventure)
     grid->tallestCellWhenTall(cells.tallestWhenTall);
     for (const auto& cell : m_arStageItems)
         cell->StandFaceAcross(inLines);
-    WidenDetails(squarer, isAdventure, squarest);
-    WrapRewards(squarest ? std::optional(isAdventure ? MissionRewardsALineWhenSquarest : RobotRewardsALineWhenSquarest)
-                         : std::nullopt);
+    WidenDetails(squarer && isAdventure, isAdventure, taller);
+    const int aLine = squarer && isAdventure ? MissionRewardsALineWhenSquarer : RewardsALineWhenTaller;
+    WrapRewards(taller ? std::optional(aLine) : std::nullopt);
     SpreadFoes(!tall);
     // The road between the stages turns with the rows.
     if (grid->columns() != before && m_areaInfo)
@@ -296,21 +287,15 @@ void UIPanelMissionSelect::ShareTallHeight(bool isAdventure)
         foesItem->maxWidthWhenTall(isAdventure ? SpansThePanel : KeepsItsWidth);
 }
 
-void UIPanelMissionSelect::WidenDetails(bool wider, bool isAdventure, bool squarest)
+void UIPanelMissionSelect::WidenDetails(bool wider, bool isAdventure, bool taller)
 {
     const Handle<Node> stage = m_compStageInfo->node();
     if (!m_detailsWidth)
         m_detailsWidth = stage->sizeDelta().x;
-    const float missions = squarest ? DetailsWidthWhenSquarest : DetailsWidthWhenSquarer;
-    const float robots = squarest ? *m_detailsWidth : RobotDetailsWidthWhenSquarer;
-    const float widened = isAdventure ? missions : robots;
-    stage->sizeDelta(Vector2(wider ? widened : *m_detailsWidth, stage->sizeDelta().y));
+    stage->sizeDelta(Vector2(wider ? DetailsWidthWhenSquarer : *m_detailsWidth, stage->sizeDelta().y));
     const Handle<Node> room = stage->Find("FoesRoom");
     if (const Handle<UIScaleToFit> fit = room ? room->GetComponent<UIScaleToFit>() : Handle<UIScaleToFit>{})
-        fit->m_most = !isAdventure ? RobotFoesMost
-                      : !wider     ? MissionFoesMost
-                      : squarest   ? MissionFoesMostWhenSquarest
-                                   : MissionFoesMostWhenSquarer;
+        fit->m_most = !isAdventure ? RobotFoesMost : taller ? MissionFoesMostWhenTaller : MissionFoesMost;
 }
 
 void UIPanelMissionSelect::WrapRewards(std::optional<int> aLine)

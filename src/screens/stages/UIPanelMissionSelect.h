@@ -63,11 +63,11 @@ private:
     void ShowMissionType();
     /// How the stage's details share a tall screen's height with the map, as its areas' stages need.
     void ShareTallHeight(bool isAdventure);
-    /// How wide the stage's details stand beside the map, the template's width or wider, wider still on the squarest
-    /// screens, and the most that their enemies and rewards are drawn enlarged, as its areas' stages leave them.
-    void WidenDetails(bool wider, bool isAdventure, bool squarest);
+    /// How wide the stage's details stand beside the map, the template's width or wider, and the most that their
+    /// enemies and rewards are drawn enlarged, as its areas' stages and the canvas's height leave them.
+    void WidenDetails(bool wider, bool isAdventure, bool taller);
     /// How many of the stage's rewards stand a line, in as many lines as they take, so that their block is narrower and
-    /// taller, as the squarest screens' details need; none stands them as the template does.
+    /// taller, as the details of a canvas higher than a 16:9 one's need; none stands them as the template does.
     void WrapRewards(std::optional<int> aLine);
     /// Whether the stage's enemies and rewards stand apart over the height of their panel, where its width holds them
     /// smaller than its height would: beside the map, where they stood together in its middle with a band of a fifth
