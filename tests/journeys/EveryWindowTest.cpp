@@ -292,6 +292,15 @@ constexpr KnownBand KnownBands[] = {
     {"TITANFRAME_HANGER", "-narrow", "the robot stands in the base's scene behind the window"},
     {"TITANFRAME_HANGER", "-small", "the robot stands in the base's scene behind the window"},
     {"POWER_PASS_SHOP", "-tall", "the pass's three goods stand in the middle of the page"},
+    // The packages' window keeps the height of its tallest page across its tabs, so that its tab line stays put.
+    {"EVENT_PACKAGE", "-tall", "a calendar's page stands in the window of the tallest page"},
+    {"EVENT_PACKAGE", "-narrow", "a calendar's page stands in the window of the tallest page"},
+    {"EVENT_PACKAGE_CRYSTAL", "-tall", "a calendar's page stands in the window of the tallest page"},
+    {"EVENT_PACKAGE_CRYSTAL", "-narrow", "a calendar's page stands in the window of the tallest page"},
+    {"EVENT_PACKAGE_LEVEL", "-tall", "a fund's steps end in the window of the tallest page"},
+    {"EVENT_PACKAGE_LEVEL", "-narrow", "a fund's steps end in the window of the tallest page"},
+    {"EVENT_PACKAGE_MISSION", "-tall", "a fund's steps end in the window of the tallest page"},
+    {"EVENT_PACKAGE_MISSION", "-narrow", "a fund's steps end in the window of the tallest page"},
 };
 
 /// Grids in a well that end above its foot by their design: a list of what the player has ends with it.
@@ -428,13 +437,20 @@ void ExpectPanelsFilled(std::string_view picture, const Shape& shape)
 
 /// Fails where the window leaves a band empty across it larger than its share of the room, or one of its cards within
 /// it, unless the band is known.
+bool IsKnownBand(std::string_view picture, const Shape& shape)
+{
+    return std::ranges::any_of(KnownBands, [&](const KnownBand& each) {
+        return each.picture == picture && (each.shape == "*" || each.shape == shape.suffix);
+    });
+}
+
 void ExpectNoLargeEmptyBand(std::string_view picture, std::string_view window, const Shape& shape)
 {
     const EmptyBand band = LargestEmptyBand(window, ListRoom::Every);
     const auto known = [&](const KnownBand& each) {
         return each.picture == picture && (each.shape == "*" || each.shape == shape.suffix);
     };
-    if (band.height > MostEmptyShare * band.room && std::none_of(std::begin(KnownBands), std::end(KnownBands), known))
+    if (band.height > MostEmptyShare * band.room && !IsKnownBand(picture, shape))
         ADD_FAILURE() << picture << " at " << shape.width << "x" << shape.height << " leaves a band of " << band.height
                       << " units of " << band.room << " empty " << band.where;
     if (const GridFoot foot = LargestEmptyBelowRows(window);
@@ -841,7 +857,7 @@ void ShootShapes(Driver& player, const std::string& name, const std::function<vo
             ExpectDrawnLarge(name, shape);
         if (look.bands && shape.height > shape.width && usesHeight != std::end(UsesTallHeight)) {
             const EmptyBand band = LargestEmptyBand(usesHeight->second);
-            EXPECT_LE(band.height, MostEmptyBandWhenTall)
+            EXPECT_TRUE(band.height <= MostEmptyBandWhenTall || IsKnownBand(name, shape))
                 << name << " at " << shape.width << "x" << shape.height << " leaves a band of " << band.height
                 << " units empty " << band.where;
             // A window that the screen leaves room beside, as a popup, is as tall as its lists where the screen

@@ -594,7 +594,8 @@ TEST_F(Packages, AWeeksSevenDaysStandInSightAndFillItsPage)
         const EmptyBand band = LargestEmptyBand(*page->node());
         EXPECT_LE(band.height, MostEmptyShare * band.room)
             << "the page leaves " << band.height << " units of " << band.room << " empty " << band.where;
-        // A wide screen's window keeps its height, which the days share; a tall screen's is as tall as they are.
+        // A wide screen's window keeps its height, which the days share; a tall screen's is its tallest page's, in
+        // which they stand at their tallest.
         if (width < height)
             return;
         const float unitsPerPixel = Canvas::RootOf(*views[0])->node()->sizeDelta().y / static_cast<float>(height);
@@ -604,6 +605,37 @@ TEST_F(Packages, AWeeksSevenDaysStandInSightAndFillItsPage)
     };
     player.ScreenshotShapes("shop/package-week",
                             {{1280, 720}, {1024, 768}, {800, 600}, {720, 1280}, {432, 768}, {2560, 1080}}, check);
+}
+
+// On a tall canvas the window was as tall as the page shown, so that its tab line moved as a tab was chosen, and a tap
+// at the line's mark, where it stood on one tab, landed outside the window on a shorter page and closed it.
+TEST_F(Packages, TheWindowAndItsTabLineStandStillAcrossTheTabsInEveryShape)
+{
+    const auto popup = OpenPackages(POWER_TOKEN_MONTH);
+    const auto placesOnEachTab = [&](int, int) {
+        std::map<std::string, std::vector<EVENT_POPUP_CONTENT>> tabsByPlace;
+        for (const EVENT_POPUP_CONTENT tab : {POWER_TOKEN_MONTH, CRYSTAL_MONTH, GOLD_MONTH, LEVEL_GROWTH,
+                                              MISSION_GROWTH, EVENT_ATTEND, ATTEND_PACKAGE_1, ATTEND_PACKAGE_2}) {
+            if (!popup->IsAvailable(tab))
+                continue;
+            popup->InitWindow(tab);
+            player.Step(2);
+            const auto placeOf = [&](const char* name) {
+                const Rect place = Canvas::ScreenRectOf(*popup->node()->FindDescendant(name));
+                return Format("{0} from {1},{2} to {3},{4}", name, place.xMin(), place.yMin(), place.xMax(),
+                              place.yMax());
+            };
+            tabsByPlace[placeOf("Window") + ", " + placeOf("TabBar")].push_back(tab);
+        }
+        EXPECT_EQ(tabsByPlace.size(), 1u) << [&] {
+            std::string places;
+            for (const auto& [place, tabs] : tabsByPlace)
+                places += Format("\n{0} on {1} tabs, the first {2}", place, tabs.size(), static_cast<int>(tabs[0]));
+            return places;
+        }();
+    };
+    player.ScreenshotShapes("shop/package-frame", {{432, 768}, {720, 1280}, {1280, 720}, {2560, 1080}},
+                            placesOnEachTab);
 }
 
 // An attendance package's tab once kept the bold white caption of a chosen tab while another was chosen.
