@@ -11,11 +11,13 @@
 #include "features/shop/UIShopPackageItem.h"
 #include "features/shop/UIShopSpecial.h"
 #include "foundation/ServerClock.h"
+#include "foundation/StringData.h"
 #include "net/OrvexRPGNetwork.h"
 #include "net/StandaloneServer.h"
 #include "platform/device/Screen.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Scalar.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -187,6 +189,39 @@ TEST_F(Packages, OnlyARowThatCannotBeBoughtAgainIsMarkedBought)
     std::ranges::sort(purchased);
     EXPECT_EQ(marked, std::vector<int>{101});
     EXPECT_EQ(purchased, (std::vector<int>{1, 101}));
+}
+
+/// A bought row's mark stands clear of the row's texts in every shape and language, in the place of the button that it
+/// takes, where in the middle of the card it lay across the token calendar's name and description.
+TEST_F(Packages, ABoughtRowsMarkStandsClearOfItsTexts)
+{
+    constexpr int TokenCalendar = 104;
+    constexpr int CalendarDays = 14;
+    Bought(TokenCalendar, 1, LateEvening + CalendarDays * Day);
+    const auto shop = Open<UIShopSpecial>("SHOP_SPECIAL");
+    const auto clear = [&](int, int) {
+        const auto marks = ByField("UIShopBMItem", "m_objPurchased").Shown();
+        ASSERT_FALSE(marks.IsEmpty());
+        for (const auto& mark : marks) {
+            const auto card = mark->GetComponentInParent<UIShopBMItem>();
+            const Rect word = Canvas::ScreenRectOf(*mark->GetComponentInChildren<Label>()->node());
+            for (const auto& text : card->node()->GetComponentsInChildren<Label>()) {
+                if (text->node()->IsChildOf(mark) || text->GetComponentInParent<Button>() || text->plainText().empty())
+                    continue;
+                EXPECT_FALSE(word.Overlaps(Canvas::ScreenRectOf(*text->node())))
+                    << "the mark lies over \"" << text->plainText() << "\" of " << card->node()->path();
+            }
+        }
+    };
+    for (const LANGUAGE language : {LANGUAGE::ENGLISH, LANGUAGE::FRENCH}) {
+        SCOPED_TRACE(ToText(language));
+        StringData::currentLanguage(language);
+        shop->ShowCategory(CATEGORY::SPECIAL_PACKAGE);
+        world.RunSeconds(0.2f, 0.05f);
+        player.ScreenshotShapes(Concat("shop/bought-", ToText(language)),
+                                {{1280, 720}, {1024, 768}, {720, 1280}, {432, 768}, {2560, 1080}}, clear);
+    }
+    StringData::currentLanguage(LANGUAGE::ENGLISH);
 }
 
 /// The package tab: the summons in descending key order, the open package offers first among the store's packages,
