@@ -8,10 +8,12 @@
 #include "features/guild/raid/UIPanelGuildRaidReady.h"
 #include "features/guild/raid/UIPanelGuildRaidSelect.h"
 #include "foundation/ServerClock.h"
+#include "foundation/StringData.h"
 #include "net/OrvexRPGNetwork.h"
 #include "platform/device/Screen.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -27,6 +29,7 @@
 #include "state/social/GameUser.h"
 #include "tables/records/account/UserExpData.h"
 #include "tests/support/QueuedRequests.h"
+#include "tests/support/ScreenFaults.h"
 #include "tests/support/SocialWindowTest.h"
 #include "ui/Places.h"
 #include "ui/UIWindowManager.h"
@@ -591,6 +594,40 @@ TEST_F(GuildRaidWindows, TheReadyScreenDropsDownedHeroesAndOffersTheDaysRevivals
     player.Step(2);
     EXPECT_TRUE(QueuedRequests::TakeOf<P_GUILD_RAID_START_REQ>().empty());
     EXPECT_TRUE(player.Sees(ByText("Put at least one standing hero in the raid team.")));
+}
+
+/// Each of the ready screen's buttons draws its icon beside its word in every shape and language, where the revival's
+/// refresh icon lay on the first letter of the French "Ranimer".
+TEST_F(GuildRaidWindows, TheReadyScreensButtonsDrawTheirIconsBesideTheirWords)
+{
+    const auto ready = OpenTheFirstBossReady();
+    ASSERT_TRUE(ready);
+    const auto beside = [&](int, int) {
+        int icons = 0;
+        for (const auto& button : ready->node()->GetComponentsInChildren<Button>()) {
+            const auto word = button->node()->GetComponentInChildren<Label>();
+            if (!word || word->plainText().empty())
+                continue;
+            const Rect ink = OnScreen(*word->node(), word->InkArea());
+            for (const auto& icon : button->node()->GetComponentsInChildren<Image>()) {
+                if (icon->node() == button->node() || icon->node()->IsChildOf(word->node()))
+                    continue;
+                ++icons;
+                EXPECT_FALSE(Canvas::ScreenRectOf(*icon->node()).Overlaps(ink))
+                    << "an icon lies on \"" << word->plainText() << "\"";
+            }
+        }
+        EXPECT_GE(icons, 2) << "the team's and the revival's";
+    };
+    for (const LANGUAGE language : {LANGUAGE::ENGLISH, LANGUAGE::FRENCH}) {
+        SCOPED_TRACE(ToText(language));
+        StringData::currentLanguage(language);
+        ready->InitWindow(1);
+        player.Step(2);
+        player.ScreenshotShapes(Concat("guild/raid-ready-", ToText(language)),
+                                {{1280, 720}, {1024, 768}, {720, 1280}, {432, 768}, {2560, 1080}}, beside);
+    }
+    StringData::currentLanguage(LANGUAGE::ENGLISH);
 }
 
 TEST_F(GuildRaidWindows, BothStartButtonsAskNothingOnceTheGuildsModelIsGone)
