@@ -825,6 +825,45 @@ TEST_F(HubPlayer, AHintBringsTheContentThatItPointsAtIntoView)
     }
 }
 
+/// A hint scrolls the row to its entry, and then the row is the player's: a tap on its chevron or a drag as the hint
+/// comes up turns it, where the hint's scroll went on to its entry and undid the turn, so that with the hints on the
+/// row at 1280x720 stayed on the page that the hint brought it to.
+TEST_F(HubPlayer, TheRowTurnsAtATapOrADragAsAHintScrollsIt)
+{
+    Vorn5DataManager::isIdleSuggestionOn(true);
+    Vorn5DataManager::isCompleteGuideQuest(true);
+    UserManager::UserStamina().Value(UserManager::UserMaxStamina());
+    StartPastTheBoards();
+    const auto view = hubNode->FindDescendant("Contents")->GetComponentInChildren<ScrollView>();
+    const auto grid = view->content()->GetComponent<GridLayout>();
+    const auto box = hubNode->FindDescendant("IdleHint");
+    const Handle<Node> after = hubNode->FindDescendant("After");
+    ASSERT_EQ(grid->pagesInUse(), 3);
+    const auto page = [&] {
+        const float hidden = view->normalizedPosition().x * (view->content()->size().x - view->viewport()->size().x);
+        return hidden / grid->pageWidth();
+    };
+    const auto untilTheHintComes = [&] {
+        player.WaitUntil(
+            "the hint", [&] { return box->activeSelf(); }, 5);
+    };
+    // The full stamina's hint scrolls to the missions' tile, on the first page.
+    player.TapAt(Canvas::ScreenRectOf(*after).center());
+    world.RunSeconds(1);
+    ASSERT_NEAR(page(), 1, 0.01f);
+    untilTheHintComes();
+    player.TapAt(Canvas::ScreenRectOf(*after).center());
+    world.RunSeconds(1);
+    EXPECT_NEAR(page(), 2, 0.01f) << "turned on from where the tap found it";
+
+    untilTheHintComes();
+    const Rect row = Canvas::ScreenRectOf(*view->viewport());
+    const Vector2 from{row.xMin() + row.width * 0.25f, row.center().y};
+    player.DragBetween(from, from + Vector2(grid->pageWidth() / 2, 0), 0.1f);
+    world.RunSeconds(1);
+    EXPECT_NEAR(page(), 1, 0.01f) << "dragged back by a page";
+}
+
 TEST_F(HubPlayer, TheAdvertCoolsDownToMidnightAndComesBack)
 {
     world.beforeFrame = [] { OrvexRPGNetwork::UpdateServerTime(); };

@@ -243,6 +243,10 @@ void UILobbyScene::UpdateLobbyIdle()
         fLobbyIdleCheckTime += Time::deltaTime();
     } else {
         fLobbyIdleCheckTime = 0;
+        // Mended: a tap on the row's chevron or a drag of the row while a hint brought its entry into view was undone
+        // by that scroll, which set the row's place in each frame until it reached the entry, so the row went back to
+        // the hint's page; the player's touch ends the scroll.
+        StopScrollingLobbyIcon();
         if (m_eCurrentIdleCase != IDLE_CASE::NONE) {
             m_eCurrentIdleCase = IDLE_CASE::NONE;
             for (const auto& focus : m_arLobbyIdleFocus)
@@ -266,12 +270,17 @@ void UILobbyScene::CheckLobbyIdle()
     ScrollLobbyIcon(LobbyIdleManager::GetLobbyContentIndexByCase(m_eCurrentIdleCase));
 }
 
-void UILobbyScene::ScrollLobbyIcon(int iIndex)
+void UILobbyScene::StopScrollingLobbyIcon()
 {
     if (coScrollLobbyIcon) {
         StopRoutine(*coScrollLobbyIcon);
         coScrollLobbyIcon.reset();
     }
+}
+
+void UILobbyScene::ScrollLobbyIcon(int iIndex)
+{
+    StopScrollingLobbyIcon();
     if (iIndex != -1)
         coScrollLobbyIcon = StartRoutine(CoInitScrollRect(m_scrollLobbyContents, iIndex, 0.3f));
 }

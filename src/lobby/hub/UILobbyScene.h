@@ -293,6 +293,8 @@ public:
     void ClearChatInfo();
 
 private:
+    /// Ends a scroll of the contents row to an entry that is under way, leaving the row where it has got to.
+    void StopScrollingLobbyIcon();
     void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
