@@ -231,6 +231,7 @@ void ScrollView::SetPosition(int axis, float value)
     MoveContent(shift);
     m_velocity[axis] = 0;
     m_pageToRestOn.reset();
+    m_turningMark = {};
 }
 
 void ScrollView::Reveal(const Node& shown)
@@ -601,6 +602,7 @@ void ScrollView::Settle()
     // holds the first of them.
     const int first = FirstInViewBeforeResize();
     m_pageToRestOn.reset();
+    m_turningMark = {};
     MoveContent(Overshoot());
     if (const float page = PageLength(); page > 0) {
         const auto grid = m_content->GetComponent<GridLayout>();
@@ -705,6 +707,11 @@ void ScrollView::FollowTheLayout()
         KeepChosenInSight();
     UpdateScrollbars();
     UpdateMarks();
+    // Mended: a tap that turned the line short of its end left its mark turning, so that a later move to the end from
+    // code, a chosen tab or a resize kept the mark up, dimmed, over the last tab, taking a tap on it; the turn is
+    // over once it has come to rest and the marks have been shown for it.
+    if (!m_pageToRestOn)
+        m_turningMark = {};
     RecordFirstInView(resized);
     if (std::exchange(m_lastContentPosition, m_content->anchoredPosition()) != m_content->anchoredPosition())
         onValueChanged.Raise(normalizedPosition());
@@ -913,8 +920,12 @@ void ScrollView::ShowMark(const Handle<Node>& mark, bool more)
     }
     const bool spent = !more && mark == m_spentMark && now < m_spentUntil;
     mark->SetActive(more || spent);
-    if (const auto button = mark->GetComponent<Button>())
+    // Only a change of the spent state touches the button, which other code may have turned off for reasons of its own.
+    const auto button = mark->GetComponent<Button>();
+    if (button && spent != (mark == m_dimmedMark)) {
         button->interactable(!spent);
+        m_dimmedMark = spent ? mark : Handle<Node>{};
+    }
 }
 
 Padding ScrollView::MarkInsets() const

@@ -231,11 +231,13 @@ private:
     /// resize keeps in view.
     PagesLaidOut m_pagesLaidOut;
     int m_firstInView = 0;
-    /// The mark whose tap turned the view last, until a drag or the wheel moves it; and a mark that such a turn has
-    /// brought to its end, shown until the time given.
+    /// The mark whose tap turned the view last, until that turn has come to rest or a drag, the wheel or code moves
+    /// the view; a mark that such a turn has brought to its end, shown until the time given; and the mark whose button
+    /// the view has dimmed for that.
     Handle<Node> m_turningMark;
     Handle<Node> m_spentMark;
     float m_spentUntil = 0;
+    Handle<Node> m_dimmedMark;
     /// The share of a notch that the wheel has turned and that has not yet moved a row.
     float m_wheelRemainder = 0;
     /// The toggle last brought in sight, with the sizes of the view and the content at that time.

@@ -885,7 +885,8 @@ TEST_F(UiControls, ATapOnAMarkThatIsAButtonTurnsTheRowByAPage)
 /// A tap on a line of tabs' end mark that brings the line to its end leaves the mark for a moment, dimmed, taking the
 /// taps that follow in quick succession to no effect, where the next of quick taps fell on the tab uncovered beneath it
 /// and chose that tab; half a second on, the mark has gone and a tap there chooses the tab. A line moved to its end
-/// otherwise hides the mark at once. Each case is where the taps land and whether the last tab is then chosen.
+/// otherwise hides the mark at once, after a tap that fell short of the end too, and a mark that other code turned off
+/// stays off. Each case is where the taps land and whether the last tab is then chosen.
 TEST_F(UiControls, AMarkThatATapBroughtToItsEndTakesTheTapsThatFollowForAMoment)
 {
     const auto [root, view, tabs] = BuildTabLine(360, {"One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight"});
@@ -920,6 +921,21 @@ TEST_F(UiControls, AMarkThatATapBroughtToItsEndTakesTheTapsThatFollowForAMoment)
     view->horizontalPosition(1);
     world.RunFrames(2);
     EXPECT_FALSE(mark->activeSelf()) << "moved to its end without a tap";
+
+    view->horizontalPosition(0);
+    world.RunFrames(2);
+    player.Tap(mark);
+    world.RunFrames(60);
+    ASSERT_TRUE(mark->activeSelf()) << "one tap is short of the end";
+    view->horizontalPosition(1);
+    world.RunFrames(2);
+    EXPECT_FALSE(mark->activeSelf()) << "moved to its end by code after a tap that fell short of it";
+
+    view->horizontalPosition(0);
+    world.RunFrames(2);
+    button->interactable(false);
+    world.RunFrames(2);
+    EXPECT_FALSE(button->interactable()) << "a mark turned off by other code stays off";
 }
 
 /// Within a column that scrolls, a row that holds all of its icons leaves the wheel to the column, and so does a row
