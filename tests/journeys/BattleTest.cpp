@@ -885,7 +885,9 @@ TEST_F(Battles, ASkillsCloseUpOnTheRailLeavesTheScenery)
 
 /// On a tower floor, whose foes stand clear of the HUD's boxes as a raid's towering boss cannot, a hero's close-up,
 /// caught once it has settled and again after a live resize to the next shape, closes in on its hero at its own
-/// distance and hides the scenery and the sky behind it, where it is not drawn back for the heroes beside it.
+/// distance and hides the scenery and the sky behind it. It guards ordinary close-ups against the raid's rule, which
+/// draws a close-up back where a part of a foe stands in front of the HUD's boxes: a fight with no such foe keeps its
+/// close-ups.
 TEST_F(Battles, ACloseUpAmongFoesThatStandClearClosesInAndHidesTheSky)
 {
     constexpr int CloseUps = 4;

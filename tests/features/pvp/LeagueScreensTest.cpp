@@ -273,7 +273,7 @@ TEST_F(LeagueScreens, OnATallScreenThePlacesStandInTwoLinesAndTheBadgeKeepsItsSi
         if (twoLines)
             EXPECT_GE(std::abs(top(3) - first.y), first.height) << "the last two stand in the first three's line";
         else
-            EXPECT_FLOAT_EQ(top(3), first.y) << "the last two stand in a line of their own";
+            EXPECT_FLOAT_EQ(top(3), first.y) << "the last two left the first three's line";
     }
     player.Screenshot("league/lobby-1080x1920");
     Screen::Resize(1280, 720);

@@ -279,8 +279,6 @@ TEST_F(Widgets, HeroCardsShowEveryState)
     player.WaitFor(ByText("Recruit Iris to use this special skill."), 1);
 }
 
-/// A thumbnail's level, its word and its number, reads at the smallest text size however small the thumbnail is drawn,
-/// in every language, and lies clear of the class mark, the upgrade and the stars.
 /// An icon's count, a long range as a chest's "2000-5000" too, is drawn with its outline clear of the rim of the icon's
 /// frame, where the range's outline lay on the rim at either side. The rim is 3 of the icon's 96 units, and the count
 /// keeps a unit more; a long count shrinks to fit. Below 64, where a count is drawn at the smallest text size and needs
@@ -316,6 +314,8 @@ TEST_F(Widgets, AnItemIconsCountStandsClearOfTheRimOfItsFrame)
     }
 }
 
+/// A thumbnail's level, its word and its number, reads at the smallest text size however small the thumbnail is drawn,
+/// in every language, and lies clear of the class mark, the upgrade and the stars.
 TEST_F(Widgets, AThumbnailsLevelKeepsItsWordAtTheSmallestTextSizeHoweverSmallItIsDrawn)
 {
     Show("HeroGallery");
