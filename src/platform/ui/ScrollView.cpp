@@ -12,6 +12,7 @@
 #include "platform/ui/Toggle.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace orvex {
 namespace {
@@ -843,16 +844,38 @@ std::vector<float> ScrollView::ShiftsWorthTrying(const LineInView& line, const L
 std::optional<float> ScrollView::NearestShiftCuttingLeast(const LineInView& line,
                                                           const List<NamedToggle>& toggles) const
 {
-    std::optional<float> best, bestMissing;
+    // Mended: a chosen tab brought in sight towards the end left the tab before it cut under the start's mark, "ade"
+    // of "Trade", where a turn rests with a tab begun there; of the ways that cut the least of a name, one that begins
+    // a tab at the start's mark comes first.
+    struct Way {
+        float shift;
+        bool cutsAtStart;
+        float missing;
+    };
+    std::optional<Way> best;
     for (const float shift : ShiftsWorthTrying(line, toggles)) {
         const auto missing = NameShortfall(line, toggles, shift);
-        if (missing &&
-            (!best || *missing < *bestMissing || (*missing == *bestMissing && Math::Abs(shift) < Math::Abs(*best)))) {
-            best = shift;
-            bestMissing = missing;
-        }
+        if (!missing)
+            continue;
+        const Way way{shift, CutsAToggleAtTheStart(line, toggles, shift), *missing};
+        if (!best || std::tuple(way.missing, way.cutsAtStart, Math::Abs(way.shift)) <
+                         std::tuple(best->missing, best->cutsAtStart, Math::Abs(best->shift)))
+            best = way;
     }
-    return best;
+    return best ? std::optional(best->shift) : std::nullopt;
+}
+
+bool ScrollView::CutsAToggleAtTheStart(const LineInView& line, const List<NamedToggle>& toggles, float shift)
+{
+    const auto [low, high] = SeenBetween(line, shift);
+    // At either end of the line no way shows more of it; a turn too leaves the last page against the end.
+    if (low == line.view.xMin() || high == line.view.xMax())
+        return false;
+    for (const NamedToggle& each : toggles) {
+        if (each.toggle.xMin() + shift < low - RowSlack && each.toggle.xMax() + shift > low + RowSlack)
+            return true;
+    }
+    return false;
 }
 
 void ScrollView::UpdateScrollbars()

@@ -188,9 +188,13 @@ private:
     /// The ways that bring a toggle or its name, or the least of the name that should show, to an edge or its mark, or
     /// an end of the content to its edge.
     static std::vector<float> ShiftsWorthTrying(const LineInView& line, const List<NamedToggle>& toggles);
-    /// The nearest way that cuts no name to a piece; in a view too narrow for any, the one that shows the most of the
-    /// name that it cuts. None where every way leaves the kept toggle cut.
+    /// The nearest way that cuts no name to a piece, and that begins a toggle at the start's mark where any such way
+    /// does, as a turn does; in a view too narrow for any, the one that shows the most of the name that it cuts. None
+    /// where every way leaves the kept toggle cut.
     std::optional<float> NearestShiftCuttingLeast(const LineInView& line, const List<NamedToggle>& toggles) const;
+    /// Whether the line, moved by `shift`, goes on under the start's mark within a toggle, rather than between two,
+    /// away from either of its ends.
+    static bool CutsAToggleAtTheStart(const LineInView& line, const List<NamedToggle>& toggles, float shift);
     /// The way a sideways line of toggles turns by a page towards its end, or its start where `towardsEnd` is false,
     /// so that a toggle begins at the start's mark: towards the end the first that the end cuts or hides, towards the
     /// start the earliest from which the last that the start cuts or hides ends in sight. A toggle wider than what

@@ -806,22 +806,34 @@ TEST_F(UiControls, ATurnOfAPageStopsAtEitherEnd)
 /// A turn of a line of tabs rests with a tab begun at the start's mark, where it moved by what showed between the marks
 /// and left "rystals" of a tab under the mark: towards the end the first tab that the end cuts begins the page, towards
 /// the start the page ends with the last that the start cut. At its end the line stands against the edge, where no
-/// position cuts nothing; a tab wider than what shows between the marks goes on by that much. A view of 400 whose marks
-/// are 28 wide; each list is what the view hides before its start after each turn.
+/// position cuts nothing; a tab wider than what shows between the marks goes on by that much. A chosen tab brought in
+/// sight rests so too, where a tab before it showed "ade" of "Trade" under the start's mark. A view of 400 whose
+/// marks are 28 wide, or of the width given; each list is what the view hides before its start after each turn, then
+/// after each choice.
 TEST_F(UiControls, ATurnOfALineOfTabsRestsWithATabBegunAtTheStartsMark)
 {
     const struct {
         const char* line;
         std::vector<int> widths;
         std::vector<bool> turns;
+        std::vector<int> chosen;
         std::vector<float> hidden;
+        int view = 400;
     } cases[] = {
         // Tabs from 0, 120, 270, 360, 560, 670 to 800: the first page ends at 360, the last stands at 400 with the tab
         // from 360 under the start's mark, and back the page before ends at 560.
-        {"uneven", {120, 150, 90, 200, 110, 130}, {End, End, End, Start, Start, Start}, {332, 400, 400, 242, 0, 0}},
-        {"a tab wider than the view", {100, 900}, {End, End, End, Start, Start, Start}, {72, 416, 600, 256, 72, 0}},
-        {"a tab wider than the page beside others", {100, 500, 100, 100}, {End, End, Start, Start}, {72, 400, 72, 0}},
-        {"shorter than its view", {132, 132}, {End, Start}, {0, 0}},
+        {"uneven", {120, 150, 90, 200, 110, 130}, {End, End, End, Start, Start, Start}, {}, {332, 400, 400, 242, 0, 0}},
+        {"a tab wider than the view", {100, 900}, {End, End, End, Start, Start, Start}, {}, {72, 416, 600, 256, 72, 0}},
+        {"a tab wider than the page beside others",
+         {100, 500, 100, 100},
+         {End, End, Start, Start},
+         {},
+         {72, 400, 72, 0}},
+        {"shorter than its view", {132, 132}, {End, Start}, {}, {0, 0}},
+        // Tabs from 0, 78, 156 ... 546 to 624 in a view of 432: the tab from 390 shows whole from 64 on, where the tab
+        // from 78 was cut to its last 50 under the start's mark, as "ade" of "Trade"; from 128 the tab from 156 begins
+        // at the mark. Back to the first, then on to the tab from 468, which the line's end shows the nearest.
+        {"the guild's tabs", {78, 78, 78, 78, 78, 78, 78, 78}, {}, {5, 0, 6}, {128, 0, 192}, 432},
     };
     std::string lines;
     for (size_t line = 0; line < std::size(cases); ++line) {
@@ -829,8 +841,9 @@ TEST_F(UiControls, ATurnOfALineOfTabsRestsWithATabBegunAtTheStartsMark)
         for (const int width : cases[line].widths)
             tabs += "<Node width='" + std::to_string(width) + "' component='Toggle'/>";
         const std::string name = std::to_string(line);
-        lines += "<Node name='Line" + name + "' size='400 60' at='0 " + std::to_string(line * 80) + R"('>
-              <ScrollView flow='Row' gap='0' horizontal='true' anchor='fill' startMark='@before)" +
+        lines += "<Node name='Line" + name + "' size='" + std::to_string(cases[line].view) + " 60' at='0 " +
+                 std::to_string(line * 80) + R"('>
+              <ScrollView flow='Row' gap='0' horizontal='true' anchor='fill' keepChosenInSight='true' startMark='@before)" +
                  name + "' endMark='@after" + name + "'>" + tabs + "</ScrollView><Row id='before" + name +
                  "' anchor='fill-left' width='28' active='false'/><Row id='after" + name +
                  "' anchor='fill-right' width='28' active='false'/></Node>";
@@ -838,15 +851,21 @@ TEST_F(UiControls, ATurnOfALineOfTabsRestsWithATabBegunAtTheStartsMark)
     const Handle<Node> root = Build("<Node anchor='fill'>" + lines + "</Node>");
     world.Step();
     for (size_t line = 0; line < std::size(cases); ++line) {
-        const auto& [name, widths, turns, hidden] = cases[line];
+        const auto& [name, widths, turns, chosen, hidden, width] = cases[line];
         SCOPED_TRACE(name);
         const auto view = root->FindDescendant("Line" + std::to_string(line))->GetComponentInChildren<ScrollView>();
+        const List<Handle<Toggle>> tabs = view->content()->GetComponentsInChildren<Toggle>();
         const float start = Canvas::ScreenRectOf(*view->content()).xMin();
-        for (size_t turn = 0; turn < turns.size(); ++turn) {
-            view->TurnPage(turns[turn]);
+        for (size_t step = 0; step < turns.size() + chosen.size(); ++step) {
+            if (step < turns.size()) {
+                view->TurnPage(turns[step]);
+            } else {
+                for (int tab = 0; tab < tabs.Count(); ++tab)
+                    tabs[tab]->isOn(tab == chosen[step - turns.size()]);
+            }
             world.RunFrames(2);
-            EXPECT_NEAR(start - Canvas::ScreenRectOf(*view->content()).xMin(), hidden[turn], 0.01f)
-                << "after turn " << turn;
+            EXPECT_NEAR(start - Canvas::ScreenRectOf(*view->content()).xMin(), hidden[step], 0.01f)
+                << "after step " << step;
         }
     }
 }
