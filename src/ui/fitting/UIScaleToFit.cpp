@@ -67,8 +67,8 @@ float UIScaleToFit::LeastInRow()
         if (fit->ShowsItsFullest())
             leastFullest = Math::Min(leastFullest.value_or(scale), scale);
     }
-    // 2560x1080: a team of four in two lines of two held the league's full teams to its cards of 71 units, where their
-    // own room drew them at 97.
+    // A fit that shows less than its fullest must not hold the full ones to its smaller scale, nor be drawn larger than
+    // they are.
     return leastFullest ? Math::Min(own, *leastFullest) : least;
 }
 
