@@ -154,7 +154,12 @@ void UIControlHUD::OnDragEnd()
     if (!m_bInitialized)
         return;
     if (IsAiming()) {
-        if (!EngineManager::isGamePaused())
+        // Mended: an aim let go while the game was paused, as when the window went to the background with the skill
+        // held, was kept with nothing left to let go of it: its circle and its stopped time outlived the pause. It is
+        // given up, since nothing may be cast while the game stands paused.
+        if (EngineManager::isGamePaused())
+            GiveUpAim();
+        else
             ReleaseAim();
         return;
     }

@@ -344,6 +344,13 @@ void UIControlHUD::ReleaseAim()
     oldIsAppear = false;
 }
 
+void UIControlHUD::GiveUpAim()
+{
+    SkillCastManager::Instance()->CancelCast();
+    SetSkillCancelMarkAlpha(0);
+    oldIsAppear = false;
+}
+
 namespace {
 
 const FrameStep restoreDefaults(Phase::Shutdown, "battle controls", &UIControlHUD::RestoreDefaults);

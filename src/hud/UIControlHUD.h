@@ -100,6 +100,8 @@ private:
     /// Forgets the taps held for a battle that the HUD is set up anew for.
     void DropHeldTaps();
     void ReleaseAim();
+    /// Takes the aim off the field and casts nothing.
+    void GiveUpAim();
     /// Gives the enemy under the finger, if there is one.
     Handle<ActorObject> FollowFinger();
 

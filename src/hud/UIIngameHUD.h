@@ -55,6 +55,8 @@ public:
     static Handle<UIIngameHUD> currentHUD() { return s_currentHUD; }
     /// Whether a blocker over the whole HUD takes every tap, as while a hero's skill holds time still.
     bool isBlockingButtons() const { return m_objAllBlockButton && m_objAllBlockButton->activeSelf(); }
+    /// Whether the block over the heroes' skills shows, which takes their presses.
+    bool isBlockingSkills() const { return m_objBlockAlphaAllSkill && m_objBlockAlphaAllSkill->activeSelf(); }
     /// The pause button, where it is shown.
     Handle<Node> pauseButton() const
     {

@@ -17,6 +17,7 @@
 #include "foundation/GameConstants.h"
 #include "hud/HudContext.h"
 #include "hud/UIControlHUD.h"
+#include "hud/UIIngameHUD.h"
 #include "hud/cards/UICharacterControl.h"
 #include "hud/floating/UIActorFloating.h"
 #include "hud/floating/UIFloatingCanvas.h"
@@ -1289,6 +1290,186 @@ TEST_F(FirstBattle, TheBackKeyDuringADraggedAimTakesTheAimOffTheField)
         EXPECT_FALSE(EngineManager::isTimeStopped()) << "the given-up aim holds time still";
     }
 }
+
+/// A drag from Tavi's skill under the skill lesson's line, with something in its way, and what it leaves once let go.
+struct DragUnderTheLine {
+    const char* name;
+    /// Before the finger goes down, with the line up.
+    std::function<void(const Handle<ActorController>& hero)> before;
+    /// With the finger still down, aside of the party.
+    std::function<void(World& world)> whileHeld;
+    /// After the finger lifts.
+    std::function<void()> after;
+    bool letGoOnTheCancelMark = false;
+    bool aims = true;
+    /// Whether the aim is still held as the finger lifts.
+    bool holds = true;
+    bool casts = false;
+    bool readsTheLine = false;
+
+    friend void PrintTo(const DragUnderTheLine& drag, std::ostream* out) { *out << drag.name; }
+};
+
+/// Shows the blocks over the heroes' cards, one by one.
+void BlockTheSkills(bool blocked)
+{
+    UIIngameHUD::currentHUD()->ShowDisabledAllSkill(blocked);
+}
+
+void BlockAllButtons(bool blocked)
+{
+    UIIngameHUD::currentHUD()->SetBlockAllButton(blocked);
+}
+
+void ShowTheTutorialsSkillBlock(bool shown)
+{
+    UITutorialCanvas::EnableBlockScreenWithSkill(shown);
+    UITutorialCanvas::BlockScreen(shown);
+}
+
+Handle<UIDialogScreen> ShownLine()
+{
+    for (const auto& screen : SceneManager::FindComponents<UIDialogScreen>()) {
+        if (screen->node()->activeInHierarchy())
+            return screen;
+    }
+    return nullptr;
+}
+
+/// A second finger pressed on the ground, dragged and lifted.
+void DragASecondFinger(World& world)
+{
+    constexpr int SecondFinger = 1;
+    const Vector2 from(Screen::width() * 0.5f, Screen::height() * 0.6f);
+    world.Push(PointerInput{PointerInput::Action::Down, from, SecondFinger});
+    constexpr int Frames = 10;
+    const Vector2 step(8, 0);
+    world.Step();
+    for (int frame = 1; frame <= Frames; ++frame) {
+        world.Push(PointerInput{PointerInput::Action::Move, from + step * static_cast<float>(frame), SecondFinger});
+        world.Step();
+    }
+    world.Push(PointerInput{PointerInput::Action::Up, from + step * static_cast<float>(Frames), SecondFinger});
+    for (int frame = 0; frame < 3; ++frame)
+        world.Step();
+}
+
+class DragsUnderTheSkillLesson : public FirstBattle, public testing::WithParamInterface<DragUnderTheLine> {};
+
+/// Tavi's skill dragged under the skill lesson's line where its card is blocked, let go while the game is paused, held
+/// as the line closes, let go on the cancel mark with a skill already reserved, or held while a second finger drags:
+/// once the finger lifts, no aim is left on the field and time runs as the line leaves it, and only a skill cast reads
+/// the line. A blocked skill was aimed and cast from under the line; an aim let go during a pause or held past its line
+/// stayed up with time stopped; a skill reserved before read the line as cast; a second finger let the aim go.
+TEST_P(DragsUnderTheSkillLesson, LeaveNoAimAndReadTheLineOnlyWhereTheyCastOrTap)
+{
+    const DragUnderTheLine& drag = GetParam();
+    const auto aim = SkillCastManager::Instance();
+    ReachTheSkillLesson();
+    player.Wait(0.5f);
+    const auto hero = ActorManager::GetPartyMember(Tavi);
+    const auto button = tutor.SkillButton(Tavi, 1);
+    ASSERT_TRUE(hero && button && UIControlHUD::currentControlHUD && UIIngameHUD::currentHUD());
+    const auto cancel = UIControlHUD::currentControlHUD->node()->FindDescendant("Cancel");
+    ASSERT_TRUE(cancel);
+    if (drag.before)
+        drag.before(hero);
+    const int reserved = hero->GetReservedSkill();
+    const Vector2 from = Canvas::ScreenRectOf(*button).center();
+    const Vector2 to = drag.letGoOnTheCancelMark ? Canvas::ScreenRectOf(*cancel).center()
+                                                 : Tutor::OnScreen(hero->position() + AsideOfTheParty);
+    player.DragBetween(from, to, 10 * World::FrameSeconds, [&] {
+        player.Step(3);
+        EXPECT_EQ(aim->IsStartCast(), drag.aims) << "the press under the line";
+        if (drag.whileHeld)
+            drag.whileHeld(world);
+        EXPECT_EQ(aim->IsStartCast(), drag.holds) << "the aim as the finger lifts";
+        player.Screenshot(Format("tutorial/drag-under-the-line-{0}", drag.name));
+    });
+    player.Step(3);
+    if (drag.after)
+        drag.after();
+    EXPECT_FALSE(aim->IsStartCast()) << "the aim outlived the release";
+    // A skill cast keeps its circle until it strikes.
+    EXPECT_TRUE(drag.casts || !hero->GetComponentInChildren<DrawerBase>()) << "the aim's circle is still drawn";
+    EXPECT_EQ(hero->GetReservedSkill() != reserved || hero->isActiveSkillCasting(), drag.casts) << "the cast";
+    EXPECT_EQ(tutor.DialogText() != "STRING_TUTO_SKILL", drag.readsTheLine) << "the line read";
+    if (!drag.readsTheLine)
+        return;
+    // Past the close-up of a hero who casts, which holds time still for a moment.
+    player.Wait(3);
+    EXPECT_FALSE(EngineManager::isTimeStopped()) << "time stands still under '" << tutor.DialogText() << "'";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FirstBattle, DragsUnderTheSkillLesson,
+    testing::Values(DragUnderTheLine{"under-the-skills-block",
+                                     [](auto) { BlockTheSkills(true); },
+                                     {},
+                                     [] { BlockTheSkills(false); },
+                                     false,
+                                     false,
+                                     false,
+                                     false,
+                                     true},
+                    DragUnderTheLine{"under-the-block-of-all-buttons",
+                                     [](auto) { BlockAllButtons(true); },
+                                     {},
+                                     [] { BlockAllButtons(false); },
+                                     false,
+                                     false,
+                                     false,
+                                     false,
+                                     true},
+                    DragUnderTheLine{"under-the-tutorials-skill-block",
+                                     [](auto) { ShowTheTutorialsSkillBlock(true); },
+                                     {},
+                                     [] { ShowTheTutorialsSkillBlock(false); },
+                                     false,
+                                     false,
+                                     false,
+                                     false,
+                                     true},
+                    DragUnderTheLine{"let-go-while-paused",
+                                     {},
+                                     [](World&) { EngineManager::PauseGame(true); },
+                                     [] { EngineManager::ResumeGame(); },
+                                     false,
+                                     true,
+                                     true,
+                                     false,
+                                     false},
+                    // As the auto mode of repeated missions reads a line by itself.
+                    DragUnderTheLine{"held-as-the-line-closes",
+                                     {},
+                                     [](World&) {
+                                         if (const auto line = ShownLine())
+                                             line->OnClickNext();
+                                     },
+                                     {},
+                                     false,
+                                     true,
+                                     false,
+                                     false,
+                                     true},
+                    DragUnderTheLine{"on-the-cancel-mark-with-a-skill-reserved",
+                                     [](const Handle<ActorController>& hero) {
+                                         hero->ReserveSkill(hero->GetSkillObjectManual()->skillID(), false);
+                                     },
+                                     {},
+                                     {},
+                                     true,
+                                     true,
+                                     true,
+                                     false,
+                                     false},
+                    DragUnderTheLine{
+                        "beside-a-second-finger", {}, DragASecondFinger, {}, false, true, true, true, true}),
+    [](const auto& test) {
+        std::string name = test.param.name;
+        std::erase(name, '-');
+        return name;
+    });
 
 /// A live resize while a lesson holds the game still is followed at once: three frames after it the view frames the
 /// party above the cards, each hero's bar stands over its hero and the lesson's box stands clear of the cards and the

@@ -337,6 +337,7 @@ void SkillCastManager::EndCast()
     if (skillObject->IsOneTargetSkill() && hitObject.hitController)
         ownerController->targetController(hitObject.hitController);
     CancelCast();
+    wasLastAimCast = true;
 }
 
 void SkillCastManager::CancelCast()
@@ -344,6 +345,7 @@ void SkillCastManager::CancelCast()
     EnableHPGuage(false);
     if (!IsStartCast())
         return;
+    wasLastAimCast = false;
     BattleContext::EnableHighlightCamera(false);
     BattleContext::ClearHighlights(true);
     ownerController->StopSkillIndicator(skillObject);

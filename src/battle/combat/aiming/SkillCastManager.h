@@ -32,6 +32,8 @@ public:
     void ShowCastIndicator() { isShowCastIndicator = true; }
     void EndCast();
     void CancelCast();
+    /// Whether the last aim to end was cast, and not given up.
+    bool WasLastAimCast() const { return wasLastAimCast; }
 
     void UpdateLookAt();
     /// Aims at what a camera shows at a point of the screen.
@@ -85,6 +87,7 @@ private:
     Handle<ActorController> dummyController;
     Handle<DrawerBase> dummySkillIndicator;
     bool isShowCastIndicator = false;
+    bool wasLastAimCast = false;
 };
 
 } // namespace orvex

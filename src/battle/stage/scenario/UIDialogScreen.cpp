@@ -3,6 +3,7 @@
 #include "battle/actors/ActorManager.h"
 #include "battle/actors/ActorObject.h"
 #include "battle/combat/aiming/SkillCastManager.h"
+#include "battle/stage/tutorial/SkillGuidance.h"
 #include "battle/stage/tutorial/UITutorialCanvas.h"
 #include "battle/stage/tutorial/UITutorialHint.h"
 #include "foundation/StringData.h"
@@ -221,11 +222,19 @@ void UIDialogScreen::HideBoxes() const
 
 void UIDialogScreen::OnDragBeginGround()
 {
+    // Mended: a second finger dragged while the first aimed under the line pressed the skill and began the aim again,
+    // and whichever finger lifted first let the aim go. Another finger neither aims nor lets go: the last to lift does.
+    if (m_bAimingUnderTheLine) {
+        ++m_dragsBesideTheAim;
+        return;
+    }
     // Mended: a skill pressed on its card and dragged under a line, as the skill lesson's line asks, was read as a tap
     // on the line that slid: nothing was cast, and nothing asked for the skill again. It aims under the finger, as it
     // does while no line shows.
     const auto skill = m_pressPoint ? SkillAt(*m_pressPoint) : std::nullopt;
-    m_bAimingUnderTheLine = skill && BeginAim(*skill);
+    // Mended: a skill that a block covered was aimed and cast from under a line, where its card takes no press: it is a
+    // tap on the line that slid, as before.
+    m_bAimingUnderTheLine = skill && !AreTheSkillsBlocked() && BeginAim(*skill);
     if (m_bAimingUnderTheLine)
         return;
     // Mended: a tap on the box that slid as far as a drag's start led the party to the ground under the box. A skill
@@ -252,6 +261,15 @@ std::optional<UIDialogScreen::SkillButton> UIDialogScreen::SkillAt(Vector2 point
         }
     }
     return std::nullopt;
+}
+
+bool UIDialogScreen::AreTheSkillsBlocked()
+{
+    if (const auto hud = UIIngameHUD::currentHUD(); hud && (hud->isBlockingButtons() || hud->isBlockingSkills()))
+        return true;
+    // The tutorial's block has skill buttons of its own over the cards, which cast as it allows.
+    const auto blocks = SceneManager::FindComponents<UITutorialSkillBlockScreen>();
+    return std::ranges::any_of(blocks, [](const auto& block) { return block->node()->activeInHierarchy(); });
 }
 
 bool UIDialogScreen::BeginAim(const SkillButton& skill)
@@ -291,6 +309,10 @@ void UIDialogScreen::EndLeadingTheParty()
 
 void UIDialogScreen::OnDragEndGround()
 {
+    if (m_dragsBesideTheAim > 0) {
+        --m_dragsBesideTheAim;
+        return;
+    }
     const bool tapped = std::exchange(m_bTapThatSlid, false);
     EndLeadingTheParty();
     // Every line in battle holds the fight until it is read, so a skill cast under one answers it, whatever it asks:
@@ -310,14 +332,15 @@ bool UIDialogScreen::ReleaseTheAim()
     const auto control = UIControlHUD::currentControlHUD;
     if (!control || !IsAiming())
         return false;
-    const auto caster = Cast<ActorController>(SkillCastManager::Instance()->OwnerController());
     control->OnDragEnd();
-    // A release on the cancel mark gives the skill up.
-    return caster && (caster->GetReservedSkill() != 0 || caster->isActiveSkillCasting());
+    // Mended: a skill reserved or casting from before the aim was taken for its cast, so that a release on the cancel
+    // mark, which gives the skill up, read the line.
+    return !IsAiming() && SkillCastManager::Instance()->WasLastAimCast();
 }
 
 void UIDialogScreen::GiveUpTheAim()
 {
+    m_dragsBesideTheAim = 0;
     if (std::exchange(m_bAimingUnderTheLine, false) && IsAiming())
         SkillCastManager::Instance()->CancelCast();
 }

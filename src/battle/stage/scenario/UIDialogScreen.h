@@ -264,6 +264,8 @@ private:
     static std::optional<SkillButton> SkillAt(Vector2 point);
     /// Presses the skill as its card does a drag's start; whether that began an aim.
     static bool BeginAim(const SkillButton& skill);
+    /// Whether a block over the heroes' cards takes the presses on their skills.
+    static bool AreTheSkillsBlocked();
     static bool IsAiming();
     /// Lets go of the aim that the drag under way holds, if it is still held, as the card does; whether the skill was
     /// cast, and not given up on the cancel mark.
@@ -312,6 +314,8 @@ private:
     bool m_bTapThatSlid = false;
     /// Whether the drag under way began on a skill of a hero's card and aims it, through the battle's controls.
     bool m_bAimingUnderTheLine = false;
+    /// The drags of other fingers begun while the aim is held, which neither aim nor let the aim go.
+    int m_dragsBesideTheAim = 0;
     /// Whether the drag under way leads the party, through the battle's controls, which hear of its end.
     bool m_bLeadingTheParty = false;
     int64_t m_shownFrame = -1;
