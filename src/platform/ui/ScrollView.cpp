@@ -90,11 +90,11 @@ void ScrollView::OnCreate()
 {
     // The hub's row and a line of tabs drew their marks as chevrons, which a player with a mouse took for buttons and
     // tapped to no effect.
-    for (const auto& [mark, towardsEnd] : {std::pair{m_startMark, false}, std::pair{m_endMark, true}}) {
+    for (const auto& [mark, towards] : {std::pair{m_startMark, Towards::Start}, std::pair{m_endMark, Towards::End}}) {
         if (const auto button = mark ? mark->GetComponent<Button>() : nullptr)
-            button->onClick.Add(this, [this, mark, towardsEnd] {
+            button->onClick.Add(this, [this, mark, towards] {
                 m_turningMark = mark;
-                TurnPage(towardsEnd);
+                TurnPage(towards);
             });
     }
     if (m_horizontalScrollbar)
@@ -260,7 +260,7 @@ void ScrollView::Reveal(const Node& shown)
     m_pageToRestOn.reset();
 }
 
-void ScrollView::TurnPage(bool towardsEnd)
+void ScrollView::TurnPage(Towards towards)
 {
     if (!m_content)
         return;
@@ -269,7 +269,7 @@ void ScrollView::TurnPage(bool towardsEnd)
         const int last = m_content->GetComponent<GridLayout>()->pagesInUse() - 1;
         // From the page that it eases to, so that taps in quick succession turn a page each.
         const int from = m_pageToRestOn.value_or(NearestPage(*m_content, HiddenBefore(0), page));
-        m_pageToRestOn = Math::Clamp(from + (towardsEnd ? 1 : -1), 0, last);
+        m_pageToRestOn = Math::Clamp(from + (towards == Towards::End ? 1 : -1), 0, last);
         m_velocity = Vector2::zero;
         return;
     }
@@ -280,16 +280,16 @@ void ScrollView::TurnPage(bool towardsEnd)
     // mark, "rystals" of "Crystals", where a chosen tab rests whole; it brings the tab that an edge cuts whole to the
     // other edge.
     Vector2 shift;
-    if (const std::optional<float> toToggle = TurnOfToggles(towardsEnd))
+    if (const std::optional<float> toToggle = TurnOfToggles(towards))
         shift.x = *toToggle;
     else // Towards the end: along a row the content moves left, down a column up, as rects run y up.
-        shift[axis] = axis == 1 ? PageBetweenMarks(towardsEnd) : -PageBetweenMarks(towardsEnd);
+        shift[axis] = axis == 1 ? PageBetweenMarks(towards) : -PageBetweenMarks(towards);
     MoveContent(shift + Overshoot(shift));
     StopMovement();
     m_pageToRestOn.reset();
 }
 
-float ScrollView::PageBetweenMarks(bool towardsEnd) const
+float ScrollView::PageBetweenMarks(Towards towards) const
 {
     const int axis = m_horizontal ? 0 : 1;
     // Both marks count, shown or not: the one ahead shows, as the content goes on past that edge, and the one behind
@@ -297,10 +297,10 @@ float ScrollView::PageBetweenMarks(bool towardsEnd) const
     // of the mark behind. Leaving out the start's mark, hidden before the first turn, would pass over what lay under
     // the end's mark, never shown.
     const float marks = (m_startMark ? m_startMark->size()[axis] : 0) + (m_endMark ? m_endMark->size()[axis] : 0);
-    return Math::Max(viewport()->size()[axis] - marks, UnitsPerNotch) * (towardsEnd ? 1.0f : -1.0f);
+    return Math::Max(viewport()->size()[axis] - marks, UnitsPerNotch) * (towards == Towards::End ? 1.0f : -1.0f);
 }
 
-std::optional<float> ScrollView::TurnOfToggles(bool towardsEnd) const
+std::optional<float> ScrollView::TurnOfToggles(Towards towards) const
 {
     if (!m_horizontal || m_vertical)
         return std::nullopt;
@@ -311,8 +311,8 @@ std::optional<float> ScrollView::TurnOfToggles(bool towardsEnd) const
     const auto [low, high] = SeenBetween(line, 0);
     // Once turned, the line goes on past the edge that it turned from, whose mark then shows.
     const float lowAfter = line.view.xMin() + line.startMark;
-    const float travel = PageBetweenMarks(true);
-    if (towardsEnd) {
+    const float travel = PageBetweenMarks(Towards::End);
+    if (towards == Towards::End) {
         // The first toggle that the end cuts or hides, which begins the next page.
         std::optional<Rect> next;
         for (const NamedToggle& each : toggles) {

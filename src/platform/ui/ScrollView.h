@@ -21,6 +21,9 @@ ENUM(ScrollMovement, Unrestricted, Elastic, Clamped);
 /// Moves its content within a viewport, by dragging, the wheel and scrollbars. It runs on unscaled time.
 class ScrollView : public Component, public DragHandler, public WheelHandler {
 public:
+    /// The way that a turn by a page moves the view.
+    enum class Towards { End, Start };
+
     static void Describe(Type<ScrollView>& type);
 
     const Handle<Node>& content() const { return m_content; }
@@ -82,7 +85,7 @@ public:
     /// Turns the view by a page towards its end, or its start, and no further than its ends: content in pages eases
     /// onto the next page, other content moves at once by what shows between the edges' marks. A mark that is a button
     /// does it as it is tapped.
-    void TurnPage(bool towardsEnd);
+    void TurnPage(Towards towards);
 
     bool AcceptsDrag(const PointerEvent& event) const override;
     void OnPressWithin(const PointerEvent& event) override;
@@ -195,14 +198,14 @@ private:
     /// Whether the line, moved by `shift`, goes on under the start's mark within a toggle, rather than between two,
     /// away from either of its ends.
     static bool CutsAToggleAtTheStart(const LineInView& line, const List<NamedToggle>& toggles, float shift);
-    /// The way a sideways line of toggles turns by a page towards its end, or its start where `towardsEnd` is false,
+    /// The way a sideways line of toggles turns by a page towards its end, or its start,
     /// so that a toggle begins at the start's mark: towards the end the first that the end cuts or hides, towards the
     /// start the earliest from which the last that the start cuts or hides ends in sight. A toggle wider than what
     /// shows between the marks goes on by that much. None for content that is no line of toggles.
-    std::optional<float> TurnOfToggles(bool towardsEnd) const;
+    std::optional<float> TurnOfToggles(Towards towards) const;
     /// How far a turn by a page moves the content towards its end, less than nothing towards its start: by what shows
     /// between the edges' marks.
-    float PageBetweenMarks(bool towardsEnd) const;
+    float PageBetweenMarks(Towards towards) const;
 
     Handle<Node> m_content;
     Handle<Node> m_viewport;

@@ -59,8 +59,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-/// The ways that `ScrollView::TurnPage` turns a view.
-constexpr bool End = true, Start = false;
+using enum ScrollView::Towards;
 
 class UiControls : public UiFixture {
 protected:
@@ -778,7 +777,7 @@ TEST_F(UiControls, ATurnOfAPageStopsAtEitherEnd)
 
     const struct {
         const char* view;
-        std::vector<bool> turns;
+        std::vector<ScrollView::Towards> turns;
         std::vector<float> hidden;
     } cases[] = {
         {"Pages", {End, End, End, Start, Start, Start}, {page, 2 * page, 2 * page, page, 0, 0}},
@@ -815,7 +814,7 @@ TEST_F(UiControls, ATurnOfALineOfTabsRestsWithATabBegunAtTheStartsMark)
     const struct {
         const char* line;
         std::vector<int> widths;
-        std::vector<bool> turns;
+        std::vector<ScrollView::Towards> turns;
         std::vector<int> chosen;
         std::vector<float> hidden;
         int view = 400;
