@@ -1,4 +1,3 @@
-#include "battle/actors/ActorObject.h"
 #include "foundation/StringData.h"
 #include "platform/device/Screen.h"
 #include "platform/render/MeshRenderer.h"
@@ -24,7 +23,6 @@
 #include "ui/UIFocusWindow.h"
 #include "ui/UIWindowManager.h"
 #include "ui/WindowNames.h"
-#include "ui/widgets/UICharacterModel.h"
 #include "ui/widgets/UIKestrelIcon.h"
 
 #include <span>
@@ -145,12 +143,6 @@ public:
         player.Screenshot("heroes/journey-refinery");
         player.Tap(ByMethod("UIPanelExpRefinery.OnClickStartRefinery"));
         player.WaitUntil("the level", [&] { return hero->m_iLevel == levelBefore + 1; });
-        player.Wait(0.5f);
-        // The hero stands behind the "Success!", as behind the hero's other popups, where it vanished while it was up.
-        const auto figure =
-            ByField("UIPanelExpRefinery", "m_compKestrelModel").Shown()[0]->GetComponent<UICharacterModel>();
-        EXPECT_TRUE(figure->actorObject() && figure->actorObject()->node()->activeInHierarchy());
-        player.Screenshot("heroes/journey-refinery-success");
         player.Tap(InWindow(WindowNames::UPGRADE_RESULT_WINDOW_NAME, ByText("OK")));
         player.Back();
     }

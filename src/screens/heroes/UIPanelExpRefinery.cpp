@@ -390,10 +390,6 @@ void UIPanelExpRefinery::OnFocused()
 void UIPanelExpRefinery::OnUnfocused(Handle<UIFocusWindow> gotFocusWindow)
 {
     UIFocusWindow::OnUnfocused(gotFocusWindow);
-    // The level up's "Success!" keeps the hero standing behind it, dimmed, as the hero's other screens do, where the
-    // figure vanished while it was up.
-    if (Cast<UIPopupUpgrade>(gotFocusWindow))
-        return;
     m_compKestrelModel->ShowModel(false);
 }
 
