@@ -527,12 +527,18 @@ void ExpectTheWordsByTheArrowOverTavisCard(int width, int height)
         << " to " << card.xMax();
 }
 
+/// Whether a figure seen on the screen at `seen` stands within the edges of a window of this size.
+bool IsWholeInTheWindow(const Rect& seen, int width, int height)
+{
+    return seen.xMin() >= 0 && seen.xMax() <= float(width) && seen.yMin() >= 0 && seen.yMax() <= float(height);
+}
+
 /// Fails where the battle's camera shows `fighter`'s figure beyond an edge of a window of this size.
 void ExpectWholeInTheWindow(const ActorController& fighter, int width, int height)
 {
     const std::optional<Rect> seen = FollowCamera::FigureOnScreen(*HudContext::BattleCamera(), fighter);
     ASSERT_TRUE(seen) << fighter.node()->name() << " stands behind the camera";
-    EXPECT_TRUE(seen->xMin() >= 0 && seen->xMax() <= float(width) && seen->yMin() >= 0 && seen->yMax() <= float(height))
+    EXPECT_TRUE(IsWholeInTheWindow(*seen, width, height))
         << width << "x" << height << ": " << fighter.character()->charID() << ", from " << seen->min().ToString()
         << " to " << seen->max().ToString() << ", stands beyond the window's edge";
 }
@@ -614,6 +620,23 @@ protected:
         WalkToTheMonsters();
         player.WaitUntil(
             "the skill's lesson", [&] { return tutor.DialogText() == "STRING_TUTO_SKILL"; }, TutorialSeconds);
+    }
+
+    /// Fells the first two waves as they come, until the warden enters.
+    void FellTheWavesUntilTheWarden()
+    {
+        const auto skill = SkillData::GetTableData(103210, 1);
+        const auto hero = ActorManager::partyLeader();
+        player.WaitUntil(
+            "the warden's entrance",
+            [&] {
+                for (const auto& monster : ActorManager::enemiesCopyEnumerator()) {
+                    if (monster && !monster->IsDead() && !StageContext::IsBossAppearing())
+                        ActorController::BeDamagedPure(monster, 1e7f, "", skill, hero->character(), hero, false);
+                }
+                return StageContext::IsBossAppearing();
+            },
+            TutorialSeconds);
     }
 
     /// The lines' pictures of the test that runs, in a folder of its own name: the tests share the lines, and pictures
@@ -1941,19 +1964,8 @@ TEST_F(FirstBattle, ALessonAsTheWardensEntranceEndsShowsTheFightFromAbove)
     Screen::Resize(432, 768);
     ReachTheSkillLesson();
     tutor.Read("STRING_TUTO_SKILL", "skill");
-    // The first two waves fall as they come.
-    const auto skill = SkillData::GetTableData(103210, 1);
+    FellTheWavesUntilTheWarden();
     const auto hero = ActorManager::partyLeader();
-    player.WaitUntil(
-        "the warden's entrance",
-        [&] {
-            for (const auto& monster : ActorManager::enemiesCopyEnumerator()) {
-                if (monster && !monster->IsDead() && !StageContext::IsBossAppearing())
-                    ActorController::BeDamagedPure(monster, 1e7f, "", skill, hero->character(), hero, false);
-            }
-            return StageContext::IsBossAppearing();
-        },
-        TutorialSeconds);
     player.WaitUntil(
         "Pip's line", [&] { return tutor.DialogText() == "STRING_TUTO_AIM"; }, TutorialSeconds);
     ASSERT_TRUE(EngineManager::isTimeStopped()) << "the line holds the game";
@@ -1970,6 +1982,40 @@ TEST_F(FirstBattle, ALessonAsTheWardensEntranceEndsShowsTheFightFromAbove)
     fromAbove(432, 768);
     player.ScreenshotShapes("tutorial/after-the-wardens-entrance", {{432, 768}, {1280, 720}, {2560, 1080}, {720, 1280}},
                             fromAbove, 3);
+}
+
+/// The look at the warden as he comes shows the fighters that it shows whole at 16:9 whole at every shape, each
+/// reached by a live resize: the look kept its height in the window, so that on a tall or narrow phone it cut the
+/// fighters at the window's sides, Tavi and a wolf among them.
+TEST_F(FirstBattle, TheWardensEntranceShowsWhatItShowsAtSixteenByNine)
+{
+    ReachTheSkillLesson();
+    tutor.Read("STRING_TUTO_SKILL", "skill");
+    FellTheWavesUntilTheWarden();
+    List<Handle<ActorController>> shownWide;
+    const auto asWide = [&](int width, int height) {
+        ASSERT_TRUE(StageContext::IsBossAppearing()) << "the entrance is over";
+        if (width * 9 == height * 16) {
+            for (const auto& fighter : ActorManager::actors()) {
+                const auto seen = fighter && !fighter->IsDead()
+                                      ? FollowCamera::FigureOnScreen(*HudContext::BattleCamera(), *fighter)
+                                      : std::nullopt;
+                if (seen && IsWholeInTheWindow(*seen, width, height))
+                    shownWide.Add(fighter);
+            }
+            return;
+        }
+        for (const auto& fighter : shownWide) {
+            if (fighter && !fighter->IsDead())
+                ExpectWholeInTheWindow(*fighter, width, height);
+        }
+    };
+    player.ScreenshotShapes("tutorial/wardens-entrance", {{1280, 720}, {720, 1280}, {432, 768}, {2560, 1080}}, asWide,
+                            1);
+    const auto isTheWarden = [](const Handle<ActorController>& fighter) {
+        return fighter && fighter->bornType() == BORN_TYPE::ENEMY_BOSS;
+    };
+    EXPECT_TRUE(std::any_of(shownWide.begin(), shownWide.end(), isTheWarden)) << "the look at 16:9 cuts the warden";
 }
 
 /// A newcomer who leads the party up the whole road to the rift by one long drag on a tall phone as the walk lesson

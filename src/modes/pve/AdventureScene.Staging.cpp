@@ -49,6 +49,9 @@ void AdventureScene::PlayBossAppear(Actor boss)
         camera->StartRoutine(camera->coLookTarget(boss));
     } else if (camera) {
         camera->SetLookTarget(boss, m_fBossWarningZoomDistance, poseTime, poseTime, 0, false, 0, 0, false);
+        // Mended: the look kept its height in any window, so that on a tall or narrow phone it cut the fighters at the
+        // window's sides that it shows at 16:9; it keeps their width, its angle and distance as they are.
+        camera->KeepTheWideWidth(true);
     }
     BattleContext::ShowFloatingCanvas(false);
     for (const auto& actor : ActorManager::actorsCopyEnumerator()) {
@@ -106,6 +109,7 @@ void AdventureScene::EndBossAppear()
         camera->SetLookTarget(m_ctrlBoss, m_fBossWarningZoomDistance, 0, 0, 0, false, 0, 0, false);
         camera->m_bUseZoomDuration = true;
         camera->freezeAction(false);
+        camera->KeepTheWideWidth(false);
     }
     BattleContext::BlockHudButtons(false);
     if (s_bEnterHellMode)

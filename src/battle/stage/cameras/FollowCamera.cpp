@@ -18,6 +18,8 @@ namespace {
 constexpr float EntranceMarginPixels = 8;
 /// How far a hell boss's entrance may draw back, as a share of its distance from the boss.
 constexpr float EntranceFarthestDrawBack = 3;
+/// The shape whose width a kept wide width shows.
+constexpr float WideAspect = 16.0f / 9.0f;
 
 } // namespace
 
@@ -311,6 +313,19 @@ void FollowCamera::LookOverTheLeader(const ActorController& boss)
                                       distance * EntranceFarthestDrawBack, spots, room);
     m_transCamera->position(centre + sight.shift + toCamera * sight.distance);
     m_transCamera->LookAt(centre + sight.shift);
+}
+
+void FollowCamera::KeepTheWideWidth(bool keep)
+{
+    if (!m_camera || keep == (m_fOwnMinAspect >= 0))
+        return;
+    if (keep) {
+        m_fOwnMinAspect = m_camera->minAspect();
+        m_camera->minAspect(Math::Max(m_fOwnMinAspect, WideAspect));
+        return;
+    }
+    m_camera->minAspect(m_fOwnMinAspect);
+    m_fOwnMinAspect = -1;
 }
 
 void FollowCamera::SetCameraDistance(float fDistance, float fDuration)
