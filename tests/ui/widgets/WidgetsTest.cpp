@@ -280,36 +280,38 @@ TEST_F(Widgets, HeroCardsShowEveryState)
 }
 
 /// An icon's count, a long range as a chest's "2000-5000" too, is drawn with its outline clear of the rim of the icon's
-/// frame, where the range's outline lay on the rim at either side. The rim is 3 of the icon's 96 units, and the count
-/// keeps a unit more; a long count shrinks to fit. Below 64, where a count is drawn at the smallest text size and needs
-/// the room, its outline still lies on the rim.
+/// frame, where the range's outline lay on the rim at either side, and below 64 a count's outline lay a unit on it. The
+/// rim is 3 of the icon's 96 units, and from 64 up the count keeps a unit more; a long count shrinks to fit. Below 64,
+/// where a count is drawn at the smallest text size, it stands against the rim's inside, so that a short count still
+/// reads at that size.
 TEST_F(Widgets, AnItemIconsCountStandsClearOfTheRimOfItsFrame)
 {
-    constexpr float Rim = 3, Clear = 1;
+    constexpr float Rim = 3, Clear = 1, LargeIcon = 64, SmallestText = 12;
     Show("ItemGallery");
-    List<Handle<UIItemIcon>> icons;
-    for (const Handle<UIItemIcon>& icon : All<UIItemIcon>("Sizes")) {
-        if (icon->node()->size().x >= 64)
-            icons.Add(icon);
-    }
+    List<Handle<UIItemIcon>> icons = All<UIItemIcon>("Sizes");
     icons.Add(All<UIItemIcon>("Items")[0]);
     const struct {
         int least, most;
-    } counts[] = {{2000, 5000}, {20, 0}, {3, 5}, {150000, 0}};
-    for (const auto& [least, most] : counts) {
+        bool readsAtSmallest;
+    } counts[] = {{2000, 5000, false}, {20, 0, true}, {3, 5, true}, {2000, 0, true}, {150000, 0, false}};
+    for (const auto& [least, most, readsAtSmallest] : counts) {
         for (const Handle<UIItemIcon>& icon : icons)
             icon->InitMoneyItem(PRICE_TYPE::GOLD, least, most);
         player.Wait(0.5f);
         for (const Handle<UIItemIcon>& icon : icons) {
             const Handle<Label> count = icon->node()->FindDescendant("Amount")->GetComponentInChildren<Label>();
-            SCOPED_TRACE(count->plainText() + " at " + std::to_string(int(icon->node()->size().x)));
+            const float side = icon->node()->size().x;
+            SCOPED_TRACE(count->plainText() + " at " + std::to_string(int(side)));
             const Handle<Node> face = icon->node()->FindDescendant("Face");
             const Rect drawn = Canvas::ScreenRectOf(*face);
             const float unit = drawn.width / 96;
             const Rect ink = OnScreen(*count->node(), count->InkArea());
             const float outline = count->outline() * unit;
-            EXPECT_GE(ink.xMin() - outline - drawn.xMin(), (Rim + Clear) * unit - 0.01f);
-            EXPECT_GE(drawn.xMax() - ink.xMax() - outline, (Rim + Clear) * unit - 0.01f);
+            const float clear = (Rim + (side >= LargeIcon ? Clear : 0)) * unit - 0.01f;
+            EXPECT_GE(ink.xMin() - outline - drawn.xMin(), clear);
+            EXPECT_GE(drawn.xMax() - ink.xMax() - outline, clear);
+            if (readsAtSmallest)
+                EXPECT_GE(count->shownFontSize() * unit, SmallestText - 0.01f);
         }
     }
 }
