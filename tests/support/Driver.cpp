@@ -128,12 +128,21 @@ Target ByField(const std::string& className, const std::string& field, int index
     const TypeInfo* type = &DeclaringType(className, field);
     const std::string description = className + "." + field;
     return {description, [=] {
-                return FromEachOwner(*type, field, [&](const Value& value, List<Handle<Node>>& nodes) {
-                    // Past the end it stood for nothing, which a loop that asked until it found nothing never saw.
-                    if (value.kind() == Kind::List && index >= value.Count())
-                        Fail(Format("{0} holds {1} entries: there is none at {2}", description, value.Count(), index));
-                    nodes.Add(NodeOf(value.kind() == Kind::List ? value.At(index).object() : value.object()));
-                });
+                // The lengths of the owners' lists that hold no entry at the index, as a hidden copy beside a screen's.
+                std::vector<int> shorter;
+                List<Handle<Node>> found =
+                    FromEachOwner(*type, field, [&](const Value& value, List<Handle<Node>>& nodes) {
+                        if (value.kind() == Kind::List && index >= value.Count())
+                            shorter.push_back(value.Count());
+                        else
+                            nodes.Add(NodeOf(value.kind() == Kind::List ? value.At(index).object() : value.object()));
+                    });
+                // Past the end of every list it stood for nothing, which a loop that asked until it found nothing
+                // never saw; an owner of a shorter list beside one that holds the entry is passed over.
+                if (found.Count() == 0 && !shorter.empty())
+                    Fail(Format("{0} holds {1} entries: there is none at {2}", description, Text::Join(", ", shorter),
+                                index));
+                return found;
             }};
 }
 

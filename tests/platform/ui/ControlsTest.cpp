@@ -1091,19 +1091,27 @@ TEST_F(UiControls, TheDriverReportsWhatAPlayerWouldTripOver)
     EXPECT_THAT([&] { player.Tap(ByText("Under")); }, testing::ThrowsMessage<Error>(HasSubstr("Wait")));
 }
 
-/// A list field's entries are found each by its place, or all together; past the end the driver fails and says so,
-/// where it found a missing control that a loop asking for the next one until it found none never saw the end of.
+/// A list field's entries are found each by its place, or all together; past the end of every owner's list the driver
+/// fails and says how many each holds, where it found a missing control that a loop asking for the next one until it
+/// found none never saw the end of. An owner whose list is shorter, beside one that holds the entry, is passed over.
 TEST_F(UiControls, TheDriverFindsAListsEntriesAndFailsPastItsEnd)
 {
     Build(R"(
-        <Column component="Notebook" unbound="OnNumber OnFlag OnText OnLabel">
-          <Button text="First" bind="buttons"/>
-          <Button text="Second" bind="buttons" active="false"/>
-        </Column>)");
-    EXPECT_EQ(ByField("Notebook", "buttons", 1).find()[0]->GetComponentInChildren<Label>(true)->text(), "Second");
-    EXPECT_EQ(ByEntries("Notebook", "buttons").find().Count(), 2);
+        <Row>
+          <Column component="Notebook" unbound="OnNumber OnFlag OnText OnLabel">
+            <Button text="First" bind="buttons"/>
+            <Button text="Second" bind="buttons" active="false"/>
+          </Column>
+          <Column component="Notebook" unbound="OnNumber OnFlag OnText OnLabel">
+            <Button text="Alone" bind="buttons"/>
+          </Column>
+        </Row>)");
+    const auto found = ByField("Notebook", "buttons", 1).find();
+    ASSERT_EQ(found.Count(), 1);
+    EXPECT_EQ(found[0]->GetComponentInChildren<Label>(true)->text(), "Second");
+    EXPECT_EQ(ByEntries("Notebook", "buttons").find().Count(), 3);
     EXPECT_THAT([] { ByField("Notebook", "buttons", 2).find(); },
-                testing::ThrowsMessage<Error>(HasSubstr("Notebook.buttons holds 2 entries: there is none at 2")));
+                testing::ThrowsMessage<Error>(HasSubstr("Notebook.buttons holds 2, 1 entries: there is none at 2")));
 }
 
 TEST_F(UiControls, TheLayoutCheckSeesWhatTheScreensShapeCutsOffOrCrowds)
