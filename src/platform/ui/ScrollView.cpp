@@ -851,18 +851,35 @@ std::optional<float> ScrollView::NearestShiftCuttingLeast(const LineInView& line
         float shift;
         bool cutsAtStart;
         float missing;
+        bool sliver;
     };
     std::optional<Way> best;
     for (const float shift : ShiftsWorthTrying(line, toggles)) {
         const auto missing = NameShortfall(line, toggles, shift);
         if (!missing)
             continue;
-        const Way way{shift, CutsAToggleAtTheStart(line, toggles, shift), *missing};
-        if (!best || std::tuple(way.missing, way.cutsAtStart, Math::Abs(way.shift)) <
-                         std::tuple(best->missing, best->cutsAtStart, Math::Abs(best->shift)))
+        // Mended: of two ways that both cut a toggle at the start, the nearer could leave a sliver of a frame there
+        // rather than a piece of a name, as of the tab before "Mission Fund" on a narrow phone.
+        const Way way{shift, CutsAToggleAtTheStart(line, toggles, shift), *missing,
+                      SliverAtTheStart(line, toggles, shift)};
+        if (!best || std::tuple(way.missing, way.cutsAtStart, way.sliver, Math::Abs(way.shift)) <
+                         std::tuple(best->missing, best->cutsAtStart, best->sliver, Math::Abs(best->shift)))
             best = way;
     }
     return best ? std::optional(best->shift) : std::nullopt;
+}
+
+bool ScrollView::SliverAtTheStart(const LineInView& line, const List<NamedToggle>& toggles, float shift)
+{
+    const auto [low, high] = SeenBetween(line, shift);
+    if (low == line.view.xMin())
+        return false;
+    for (const NamedToggle& each : toggles) {
+        if (each.toggle.xMin() + shift < low - RowSlack && each.toggle.xMax() + shift > low + RowSlack &&
+            each.name.xMax() + shift <= low)
+            return true;
+    }
+    return false;
 }
 
 bool ScrollView::CutsAToggleAtTheStart(const LineInView& line, const List<NamedToggle>& toggles, float shift)

@@ -198,6 +198,9 @@ private:
     /// Whether the line, moved by `shift`, goes on under the start's mark within a toggle, rather than between two,
     /// away from either of its ends.
     static bool CutsAToggleAtTheStart(const LineInView& line, const List<NamedToggle>& toggles, float shift);
+    /// Whether the line, moved by `shift`, shows under the start's mark a piece of a toggle's frame and none of its
+    /// name.
+    static bool SliverAtTheStart(const LineInView& line, const List<NamedToggle>& toggles, float shift);
     /// The way a sideways line of toggles turns by a page towards its end, or its start,
     /// so that a toggle begins at the start's mark: towards the end the first that the end cuts or hides, towards the
     /// start the earliest from which the last that the start cuts or hides ends in sight. A toggle wider than what

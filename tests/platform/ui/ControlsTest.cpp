@@ -1033,7 +1033,8 @@ TEST_F(UiControls, ALineOfTabsKeepsTheChosenTabInSight)
 /// A line of tabs of uneven names, at rest after a tab is chosen, by a tap or from code, or after a live resize, shows
 /// the name of each tab that an edge or its mark cuts by half at least, or not at all, where it showed only "nd" of a
 /// name beside the start's mark; at its start, its first tab whole, the line may end in any part of a tab, and at its
-/// end begin in any. Each tab stays in reach, scrolled into sight by the wheel where it is hidden.
+/// end begin in any, though never with a sliver of a tab's frame beside the start's mark, as a narrow phone showed of
+/// the tab before "Mission Fund". Each tab stays in reach, scrolled into sight by the wheel where it is hidden.
 TEST_F(UiControls, ALineOfTabsAtRestShowsNoPieceOfATabsName)
 {
     const auto [root, view, tabs] =
@@ -1053,6 +1054,10 @@ TEST_F(UiControls, ALineOfTabsAtRestShowsNoPieceOfATabsName)
             const bool cut = (!atEnd && name.xMin() < low - 0.5f) || (!atStart && name.xMax() > high + 0.5f);
             if (cut && shown > 0.5f && shown < name.width / 2 - 0.5f)
                 found.Add(Format("the name of tab {0} shows {1} of {2}", i, shown, name.width));
+            // Nor does the line begin with a sliver of a tab's frame, as of the one before "Mission Fund".
+            const Rect frame = Canvas::ScreenRectOf(*tabs[i]->node());
+            if (!atStart && frame.xMin() < low - 0.5f && frame.xMax() > low + 0.5f && name.xMax() <= low)
+                found.Add(Format("tab {0} shows a sliver of its frame beside the start's mark", i));
         }
         return found;
     };
