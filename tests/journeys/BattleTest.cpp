@@ -10,6 +10,7 @@
 #include "battle/stage/scenario/ScenarioStep.h"
 #include "battle/stage/tutorial/TutorialLobby.h"
 #include "battle/stage/tutorial/TutorialManager.h"
+#include "battle/stage/tutorial/TutorialSteps.h"
 #include "battle/stage/tutorial/UITutorialCanvas.h"
 #include "foundation/SoundManager.h"
 #include "foundation/VornDefines.h"
@@ -55,6 +56,7 @@
 #include "support/ScreenFaults.h"
 #include "tables/Vorn5DataManager.h"
 #include "tables/records/heroes/KestrelData.h"
+#include "tables/records/robots/TitanframeData.h"
 #include "tables/records/skills/TargetCondition.h"
 #include "tables/records/stages/SeasonTowerData.h"
 #include "ui/EventSystemManager.h"
@@ -1236,6 +1238,43 @@ TEST_P(HellLanding, StartsTheRobotsDrainUntilTheStageIsLost)
 INSTANTIATE_TEST_SUITE_P(Camera, HellLanding, testing::Values(true, false), [](const auto& info) {
     return info.param ? std::string("Animated") : std::string("Unanimated");
 });
+
+/// In a hell stage with the robot out, where a press on a hero's first skill reserves the robot's skill at once, that
+/// skill pressed on its card and dragged under a line is a tap on the line that slid, which reads it and uses nothing:
+/// the press used the robot's skill and read the line as a tap as well, where a skill that aims is cast at its release.
+TEST_F(Battles, TheRobotsSkillPressedUnderALineIsATapOnTheLine)
+{
+    EnterLobby();
+    StartHellMission();
+    player.WaitUntil("the robot's landing", &AdventureScene::isEnergyDraining, BattleSeconds);
+    Handle<UICharacterControl> card;
+    for (const auto& shown : SceneManager::FindComponents<UICharacterControl>()) {
+        const auto skill = shown->node()->FindDescendant("Skill1");
+        if (!card && shown->actorCtrl() && skill && skill->activeInHierarchy())
+            card = shown;
+    }
+    ASSERT_TRUE(card);
+    const auto hero = card->actorCtrl();
+    // No auto play, which takes no press on a skill, and the robot's finish, which its button reserves, ready.
+    if (SceneObject::IsAutoPlay())
+        SceneObject::ToggleAutoPlay();
+    const int finish = hero->SkillIndexToID(TitanframeData::SKILL_INDEX_FINISH_SKILL);
+    player.WaitUntil(
+        "the robot's finish", [&] { return hero->IsSkillReservable(finish, true) && !hero->isActiveSkillCasting(); },
+        BattleSeconds);
+    const auto line = MakeRef<TutorialDialog>();
+    line->m_szText = "STRING_TUTO_SKILL";
+    line->m_ePause = Beat::PAUSE_TYPE::PAUSE_ACTOR;
+    ASSERT_TRUE(UITutorialCanvas::ShowDialog(line));
+    player.Wait(0.5f);
+    ASSERT_TRUE(UITutorialCanvas::isActiveCanvas()) << "no line shows";
+    const Vector2 from = Canvas::ScreenRectOf(*card->node()->FindDescendant("Skill1")).center();
+    player.DragBetween(from, from + Vector2(0, -200), 10 * World::FrameSeconds);
+    player.Step(3);
+    EXPECT_FALSE(hero->GetReservedSkill() != 0 || hero->isActiveSkillCasting())
+        << "the press under the line used the robot's skill";
+    EXPECT_FALSE(UITutorialCanvas::isActiveCanvas()) << "the line stays up";
+}
 
 /// The developer's hell bench, put into a running hell stage, leaves the battle its own: it only silences the sound
 /// manager's listener and hides its pickers, and neither starts the asset system nor loads the tables again.

@@ -255,7 +255,7 @@ void UICharacterControl::OnClickedSkill_1()
 {
     if (!BeginSkillTap())
         return;
-    if (AdventureScene::IsEnterHellMode() && ActorManager::titanframe()) {
+    if (ReservesTheRobotsSkill()) {
         const auto robot = Cast<const TitanframeData>(m_actorCtrl->character()->characterData());
         const bool isAppearing = robot && robot->m_eSkillTiming == TitanframeData::SKILL_TIMING::APPEAR;
         m_actorCtrl->ReserveTitanframeSkillIndex(isAppearing ? TitanframeData::SKILL_INDEX_START_SKILL
@@ -263,6 +263,11 @@ void UICharacterControl::OnClickedSkill_1()
         return;
     }
     m_actorCtrl->StartSkillCastIndex(int(KestrelData::SKILLSLOT::SKILL1), 0);
+}
+
+bool UICharacterControl::ReservesTheRobotsSkill()
+{
+    return AdventureScene::IsEnterHellMode() && ActorManager::titanframe();
 }
 
 void UICharacterControl::OnClickedSkill_2()

@@ -232,9 +232,11 @@ void UIDialogScreen::OnDragBeginGround()
     // on the line that slid: nothing was cast, and nothing asked for the skill again. It aims under the finger, as it
     // does while no line shows.
     const auto skill = m_pressPoint ? SkillAt(*m_pressPoint) : std::nullopt;
-    // Mended: a skill that a block covered was aimed and cast from under a line, where its card takes no press: it is a
-    // tap on the line that slid, as before.
-    m_bAimingUnderTheLine = skill && !AreTheSkillsBlocked() && BeginAim(*skill);
+    // Mended: a skill that a block covered was aimed and cast from under a line, where its card takes no press; and a
+    // press that reserves the robot's skill at once, which begins no aim, used the skill and read the line as a tap.
+    // Either is a tap on the line that slid, as before.
+    m_bAimingUnderTheLine =
+        skill && !AreTheSkillsBlocked() && UICharacterControl::PressAims(skill->slot) && BeginAim(*skill);
     if (m_bAimingUnderTheLine)
         return;
     // Mended: a tap on the box that slid as far as a drag's start led the party to the ground under the box. A skill
