@@ -2663,5 +2663,42 @@ TEST_F(Battles, TheBossEntranceOnTheRailKeepsTheBossWholeThroughALiveResize)
     player.ScreenshotShapes("battle/boss-ridden-resized", shapes, bossWhole, 2);
 }
 
+/// The look at an entering boss on the mission's rail shows the fighters that it shows whole at 16:9 whole at every
+/// shape, each reached by a live resize, as the ride begins and as it ends: it kept its height in the window and was
+/// drawn back only as far as kept the boss whole, so that on a tall or narrow phone it cut a fighter at its side.
+TEST_F(Battles, TheBossEntranceOnTheRailShowsWhatItShowsAtSixteenByNine)
+{
+    constexpr float RideSeconds = 2;
+    const std::vector<WindowShape> shapes{{1280, 720}, {720, 1280}, {432, 768}, {2560, 1080}};
+    List<Handle<ActorController>> shownWide;
+    const auto isWhole = [](const ActorController& fighter, int width, int height) {
+        const std::optional<Rect> seen = FollowCamera::FigureOnScreen(*HudContext::BattleCamera(), fighter);
+        const Rect window(0, 0, float(width), float(height));
+        return seen && window.Contains(seen->min()) && window.Contains(seen->max());
+    };
+    const auto asWide = [&](int width, int height) {
+        ASSERT_TRUE(HudContext::IsBossAppearing()) << "the entrance is over";
+        const bool isWide = width * 9 == height * 16;
+        for (const auto& fighter : isWide ? ActorManager::actors() : shownWide) {
+            if (!fighter || fighter->IsDead())
+                continue;
+            if (isWide && isWhole(*fighter, width, height))
+                shownWide.Add(fighter);
+            EXPECT_TRUE(isWide || isWhole(*fighter, width, height))
+                << "the fighter at " << fighter->position().ToString() << " is cut by the window's edge";
+        }
+    };
+    EnterLobby();
+    Screen::Resize(1280, 720);
+    StartMissionWatched(true);
+    player.WaitUntil("the boss", &HudContext::IsBossAppearing, BattleSeconds);
+    ASSERT_TRUE(IsTheRailShown());
+    player.ScreenshotShapes("battle/boss-ride-wide", shapes, asWide, 1);
+    EXPECT_TRUE(shownWide.Contains(StandingBoss())) << "the ride at 16:9 cuts the boss";
+    shownWide.Clear();
+    player.Wait(RideSeconds);
+    player.ScreenshotShapes("battle/boss-ridden-wide", shapes, asWide, 1);
+}
+
 } // namespace
 } // namespace orvex

@@ -337,6 +337,13 @@ void AdventureScene::KeepTheBossWholeOnTheRide()
     zoomCameraPath->drawBack(far);
 }
 
+void AdventureScene::KeepTheRideWide(bool keep)
+{
+    const auto eye = zoomCameraPath ? zoomCameraPath->rider() : nullptr;
+    if (const Handle<Camera> camera = eye ? eye->GetComponent<Camera>() : nullptr)
+        FollowCamera::KeepTheWideWidth(*camera, m_fRideOwnMinAspect, keep);
+}
+
 // Mended: the look at the winners came from the leader's front whatever stood there, so that at a road's end it
 // looked at them through the scenery beyond the last clearing, and the look at an entering boss came from the boss's
 // front with one of its guards filling the foreground; of the turns nearest the front it takes the first from which its

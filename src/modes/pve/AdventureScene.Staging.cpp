@@ -35,6 +35,9 @@ void AdventureScene::PlayBossAppear(Actor boss)
             SetZoomCameraPath(boss, false);
             zoomCameraPath->Play();
             m_ctrlBoss = boss;
+            // Mended: the ride kept its height in any window and drew back only as far as kept the boss whole, so
+            // that on a tall or narrow phone it cut the fighters beside the boss that it shows at 16:9.
+            KeepTheRideWide(true);
             KeepTheBossWholeOnTheRide();
         }
     } else if (camera && s_bEnterHellMode) {
@@ -101,6 +104,8 @@ void AdventureScene::EndBossAppear()
     BattleContext::ShowFloatingCanvas(true);
     if (s_bEnterHellMode && m_curMapBase)
         m_curMapBase->SetHellBossLight(false);
+    // Whichever view the entrance ends on, the ride's eye, which also looks at the winners, is let go.
+    KeepTheRideWide(false);
     if (s_isUseCameraPath) {
         if (zoomCameraPath)
             zoomCameraPath->drawBack(0);

@@ -294,6 +294,8 @@ private:
     /// Draws the zoom rail's view of an entering boss back along its look as little as keeps the boss whole in a
     /// window narrower than the ride was made for, and again after each live resize while it enters.
     void KeepTheBossWholeOnTheRide();
+    /// The ride's eye shows across a window narrower than 16:9 what it shows at 16:9 while a boss enters.
+    void KeepTheRideWide(bool keep);
     void FollowNewLeader(Actor leader);
 
     // Set-up
@@ -446,6 +448,8 @@ private:
     Actor m_ctrlBoss;
     /// The window's size that the zoom rail's view of the entering boss was last fitted to.
     Vector2 m_vBossRideScreen;
+    /// The ride's eye's own narrowest shape while a boss's entrance keeps it wide; below 0 while not.
+    float m_fRideOwnMinAspect = -1;
     bool m_bEnemyPaused = false;
     Ref<const MonsterData> m_monsterDataFirstMonster;
     Ref<const MonsterData> m_monsterDataBoss;

@@ -317,15 +317,21 @@ void FollowCamera::LookOverTheLeader(const ActorController& boss)
 
 void FollowCamera::KeepTheWideWidth(bool keep)
 {
-    if (!m_camera || keep == (m_fOwnMinAspect >= 0))
+    if (m_camera)
+        KeepTheWideWidth(*m_camera, m_fOwnMinAspect, keep);
+}
+
+void FollowCamera::KeepTheWideWidth(orvex::Camera& camera, float& ownMinAspect, bool keep)
+{
+    if (keep == (ownMinAspect >= 0))
         return;
     if (keep) {
-        m_fOwnMinAspect = m_camera->minAspect();
-        m_camera->minAspect(Math::Max(m_fOwnMinAspect, WideAspect));
+        ownMinAspect = camera.minAspect();
+        camera.minAspect(Math::Max(ownMinAspect, WideAspect));
         return;
     }
-    m_camera->minAspect(m_fOwnMinAspect);
-    m_fOwnMinAspect = -1;
+    camera.minAspect(ownMinAspect);
+    ownMinAspect = -1;
 }
 
 void FollowCamera::SetCameraDistance(float fDistance, float fDuration)

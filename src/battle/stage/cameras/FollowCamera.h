@@ -186,6 +186,8 @@ public:
     /// While kept, a window narrower than 16:9 shows as much across as a 16:9 one, the view's vertical angle widened
     /// instead of its sides cut; let go, the view keeps its own narrowest shape again.
     void KeepTheWideWidth(bool keep);
+    /// The same for `camera`, whose own narrowest shape `ownMinAspect` keeps while it is kept, below 0 while not.
+    static void KeepTheWideWidth(orvex::Camera& camera, float& ownMinAspect, bool keep);
 
     // Actions
 
