@@ -271,11 +271,10 @@ public:
             m_pieces.Add(renderer->bounds());
     }
 
-    /// The middle of the window's picture falls on one of the robot's pieces: of the whole picture, where a part's
-    /// view draws only what lies below the top bar.
+    /// The middle of the picture falls on one of the robot's pieces: of what a part's view draws below the top bar.
     bool IsLookedAt() const
     {
-        const Ray middle = m_camera->ScreenPointToRay(Screen::size() / 2);
+        const Ray middle = m_camera->ScreenPointToRay(m_camera->pixelRect().center());
         return !m_pieces.IsEmpty() && m_pieces.Exists([&](const Bounds& piece) { return piece.Raycast(middle); });
     }
 
@@ -384,33 +383,29 @@ void ExpectInTheMiddleOfTheRoomBelowTheFoldedPanels(const Rect& robot, const Han
 }
 
 /// A part's close-up draws the base's picture up to the foot of the hub's top bar and no further, where the robot's
-/// sword and horn stood over the bar's balances and title; what it draws stands where the whole picture shows it, as
-/// the robot's pieces' middles tell.
-void ExpectDrawnBelowTheTopBarAsTheWholePictureShowsIt(const UILobbyScene& hub)
+/// sword and horn stood over the bar's balances and title; there it shows what its viewpoint shows on a 16:9 window,
+/// fitted by both axes and centred, where a wide window cut it at the bar and a narrow one showed a strip of it, the
+/// robot half past the window's edge at 432x768.
+void ExpectTheViewpointsPictureFitsBelowTheTopBar(const UILobbyScene& hub)
 {
-    Camera& camera = *hub.tfCamera()->GetComponent<Camera>();
+    const Camera& camera = *hub.tfCamera()->GetComponent<Camera>();
     const Rect bar = Canvas::ScreenRectOf(*hub.node()->GetComponentInChildren<UIHubTopBar>()->node());
-    EXPECT_NEAR(camera.pixelRect().yMax(), bar.yMin(), 0.5f) << "the top of the picture";
-    std::vector<Vector3> cut, whole;
-    const auto pieces = hub.TitanframeRootLeft()->GetComponentsInChildren<MeshRenderer>();
-    for (const auto& piece : pieces)
-        cut.push_back(camera.WorldToScreenPoint(piece->bounds().center));
-    const Rect viewport = camera.viewport();
-    const float scale = camera.pictureScale();
-    const Vector2 shift = camera.lensShift();
-    camera.viewport({0, 0, 1, 1});
-    camera.pictureScale(1);
-    camera.lensShift(Vector2::zero);
-    for (const auto& piece : pieces)
-        whole.push_back(camera.WorldToScreenPoint(piece->bounds().center));
-    camera.viewport(viewport);
-    camera.pictureScale(scale);
-    camera.lensShift(shift);
-    ASSERT_FALSE(cut.empty());
-    for (size_t piece = 0; piece < cut.size(); ++piece) {
-        EXPECT_NEAR(cut[piece].x, whole[piece].x, 0.5f) << "piece " << piece;
-        EXPECT_NEAR(cut[piece].y, whole[piece].y, 0.5f) << "piece " << piece;
-    }
+    const Vector2 room{Screen::size().x, bar.yMin()};
+    EXPECT_NEAR(camera.pixelRect().yMax(), room.y, 0.5f) << "the top of the picture";
+    const Node& eye = *camera.node();
+    constexpr float distance = 10;
+    const float halfHeight = std::tan(camera.fieldOfView() * Math::DegToRad / 2) * distance;
+    const auto seen = [&](float x, float y) {
+        return camera.WorldToScreenPoint(eye.position() + eye.TransformDirection({x, y, distance})).xy();
+    };
+    const Vector2 middle = seen(0, 0);
+    EXPECT_NEAR(middle.x, room.x / 2, 0.5f) << "the viewpoint's middle";
+    EXPECT_NEAR(middle.y, room.y / 2, 0.5f) << "the viewpoint's middle";
+    const Vector2 corner = seen(halfHeight * 16 / 9, halfHeight);
+    const Vector2 half = corner - middle;
+    EXPECT_LE(half.x, room.x / 2 + 0.5f) << "the 16:9 picture's width";
+    EXPECT_LE(half.y, room.y / 2 + 0.5f) << "the 16:9 picture's height";
+    EXPECT_NEAR(std::max(half.x / room.x, half.y / room.y), 0.5f, 0.002f) << "the 16:9 picture fills the room";
 }
 
 TEST_F(RobotBase, TheHangarAndTheRobotLobbySeeTheWholeRobotAndEachPartsViewLooksAtIt)
@@ -458,7 +453,7 @@ TEST_F(RobotBase, TheHangarAndTheRobotLobbySeeTheWholeRobotAndEachPartsViewLooks
             EXPECT_TRUE(model->node()->localRotation() ==
                         (robot == Breakwater ? Quaternion::Euler(0, 35, 0) : Quaternion::identity));
             player.ScreenshotShapes(Format("robots/parts-view-{0}-{1}", robot, type), shapes,
-                                    [&](int, int) { ExpectDrawnBelowTheTopBarAsTheWholePictureShowsIt(*hub); });
+                                    [&](int, int) { ExpectTheViewpointsPictureFitsBelowTheTopBar(*hub); });
             player.Tap(ByMethod("UILobbyScene.OnClickBackButton"));
             world.RunFrames(2);
         }

@@ -14,6 +14,8 @@ namespace {
 
 constexpr auto Music = "010_Bundles/Sound/BGM/titanframe_lobby_loop.wav";
 constexpr float MusicCrossFade = 2;
+/// The shape of the window the viewpoints were placed for.
+constexpr float ChosenAspect = 16.0f / 9;
 
 } // namespace
 
@@ -53,16 +55,15 @@ void CutPictureAt(const Handle<Node>& camera, float foot)
     picture->pictureScale(1);
     picture->lensShift(Vector2::zero);
     const float height = Screen::size().y;
-    if (foot <= 0 || foot >= height)
+    if (foot <= 0 || foot > height)
         return;
-    // The shorter viewport draws the vertical angle in less height, and widens it less on a tall screen: the picture's
-    // scale undoes both, and its middle moves up to where the whole picture's stood.
-    const float whole = picture->shownFieldOfView();
+    // The viewpoint's 16:9 picture, as its place was chosen, fits the room below the foot by both axes about the
+    // room's middle: on a wide screen its height holds it, on a narrow or tall one its width does.
     picture->viewport({0, 0, 1, foot / height});
-    const float cut = picture->shownFieldOfView();
     const auto halfTan = [](float degrees) { return std::tan(degrees * Math::DegToRad / 2); };
-    picture->pictureScale(halfTan(cut) / halfTan(whole) * height / foot);
-    picture->lensShift({0, (height - foot) / (2 * foot)});
+    const float chosenHalfHeight = halfTan(picture->fieldOfView());
+    const float shownHalfHeight = chosenHalfHeight * Math::Max(1.0f, ChosenAspect / picture->aspect());
+    picture->pictureScale(halfTan(picture->shownFieldOfView()) / shownHalfHeight);
 }
 
 void GlideCamera(const Handle<Node>& camera, Vector3 position, Quaternion rotation, float speed)

@@ -22,8 +22,8 @@ void GlideCamera(const Handle<Node>& camera, Vector3 position, Quaternion rotati
 /// Draws the camera's picture at a share of its size about its middle, moved `drop` pixels down; the other viewpoints
 /// draw it whole.
 void FramePicture(const Handle<Node>& camera, float scale, float drop);
-/// Draws the camera's picture only below `foot` pixels up the screen, as the whole picture shows it there; a foot at
-/// the screen's top or none (0) draws it whole.
+/// Draws the camera's picture only below `foot` pixels up the screen, what the viewpoint shows on a 16:9 window fitted
+/// there by both axes and centred; none (0) draws it whole.
 void CutPictureAt(const Handle<Node>& camera, float foot);
 void PlayMusic();
 

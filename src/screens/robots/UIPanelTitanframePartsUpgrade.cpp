@@ -133,7 +133,9 @@ void UIPanelTitanframePartsUpgrade::OnDisable()
 void UIPanelTitanframePartsUpgrade::KeepTheRobotBelowTheBar()
 {
     // Mended: each part's close-up drew the robot up to the window's top, its sword and horn over the top bar's
-    // balances and title at 1280x720 and 720x1280, through the bar's faint shade of the base.
+    // balances and title at 1280x720 and 720x1280, through the bar's faint shade of the base. Mended: the picture below
+    // the bar kept the whole picture's place, cut by the bar on a wide window and a strip about the robot's edge on a
+    // narrow one, where it now fits the viewpoint's 16:9 picture by both axes.
     const auto hub = UILobbyScene::lobbySceneUI();
     const Handle<UIHubTopBar> bar = hub ? hub->node()->GetComponentInChildren<UIHubTopBar>() : nullptr;
     const bool shown = bar && bar->activeInHierarchy();
