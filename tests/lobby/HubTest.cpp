@@ -1,4 +1,5 @@
 #include "assets/ClientConfig.h"
+#include "battle/stage/tutorial/TutorialLobby.h"
 #include "features/pvp/DimRiftManager.h"
 #include "features/shop/BlackShopManager.h"
 #include "foundation/ServerClock.h"
@@ -883,6 +884,22 @@ TEST_F(HubPlayer, TheRowTurnsAtATapOrADragAsAHintScrollsIt)
     player.DragBetween(from, from + Vector2(grid->pageWidth() / 2, 0), 0.1f);
     world.RunSeconds(1);
     EXPECT_NEAR(page(), 1, 0.01f) << "dragged back by a page";
+}
+
+/// A scroll of the row asked for while the hub is not idle, as a quest's move to the advert before the lobby's guide is
+/// over, reaches its entry, where every frame that the hub was not idle ended it; only a touch or a key ends it.
+TEST_F(HubPlayer, TheRowScrollsToItsEntryWhileTheHubIsNotIdle)
+{
+    StartPastTheBoards();
+    const auto view = hubNode->FindDescendant("Contents")->GetComponentInChildren<ScrollView>();
+    player.TapAt(Canvas::ScreenRectOf(*hubNode->FindDescendant("After")).center());
+    world.RunSeconds(1);
+    ASSERT_GT(view->normalizedPosition().x, 0.01f);
+    TutorialLobby::s_bLobbyTutorialFinished = false;
+    hub->ScrollLobbyIcon(0);
+    world.RunSeconds(1);
+    TutorialLobby::s_bLobbyTutorialFinished = true;
+    EXPECT_NEAR(view->normalizedPosition().x, 0, 0.001f);
 }
 
 TEST_F(HubPlayer, TheAdvertCoolsDownToMidnightAndComesBack)
