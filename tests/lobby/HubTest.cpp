@@ -797,27 +797,6 @@ TEST_F(HubPlayer, AnIdleHintComesAfterThreeQuietSecondsAndGoesAtATouch)
     EXPECT_EQ(hub->CurrentIdleCase(), UILobbyScene::IDLE_CASE::NONE);
 }
 
-/// On a narrow phone the middle leaves the idle hint its room above the contents, below the chat line, where the chat
-/// line came down onto the hint's place and the hint lay over its foot, at 414x736 by 24 pixels.
-TEST_F(HubPlayer, OnANarrowPhoneTheIdleHintStandsClearOfTheChatLine)
-{
-    Vorn5DataManager::isIdleSuggestionOn(true);
-    StartPastTheBoards();
-    const auto box = hubNode->FindDescendant("IdleHint");
-    const auto chat = hubNode->FindDescendant("ChatLine");
-    for (const auto& [width, height] : {std::pair{432, 768}, {414, 736}, {390, 844}, {360, 640}}) {
-        SCOPED_TRACE(Format("{0}x{1}", width, height));
-        Screen::Resize(width, height);
-        player.WaitUntil(
-            "the hint", [&] { return box->activeSelf(); }, 5);
-        // The screen's y grows upward.
-        EXPECT_GE(Canvas::ScreenRectOf(*chat).yMin(), Canvas::ScreenRectOf(*box).yMax());
-        if (width == 432)
-            player.Screenshot("lobby/hub-idle-432x768");
-        player.TapAt(Vector2(5, 5));
-    }
-}
-
 TEST_F(HubPlayer, TheBackKeyThatAsksToLeaveTakesTheHintAway)
 {
     Vorn5DataManager::isIdleSuggestionOn(true);

@@ -11,7 +11,7 @@ namespace orvex {
 
 REFLECT(UIStandClearOfColumns, Component)
 {
-    FIELDS(m_columns, m_floor, m_aside, m_gap, m_floorRoom, m_ceiling, m_roomAround, m_most);
+    FIELDS(m_columns, m_floor, m_aside, m_gap, m_ceiling, m_roomAround, m_most);
 }
 
 namespace {
@@ -77,15 +77,11 @@ UIStandClearOfColumns::Room UIStandClearOfColumns::Measure() const
             if (ShareWidth(partRect, buttonRect))
                 room.needed = std::max(room.needed, partRect.yMax() - (buttonRect.yMin() - gap));
     }
-    // Mended: at 432x768 the block came down to the floor's gap, and the hub's idle hint, which stands above its
-    // contents, lay over the foot of the chat line; the block leaves the floor the room that it asks for.
-    const float floorRoom = std::max(m_gap, m_floorRoom) * room.pixelsPerUnit;
     room.allowed = m_floor && m_floor->activeInHierarchy()
-                       ? std::max(0.0f, lowest - (Canvas::ScreenRectOf(*m_floor).yMax() + floorRoom))
+                       ? std::max(0.0f, lowest - (Canvas::ScreenRectOf(*m_floor).yMax() + gap))
                        : std::numeric_limits<float>::infinity();
     if (m_floor && m_floor->activeInHierarchy())
-        room.intoFloor =
-            std::max(0.0f, Canvas::ScreenRectOf(*m_floor).yMax() + floorRoom - lowest) / room.pixelsPerUnit;
+        room.intoFloor = std::max(0.0f, Canvas::ScreenRectOf(*m_floor).yMax() + gap - lowest) / room.pixelsPerUnit;
     room.rise = RiseBeforeTheColumns(buttons, gap) / room.pixelsPerUnit;
     room.needed /= room.pixelsPerUnit;
     room.allowed /= room.pixelsPerUnit;

@@ -33,9 +33,6 @@ public:
     Handle<Node> m_floor;
     Handle<Node> m_aside;
     float m_gap = 8;
-    /// The room, in the canvas's units, that the block leaves above the floor where it moves down or up to clear the
-    /// columns or the floor, as the hub's idle hint needs above its contents; no less than the gap.
-    float m_floorRoom = 0;
     /// What stands above the room, as the top bar; none keeps the block at its size.
     Handle<Node> m_ceiling;
     /// The height, in the canvas's units, that the grown block leaves in its room, half above and half below it.
