@@ -881,6 +881,21 @@ TEST_F(HubPlayer, TheRowScrollsToItsEntryWhileTheHubIsNotIdle)
     EXPECT_NEAR(view->normalizedPosition().x, 0, 0.001f);
 }
 
+/// A scroll of the row asked for by a tap, as a quest's move to the advert, reaches its entry with the finger still
+/// down, where any touch ended any scroll of the row and the row stood where the tap found it.
+TEST_F(HubPlayer, TheRowScrollsToItsEntryUnderAFingerWhereNoHintShows)
+{
+    StartPastTheBoards();
+    const auto view = hubNode->FindDescendant("Contents")->GetComponentInChildren<ScrollView>();
+    player.TapAt(Canvas::ScreenRectOf(*hubNode->FindDescendant("After")).center());
+    world.RunSeconds(1);
+    ASSERT_GT(view->normalizedPosition().x, 0.01f);
+    hub->ScrollLobbyIcon(0);
+    float held = -1;
+    player.Hold(ByName("Contents"), 1, [&] { held = view->normalizedPosition().x; });
+    EXPECT_NEAR(held, 0, 0.001f);
+}
+
 TEST_F(HubPlayer, TheAdvertCoolsDownToMidnightAndComesBack)
 {
     world.beforeFrame = [] { OrvexRPGNetwork::UpdateServerTime(); };

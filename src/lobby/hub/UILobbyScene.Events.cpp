@@ -243,13 +243,14 @@ void UILobbyScene::UpdateLobbyIdle()
         fLobbyIdleCheckTime += Time::deltaTime();
     } else {
         fLobbyIdleCheckTime = 0;
-        // Mended: a tap on the row's chevron or a drag of the row while a hint brought its entry into view was undone
-        // by that scroll, which set the row's place in each frame until it reached the entry, so the row went back to
-        // the hint's page; the player's touch ends the scroll. Only a touch or a key does: a window in front, as a
-        // quest's move to the hub's advert closing its list, leaves the scroll that it asked for to reach its entry.
-        if (input)
-            StopScrollingLobbyIcon();
         if (m_eCurrentIdleCase != IDLE_CASE::NONE) {
+            // Mended: a tap on the row's chevron or a drag of the row while a hint brought its entry into view was
+            // undone by that scroll, which set the row's place in each frame until it reached the entry, so the row
+            // went back to the hint's page; the player's touch ends the hint's scroll. Only the hint's, and only a
+            // touch or a key: a scroll asked for by a tap, as a quest's move to the hub's advert, runs from the frame
+            // of that tap, and a window in front leaves the scroll that it asked for to reach its entry.
+            if (input)
+                StopScrollingLobbyIcon();
             m_eCurrentIdleCase = IDLE_CASE::NONE;
             for (const auto& focus : m_arLobbyIdleFocus)
                 SetActiveEx(focus, false);
