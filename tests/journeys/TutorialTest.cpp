@@ -2117,6 +2117,60 @@ TEST_F(FirstBattle, HoldsTheFightWhileTheLineAfterTheAimIsUnread)
     tutor.Read("STRING_TUTO_END", "unread-end");
 }
 
+/// The line on a used skill's dial, which comes as Pip's bomb felled the wave, keeps the dial drawn while it stands
+/// unread, the party held still between two waves, and the dial turns on once it is read: under the line with "Move
+/// on!" the dial ran out while nobody fought, and the line stood over three buttons drawn ready.
+TEST_F(FirstBattle, TheLineOnTheDialComesWithADialThoughTheWaveFallsInItsWait)
+{
+    constexpr float WalkedOnSeconds = 0.5f;
+    ReachTheSkillLesson();
+    tutor.Read("STRING_TUTO_SKILL", "skill");
+    player.WaitUntil(
+        "Pip's aim line", [&] { return tutor.DialogText() == "STRING_TUTO_AIM"; }, TutorialSeconds);
+    const auto pip = ActorManager::GetPartyMember(Pip);
+    ASSERT_TRUE(pip);
+    Handle<Node> button;
+    for (const auto& card : SceneManager::FindComponents<UICharacterControl>()) {
+        if (card->actorCtrl() == pip)
+            button = card->node()->FindDescendant("Skill1");
+    }
+    ASSERT_TRUE(button);
+    player.DragBetween(Canvas::ScreenRectOf(*button).center(), Tutor::OnScreen(Tutor::GroundBeside(*pip)),
+                       10 * World::FrameSeconds);
+    player.WaitUntil(
+        "Pip's cast", [&] { return pip->GetSkillObjectManual()->IsSkillCoolDown(); }, 10);
+    // The wave falls within the line's wait, which runs out as the party walks on, as where the bomb was cast at once.
+    const auto aimed = TutorialManager::Existing()->GetCurrentDialog();
+    ASSERT_TRUE(aimed && aimed->m_szText == "STRING_TUTO_AIMED" && !aimed->m_conditions.IsEmpty());
+    auto& wait = aimed->m_conditions.At(0);
+    const auto skill = SkillData::GetTableData(103210, 1);
+    const auto hero = ActorManager::partyLeader();
+    player.WaitUntil(
+        "the line on the dial",
+        [&] {
+            for (const auto& monster : ActorManager::enemiesCopyEnumerator()) {
+                if (monster && !monster->IsDead())
+                    ActorController::BeDamagedPure(monster, 1e7f, "", skill, hero->character(), hero, false);
+            }
+            if (AdventureScene::playStatus() != PLAY_STATUS::MOVING)
+                wait.m_fDelayEndTime = Time::time() + WalkedOnSeconds;
+            return tutor.DialogText() == "STRING_TUTO_AIMED";
+        },
+        TutorialSeconds);
+    Tutor::ExpectItsDialIfItSpeaksOfOne("STRING_TUTO_AIMED");
+    ASSERT_EQ(AdventureScene::playStatus(), PLAY_STATUS::MOVING) << "the line came with the party standing";
+    const auto pips = pip->GetSkillObjectManual();
+    player.Wait(pips->RemainCoolTime() + 1);
+    ASSERT_EQ(tutor.DialogText(), "STRING_TUTO_AIMED") << "the line went away unread";
+    ASSERT_TRUE(AdventureScene::isNoMoreMonsters() || ActorManager::isAllEnemyDead()) << "a wave came under the line";
+    player.Screenshot(OwnPictures() + "line");
+    EXPECT_TRUE(Tutor::ADialShows()) << "the dial ran out under the unread line that speaks of it";
+    tutor.Read("STRING_TUTO_AIMED", "aimed");
+    const float left = pips->RemainCoolTime();
+    player.Wait(1);
+    EXPECT_LT(pips->RemainCoolTime(), left) << "the dial stood still once the line was read";
+}
+
 /// A newcomer who aims Pip's skill before Tavi's, as the lines did not ask, still hears every lesson and the end.
 TEST_F(FirstBattle, FollowsAPlayerWhoTakesTheLessonsInAnotherOrder)
 {

@@ -110,6 +110,20 @@ void AdventureScene::UpdatePlayStatus(bool isAllEnemyDead)
     else
         status = StatusAmongEnemies();
     playStatus(status);
+    HoldTheDialsUnderTheLine(status);
+}
+
+void AdventureScene::HoldTheDialsUnderTheLine(PLAY_STATUS status)
+{
+    // Mended: a party that walked on between two waves as a lesson's line came stood held under it while its skills
+    // recharged, so that the line on a used skill's dial stood over buttons drawn ready. A fight held by the line
+    // still recharges, as the lesson has it.
+    const bool hold = status == PLAY_STATUS::MOVING && UITutorialCanvas::isHoldingTheFight();
+    if (hold == m_bDialsHeldByTheLine)
+        return;
+    m_bDialsHeldByTheLine = hold;
+    if (hold || status == PLAY_STATUS::MOVING || status == PLAY_STATUS::FIGHTING)
+        PauseSkillCoolDown(hold);
 }
 
 PLAY_STATUS AdventureScene::StatusWithoutEnemies()

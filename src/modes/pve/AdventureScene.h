@@ -329,6 +329,8 @@ private:
     /// False when the rest of the frame is to be left out.
     bool UpdateBattle();
     void UpdatePlayStatus(bool isAllEnemyDead);
+    /// Holds the party's cool-downs while a lesson's line holds a party that walks on, and lets them go with the line.
+    void HoldTheDialsUnderTheLine(PLAY_STATUS status);
     PLAY_STATUS StatusWithoutEnemies();
     PLAY_STATUS StatusAmongEnemies();
     void UpdateStepMonsters(bool bIngoreDelay);
@@ -435,6 +437,7 @@ private:
     bool m_bStartedScene = false;
     bool m_bPortalOpened = false;
     bool m_bFinishedAdventure = false;
+    bool m_bDialsHeldByTheLine = false;
     /// Its battle was cleared by a restart: the map and the actors may be the next battle's.
     bool m_bLetGo = false;
     bool _isJumpingToNext = false;
