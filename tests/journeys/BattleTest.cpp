@@ -2700,5 +2700,50 @@ TEST_F(Battles, TheBossEntranceOnTheRailShowsWhatItShowsAtSixteenByNine)
     player.ScreenshotShapes("battle/boss-ridden-wide", shapes, asWide, 1);
 }
 
+/// A battle whose party falls while its boss enters gives each of its cameras back its own narrowest shape, on the
+/// mission's rail and on the follow camera: only the entrance's end let the look at the boss go, which such a battle
+/// never reaches, so that the view of its result kept the look's widened angle.
+TEST_F(Battles, ABattleThatEndsAsItsBossEntersLetsGoOfTheLookAtTheBoss)
+{
+    // Less than the entrance lasts.
+    constexpr float EndSeconds = 1;
+    EnterLobby();
+    Screen::Resize(720, 1280);
+    for (const bool onTheRail : {true, false}) {
+        SCOPED_TRACE(onTheRail ? "on the rail" : "on the follow camera");
+        StartMissionWatched(onTheRail);
+        List<std::pair<Handle<Camera>, float>> ownShapes;
+        player.WaitUntil(
+            "the boss",
+            [&] {
+                if (HudContext::IsBossAppearing())
+                    return true;
+                ownShapes.Clear();
+                for (const auto& camera : SceneManager::FindComponents<Camera>(true))
+                    ownShapes.Add({camera, camera->minAspect()});
+                return false;
+            },
+            BattleSeconds);
+        const auto shapesBack = [&] {
+            for (const auto& [camera, own] : ownShapes)
+                EXPECT_TRUE(!camera || camera->minAspect() == own)
+                    << camera->node()->name() << ": " << camera->minAspect();
+        };
+        const auto [looking, ownShape] =
+            ownShapes.Find([](const auto& each) { return each.first == HudContext::BattleCamera(); });
+        ASSERT_TRUE(looking && looking->minAspect() > ownShape) << "the look at the boss keeps its camera's own shape";
+        for (const auto& hero : ActorManager::partyMembersCopyEnumerator()) {
+            if (hero && !hero->IsDead())
+                hero->Die();
+        }
+        player.WaitUntil(
+            "the battle's end", [] { return AdventureScene::requestedFinishType() != FINISH_TYPE::NONE; }, EndSeconds);
+        shapesBack();
+        WaitForResult(onTheRail ? "boss-entrance-lost-rail" : "boss-entrance-lost-follow");
+        shapesBack();
+        BackToLobby();
+    }
+}
+
 } // namespace
 } // namespace orvex

@@ -340,8 +340,19 @@ void AdventureScene::KeepTheBossWholeOnTheRide()
 void AdventureScene::KeepTheRideWide(bool keep)
 {
     const auto eye = zoomCameraPath ? zoomCameraPath->rider() : nullptr;
-    if (const Handle<Camera> camera = eye ? eye->GetComponent<Camera>() : nullptr)
-        FollowCamera::KeepTheWideWidth(*camera, m_fRideOwnMinAspect, keep);
+    const Handle<Camera> camera = eye ? eye->GetComponent<Camera>() : nullptr;
+    if (camera && keep)
+        m_rideWideLook.Keep(*camera);
+    else if (camera)
+        m_rideWideLook.LetGo(*camera);
+}
+
+void AdventureScene::LetGoOfTheEntrancesLooks()
+{
+    // Whichever view the entrance ends on, the ride's eye, which also looks at the winners, is let go.
+    KeepTheRideWide(false);
+    if (const auto camera = FollowCamera::currentCamera())
+        camera->KeepTheWideLook(false);
 }
 
 // Mended: the look at the winners came from the leader's front whatever stood there, so that at a road's end it

@@ -54,7 +54,7 @@ void AdventureScene::PlayBossAppear(Actor boss)
         camera->SetLookTarget(boss, m_fBossWarningZoomDistance, poseTime, poseTime, 0, false, 0, 0, false);
         // Mended: the look kept its height in any window, so that on a tall or narrow phone it cut the fighters at the
         // window's sides that it shows at 16:9; it keeps their width, its angle and distance as they are.
-        camera->KeepTheWideWidth(true);
+        camera->KeepTheWideLook(true);
     }
     BattleContext::ShowFloatingCanvas(false);
     for (const auto& actor : ActorManager::actorsCopyEnumerator()) {
@@ -104,8 +104,7 @@ void AdventureScene::EndBossAppear()
     BattleContext::ShowFloatingCanvas(true);
     if (s_bEnterHellMode && m_curMapBase)
         m_curMapBase->SetHellBossLight(false);
-    // Whichever view the entrance ends on, the ride's eye, which also looks at the winners, is let go.
-    KeepTheRideWide(false);
+    LetGoOfTheEntrancesLooks();
     if (s_isUseCameraPath) {
         if (zoomCameraPath)
             zoomCameraPath->drawBack(0);
@@ -114,7 +113,6 @@ void AdventureScene::EndBossAppear()
         camera->SetLookTarget(m_ctrlBoss, m_fBossWarningZoomDistance, 0, 0, 0, false, 0, 0, false);
         camera->m_bUseZoomDuration = true;
         camera->freezeAction(false);
-        camera->KeepTheWideWidth(false);
     }
     BattleContext::BlockHudButtons(false);
     if (s_bEnterHellMode)

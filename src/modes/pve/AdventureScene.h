@@ -2,6 +2,7 @@
 
 #include "battle/actors/ActorTypes.h"
 #include "battle/stage/StageContext.h"
+#include "battle/stage/cameras/WideLook.h"
 #include "battle/stage/maps/BloomSettings.h"
 #include "battle/stage/maps/MapManager.h"
 #include "foundation/GameConstants.h"
@@ -296,6 +297,8 @@ private:
     void KeepTheBossWholeOnTheRide();
     /// The ride's eye shows across a window narrower than 16:9 what it shows at 16:9 while a boss enters.
     void KeepTheRideWide(bool keep);
+    /// The looks at an entering boss, the ride's and the follow camera's, are let go, however the entrance ends.
+    void LetGoOfTheEntrancesLooks();
     void FollowNewLeader(Actor leader);
 
     // Set-up
@@ -451,8 +454,8 @@ private:
     Actor m_ctrlBoss;
     /// The window's size that the zoom rail's view of the entering boss was last fitted to.
     Vector2 m_vBossRideScreen;
-    /// The ride's eye's own narrowest shape while a boss's entrance keeps it wide; below 0 while not.
-    float m_fRideOwnMinAspect = -1;
+    /// The ride's eye's look at an entering boss.
+    WideLook m_rideWideLook;
     bool m_bEnemyPaused = false;
     Ref<const MonsterData> m_monsterDataFirstMonster;
     Ref<const MonsterData> m_monsterDataBoss;

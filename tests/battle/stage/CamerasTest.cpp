@@ -719,6 +719,29 @@ TEST_F(FollowCameras, ALookIsHeldAndThenEasesBackUnlessThatIsSkipped)
     EXPECT_CLOSE(forward(), normalForward);
 }
 
+/// The look at an entering boss gives the render camera back its own narrowest shape when it is let go, and leaves one
+/// that something else has given the camera meanwhile, as a resize's handler might: it wrote back the shape that it
+/// had saved over that.
+TEST_F(FollowCameras, TheLookAtABossGivesBackOnlyTheShapeThatItGave)
+{
+    constexpr float OwnShape = 1;
+    constexpr float OthersShape = 1.25f;
+    Screen::Resize(720, 1280);
+    const auto render = camera->Camera();
+    render->minAspect(OwnShape);
+    camera->KeepTheWideLook(true);
+    arena.world.Step();
+    EXPECT_GT(render->minAspect(), OwnShape);
+    camera->KeepTheWideLook(false);
+    EXPECT_EQ(render->minAspect(), OwnShape);
+
+    camera->KeepTheWideLook(true);
+    arena.world.Step();
+    render->minAspect(OthersShape);
+    camera->KeepTheWideLook(false);
+    EXPECT_EQ(render->minAspect(), OthersShape);
+}
+
 /// A look begun after a stall inside a frame lasts its time by the frames, as one begun in any other.
 TEST_F(FollowCameras, ALookCountsTheFramesNotAStall)
 {

@@ -18,8 +18,6 @@ namespace {
 constexpr float EntranceMarginPixels = 8;
 /// How far a hell boss's entrance may draw back, as a share of its distance from the boss.
 constexpr float EntranceFarthestDrawBack = 3;
-/// The shape whose width a kept wide width shows.
-constexpr float WideAspect = 16.0f / 9.0f;
 
 } // namespace
 
@@ -315,23 +313,14 @@ void FollowCamera::LookOverTheLeader(const ActorController& boss)
     m_transCamera->LookAt(centre + sight.shift);
 }
 
-void FollowCamera::KeepTheWideWidth(bool keep)
+void FollowCamera::KeepTheWideLook(bool keep)
 {
-    if (m_camera)
-        KeepTheWideWidth(*m_camera, m_fOwnMinAspect, keep);
-}
-
-void FollowCamera::KeepTheWideWidth(orvex::Camera& camera, float& ownMinAspect, bool keep)
-{
-    if (keep == (ownMinAspect >= 0))
+    if (!m_camera)
         return;
-    if (keep) {
-        ownMinAspect = camera.minAspect();
-        camera.minAspect(Math::Max(ownMinAspect, WideAspect));
-        return;
-    }
-    camera.minAspect(ownMinAspect);
-    ownMinAspect = -1;
+    if (keep)
+        m_wideLook.Keep(*m_camera);
+    else
+        m_wideLook.LetGo(*m_camera);
 }
 
 void FollowCamera::SetCameraDistance(float fDistance, float fDuration)

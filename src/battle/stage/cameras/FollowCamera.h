@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/stage/cameras/CameraBase.h"
+#include "battle/stage/cameras/WideLook.h"
 #include "platform/animation/Animator.h"
 #include "ui/fitting/CameraSetting.h"
 #include "ui/utilities/ResizeFollow.h"
@@ -183,11 +184,8 @@ public:
     bool freezeAction() const { return m_freezeAction; }
     /// A thawed rig has no close-up to fit to a new shape of window.
     void freezeAction(bool value);
-    /// While kept, a window narrower than 16:9 shows as much across as a 16:9 one, the view's vertical angle widened
-    /// instead of its sides cut; let go, the view keeps its own narrowest shape again.
-    void KeepTheWideWidth(bool keep);
-    /// The same for `camera`, whose own narrowest shape `ownMinAspect` keeps while it is kept, below 0 while not.
-    static void KeepTheWideWidth(orvex::Camera& camera, float& ownMinAspect, bool keep);
+    /// The render camera's look at an entering boss, kept or let go.
+    void KeepTheWideLook(bool keep);
 
     // Actions
 
@@ -456,9 +454,8 @@ private:
     bool m_bClipDrawnBack = false;
     /// The render camera's picture scale and shift before the clip, which it gets back at the clip's end.
     float m_fClipPictureScale = 1;
-    /// The render camera's own narrowest shape while the wide width is kept; below 0 while it is not.
-    float m_fOwnMinAspect = -1;
     Vector2 m_vClipLensShift;
+    WideLook m_wideLook;
     /// The HUD's pieces that the clip keeps its figure and its foe clear of, kept so that a frame allocates nothing.
     List<Rect> m_lstClipFloors;
     List<Rect> m_lstClipCeilings;
