@@ -42,6 +42,7 @@
 #include "ui/UIFocusWindow.h"
 #include "ui/UIWindowManager.h"
 #include "ui/WindowNames.h"
+#include "ui/fitting/UIScaleToFit.h"
 #include "ui/widgets/UIItemIcon.h"
 #include "ui/widgets/UIKestrelIcon.h"
 
@@ -831,17 +832,41 @@ std::string_view NameOf(const Shape& shape)
     return shape.suffix.empty() ? "16:9" : shape.suffix.substr(1);
 }
 
+/// Every shown block fitted to its room is drawn at the scale that its room gives it at this shape, `when` the test
+/// looks: one, spread over its room's height, was drawn for a frame after a live resize at the scale of the shape
+/// before.
+void ExpectFitsAtTheirScale(std::string_view picture, const Shape& shape, std::string_view when)
+{
+    constexpr float ScaleTolerance = 0.001f;
+    for (const Handle<Canvas>& canvas : Canvas::All()) {
+        for (const Handle<UIScaleToFit>& fit : canvas->node()->GetComponentsInChildren<UIScaleToFit>()) {
+            if (!fit->enabled() || !fit->m_content)
+                continue;
+            const float drawn = fit->m_content->localScale().x;
+            const float fitted = fit->FittedScale();
+            EXPECT_NEAR(drawn, fitted, ScaleTolerance)
+                << "In " << picture << " at " << shape.width << "x" << shape.height << " (" << NameOf(shape) << "), "
+                << fit->node()->path() << " draws its block at the scale " << drawn << " " << when
+                << ", where its room " << fit->node()->size().ToString() << " gives " << fitted;
+        }
+    }
+}
+
 /// The window's picture in each shape, reached from the last by a live resize with the window open; each fault of its
-/// layout there that is not known fails the test, with the window, the control's path and the shape, and so does a
-/// large empty band across `window`, where it is given. `settle` lets each shape lay out.
+/// layout there that is not known fails the test, with the window, the control's path and the shape, and so do a
+/// large empty band across `window`, where it is given, and a fitted block drawn at another scale than its room gives
+/// it, in the frame of the resize or later. `settle` lets each shape lay out.
 void ShootShapes(Driver& player, const std::string& name, const std::function<void()>& settle,
                  const Look& look = WholeLayout, std::string_view window = {})
 {
     for (const Shape& shape : look.shapes) {
         if (Screen::width() != shape.width || Screen::height() != shape.height) {
             Screen::Resize(shape.width, shape.height);
+            player.Step();
+            ExpectFitsAtTheirScale(name, shape, "in the frame of the resize");
             settle();
         }
+        ExpectFitsAtTheirScale(name, shape, "once settled");
         player.SavePicture(std::string(look.folder) + name + std::string(shape.suffix));
         const auto usesHeight =
             std::ranges::find(UsesTallHeight, name, &std::pair<std::string_view, std::string_view>::first);

@@ -37,6 +37,11 @@ float UIScaleToFit::Scale() const
     return m_most > 0 ? Math::Min(fills, m_most) : fills;
 }
 
+float UIScaleToFit::FittedScale()
+{
+    return m_even ? LeastInRow() : Scale();
+}
+
 namespace {
 
 /// A list of cards, whose cards' fits draw at one size: the search for a row ends there, where a card alone in its
@@ -96,11 +101,11 @@ float UIScaleToFit::WidenedWidth(float scale) const
     return m_designedWidth.value_or(m_content->sizeDelta().x);
 }
 
-void UIScaleToFit::SpreadTheBlock()
+bool UIScaleToFit::SpreadTheBlock()
 {
     const Handle<LayoutItem> item = m_content->GetComponent<LayoutItem>();
     if (!item)
-        return;
+        return false;
     // Mended: every fit wrote its spread's least height over its block's, 0 where it spread nothing, and a block given
     // a least height of its own lost it the first frame it was fitted. Only a fit that spreads writes it, and gives
     // the block its own back when it stops.
@@ -113,18 +118,24 @@ void UIScaleToFit::SpreadTheBlock()
         least = *m_ownLeastHeight;
         m_ownLeastHeight.reset();
     } else {
-        return;
+        return false;
     }
-    if (item->minSize().y != least)
-        item->minSize(Vector2(item->minSize().x, least));
+    if (item->minSize().y == least)
+        return false;
+    item->minSize(Vector2(item->minSize().x, least));
+    return true;
 }
 
 void UIScaleToFit::Apply()
 {
     if (!m_content)
         return;
-    SpreadTheBlock();
-    const float scale = m_even ? LeastInRow() : Scale();
+    // Mended: the scale was taken from the block's height before its spread had been laid out, so that after a live
+    // resize a spread block was drawn for a frame at the scale that its height at the shape before gave it, as a
+    // mission stage's enemies and rewards 1.82 times their size where 2.23 fills a 4:3 screen's panel.
+    if (SpreadTheBlock())
+        Layout::Rebuild(*m_content);
+    const float scale = FittedScale();
     const Vector3 wanted{scale, scale, 1};
     if (m_content->localScale() != wanted)
         m_content->localScale(wanted);

@@ -17,6 +17,9 @@ public:
 
     /// The scale at which the block fills the room, along the axis that it fills first, and no larger than `m_most`.
     float Scale() const;
+    /// The scale that the block is drawn at as the room stands now: `Scale()`, or the least in its row where it is
+    /// even.
+    float FittedScale();
 
     Handle<Node> m_content;
     /// The largest scale that the block is drawn at, where its texts stand beside others of the design's size and
@@ -49,8 +52,9 @@ private:
     void Apply();
     /// The least height that `m_spread` lays the block out at: 0 where it spreads nothing.
     float SpreadHeight() const;
-    /// Lays the block out at `SpreadHeight()` while it spreads, and at its own least height otherwise.
-    void SpreadTheBlock();
+    /// Gives the block `SpreadHeight()` as its least height while it spreads, and its own least height otherwise;
+    /// whether that changed it.
+    bool SpreadTheBlock();
     /// The width that `m_widen` lays the block out at: the room's at the scale, or the block's designed one where it
     /// widens nothing.
     float WidenedWidth(float scale) const;
