@@ -10,6 +10,7 @@
 #include "net/OrvexRPGNetwork.h"
 #include "net/StandaloneServer.h"
 #include "platform/device/Screen.h"
+#include "platform/input/Input.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
 #include "platform/scene/SceneManager.h"
@@ -521,6 +522,37 @@ protected:
         ASSERT_TRUE(hub->isFocused()) << UIFocusWindow::GetFocusedWindow()->node()->name();
     }
 
+    /// Starts with the lobby hints on and the stamina full, whose hint scrolls the row of contents to the missions'
+    /// tile, on the first of the row's three pages.
+    void StartWithTheFullStaminasHint()
+    {
+        Vorn5DataManager::isIdleSuggestionOn(true);
+        Vorn5DataManager::isCompleteGuideQuest(true);
+        UserManager::UserStamina().Value(UserManager::UserMaxStamina());
+        StartPastTheBoards();
+        row = hubNode->FindDescendant("Contents")->GetComponentInChildren<ScrollView>();
+        hint = hubNode->FindDescendant("IdleHint");
+        ASSERT_EQ(RowsGrid()->pagesInUse(), 3);
+    }
+
+    Handle<GridLayout> RowsGrid() const { return row->content()->GetComponent<GridLayout>(); }
+
+    /// How far the row of contents stands from its first page, in pages.
+    float RowsPage() const
+    {
+        const float hidden = row->normalizedPosition().x * (row->content()->size().x - row->viewport()->size().x);
+        return hidden / RowsGrid()->pageWidth();
+    }
+
+    void WaitForTheHint()
+    {
+        player.WaitUntil(
+            "the hint", [&] { return hint->activeSelf(); }, 5);
+    }
+
+    Handle<ScrollView> row;
+    Handle<Node> hint;
+
     /// The stage whose cell the mission map frames, as "area-stage".
     static std::string ChosenStage()
     {
@@ -797,6 +829,33 @@ TEST_F(HubPlayer, AnIdleHintComesAfterThreeQuietSecondsAndGoesAtATouch)
     EXPECT_EQ(hub->CurrentIdleCase(), UILobbyScene::IDLE_CASE::NONE);
 }
 
+/// A turn of the wheel is input to the idle hint, as a touch or a key is: turned every two seconds it keeps the hint
+/// away, and turned as the hint scrolls the row it takes the hint away and turns the row on from where the hint's
+/// scroll found it, where a player who scrolled the row with the wheel got the hint, whose scroll took the row back to
+/// its page.
+TEST_F(HubPlayer, TheWheelIsInputToTheIdleHintAsATouchIs)
+{
+    StartWithTheFullStaminasHint();
+    Input::Push(PointerInput{PointerInput::Action::Move, Canvas::ScreenRectOf(*row->viewport()).center()});
+    constexpr float QuietSeconds = 2;
+    // Away from the player, towards the row's end, to its end and back.
+    for (const float notches : {-1.0f, -1.0f, 1.0f}) {
+        world.RunSeconds(QuietSeconds);
+        Input::Push(WheelInput{{0, notches}});
+        player.Step();
+        EXPECT_FALSE(hint->activeSelf()) << "the hint came to the wheel at page " << RowsPage();
+    }
+    world.RunSeconds(QuietSeconds);
+    ASSERT_NEAR(RowsPage(), 1, 0.01f);
+
+    WaitForTheHint();
+    Input::Push(WheelInput{{0, -1}});
+    player.Step();
+    EXPECT_FALSE(hint->activeSelf()) << "the hint outlived the wheel";
+    world.RunSeconds(1);
+    EXPECT_NEAR(RowsPage(), 2, 0.01f) << "turned on from where the wheel found it";
+}
+
 TEST_F(HubPlayer, TheBackKeyThatAsksToLeaveTakesTheHintAway)
 {
     Vorn5DataManager::isIdleSuggestionOn(true);
@@ -831,38 +890,22 @@ TEST_F(HubPlayer, AHintBringsTheContentThatItPointsAtIntoView)
 /// row at 1280x720 stayed on the page that the hint brought it to.
 TEST_F(HubPlayer, TheRowTurnsAtATapOrADragAsAHintScrollsIt)
 {
-    Vorn5DataManager::isIdleSuggestionOn(true);
-    Vorn5DataManager::isCompleteGuideQuest(true);
-    UserManager::UserStamina().Value(UserManager::UserMaxStamina());
-    StartPastTheBoards();
-    const auto view = hubNode->FindDescendant("Contents")->GetComponentInChildren<ScrollView>();
-    const auto grid = view->content()->GetComponent<GridLayout>();
-    const auto box = hubNode->FindDescendant("IdleHint");
+    StartWithTheFullStaminasHint();
     const Handle<Node> after = hubNode->FindDescendant("After");
-    ASSERT_EQ(grid->pagesInUse(), 3);
-    const auto page = [&] {
-        const float hidden = view->normalizedPosition().x * (view->content()->size().x - view->viewport()->size().x);
-        return hidden / grid->pageWidth();
-    };
-    const auto untilTheHintComes = [&] {
-        player.WaitUntil(
-            "the hint", [&] { return box->activeSelf(); }, 5);
-    };
-    // The full stamina's hint scrolls to the missions' tile, on the first page.
     player.TapAt(Canvas::ScreenRectOf(*after).center());
     world.RunSeconds(1);
-    ASSERT_NEAR(page(), 1, 0.01f);
-    untilTheHintComes();
+    ASSERT_NEAR(RowsPage(), 1, 0.01f);
+    WaitForTheHint();
     player.TapAt(Canvas::ScreenRectOf(*after).center());
     world.RunSeconds(1);
-    EXPECT_NEAR(page(), 2, 0.01f) << "turned on from where the tap found it";
+    EXPECT_NEAR(RowsPage(), 2, 0.01f) << "turned on from where the tap found it";
 
-    untilTheHintComes();
-    const Rect row = Canvas::ScreenRectOf(*view->viewport());
-    const Vector2 from{row.xMin() + row.width * 0.25f, row.center().y};
-    player.DragBetween(from, from + Vector2(grid->pageWidth() / 2, 0), 0.1f);
+    WaitForTheHint();
+    const Rect shown = Canvas::ScreenRectOf(*row->viewport());
+    const Vector2 from{shown.xMin() + shown.width * 0.25f, shown.center().y};
+    player.DragBetween(from, from + Vector2(RowsGrid()->pageWidth() / 2, 0), 0.1f);
     world.RunSeconds(1);
-    EXPECT_NEAR(page(), 1, 0.01f) << "dragged back by a page";
+    EXPECT_NEAR(RowsPage(), 1, 0.01f) << "dragged back by a page";
 }
 
 /// A scroll of the row asked for while the hub is not idle, as a quest's move to the advert before the lobby's guide is

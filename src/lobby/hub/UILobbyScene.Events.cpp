@@ -223,7 +223,10 @@ void UILobbyScene::UpdateLobbyIdle()
     const auto login = LobbyLoginManager::loginProgress();
     if (login != LOBBY_LOGIN_PROGRESS::NONE && login != LOBBY_LOGIN_PROGRESS::FINISHED)
         return;
-    const bool input = Input::touchCount() > 0 || Input::pointerPressed() || Input::anyKey();
+    // Mended: a turn of the wheel was not counted, so that a player scrolling the row with it got the idle hint, whose
+    // scroll then took the row back; the wheel is input as a touch or a key is.
+    const bool input =
+        Input::touchCount() > 0 || Input::pointerPressed() || Input::anyKey() || Input::wheel() != Vector2::zero;
     if (!input && isFocused() && TutorialsDone() && m_bStarted) {
         if (m_eCurrentIdleCase != IDLE_CASE::NONE) {
             fLobbyIdleCheckTime = 0;
