@@ -1359,20 +1359,40 @@ Handle<UIDialogScreen> ShownLine()
     return nullptr;
 }
 
-/// A second finger pressed on the ground, dragged and lifted.
-void DragASecondFinger(World& world)
+constexpr int SecondFinger = 1;
+
+/// Where a second finger rests once `RestASecondFinger` has dragged it.
+Vector2 SecondFingersRest()
 {
-    constexpr int SecondFinger = 1;
+    return {Screen::width() * 0.5f + 80, Screen::height() * 0.6f};
+}
+
+/// A second finger pressed on the ground and dragged, which stays down.
+void RestASecondFinger(World& world)
+{
     const Vector2 from(Screen::width() * 0.5f, Screen::height() * 0.6f);
     world.Push(PointerInput{PointerInput::Action::Down, from, SecondFinger});
     constexpr int Frames = 10;
-    const Vector2 step(8, 0);
     world.Step();
     for (int frame = 1; frame <= Frames; ++frame) {
-        world.Push(PointerInput{PointerInput::Action::Move, from + step * static_cast<float>(frame), SecondFinger});
+        world.Push(PointerInput{PointerInput::Action::Move,
+                                Vector2::Lerp(from, SecondFingersRest(), static_cast<float>(frame) / Frames),
+                                SecondFinger});
         world.Step();
     }
-    world.Push(PointerInput{PointerInput::Action::Up, from + step * static_cast<float>(Frames), SecondFinger});
+}
+
+/// Lifts the second finger at the next frame.
+void LiftTheSecondFinger()
+{
+    Input::Push(PointerInput{PointerInput::Action::Up, SecondFingersRest(), SecondFinger});
+}
+
+/// A second finger pressed on the ground, dragged and lifted.
+void DragASecondFinger(World& world)
+{
+    RestASecondFinger(world);
+    LiftTheSecondFinger();
     for (int frame = 0; frame < 3; ++frame)
         world.Step();
 }
@@ -1380,10 +1400,11 @@ void DragASecondFinger(World& world)
 class DragsUnderTheSkillLesson : public FirstBattle, public testing::WithParamInterface<DragUnderTheLine> {};
 
 /// Tavi's skill dragged under the skill lesson's line where its card is blocked, let go while the game is paused, held
-/// as the line closes, let go on the cancel mark with a skill already reserved, or held while a second finger drags:
-/// once the finger lifts, no aim is left on the field and time runs as the line leaves it, and only a skill cast reads
-/// the line. A blocked skill was aimed and cast from under the line; an aim let go during a pause or held past its line
-/// stayed up with time stopped; a skill reserved before read the line as cast; a second finger let the aim go.
+/// as the line closes, let go on the cancel mark with a skill already reserved, or held while a second finger drags or
+/// rests: once the finger lifts, no aim is left on the field and time runs as the line leaves it, and only a skill cast
+/// reads the line. A blocked skill was aimed and cast from under the line; an aim let go during a pause or held past
+/// its line stayed up with time stopped; a skill reserved before read the line as cast; a second finger let the aim go;
+/// and the aim let go while a second finger rested stayed up with time stopped until that finger lifted.
 TEST_P(DragsUnderTheSkillLesson, LeaveNoAimAndReadTheLineOnlyWhereTheyCastOrTap)
 {
     const DragUnderTheLine& drag = GetParam();
@@ -1487,7 +1508,17 @@ INSTANTIATE_TEST_SUITE_P(
                                      false,
                                      false},
                     DragUnderTheLine{
-                        "beside-a-second-finger", {}, DragASecondFinger, {}, false, true, true, true, true}),
+                        "beside-a-second-finger", {}, DragASecondFinger, {}, false, true, true, true, true},
+                    // The second finger still rests as the checks are made, and lifts after them.
+                    DragUnderTheLine{"let-go-while-a-second-finger-rests",
+                                     {},
+                                     RestASecondFinger,
+                                     LiftTheSecondFinger,
+                                     false,
+                                     true,
+                                     true,
+                                     true,
+                                     true}),
     [](const auto& test) {
         std::string name = test.param.name;
         std::erase(name, '-');

@@ -29,6 +29,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/PointerEntries.h"
 #include "state/UserManager.h"
 #include "ui/GlobalTopUI.h"
 #include "ui/widgets/UIAsyncSprite.h"
@@ -44,9 +45,9 @@ REFLECT(UIDialogScreen::DialogBox)
 
 REFLECT(UIDialogScreen, Component)
 {
-    FIELDS(m_dialogBoxLeft, m_dialogBoxRight, m_objBaseImage, m_txtNarration, m_bAdvanceByBackKey, m_bClearOfFighters,
-           m_fNarrowWidth, m_fNarrowestWidth);
-    METHODS(OnClickNext, OnTapNext, OnDragBeginGround, OnDragGround, OnDragEndGround);
+    FIELDS(m_dialogBoxLeft, m_dialogBoxRight, m_objBaseImage, m_txtNarration, m_advance, m_bAdvanceByBackKey,
+           m_bClearOfFighters, m_fNarrowWidth, m_fNarrowestWidth);
+    METHODS(OnClickNext, OnTapNext);
 }
 
 REFLECT(UITutorialDialogObjectChange, Component)
@@ -220,12 +221,22 @@ void UIDialogScreen::HideBoxes() const
     m_dialogBoxRight.HideDialog();
 }
 
-void UIDialogScreen::OnDragBeginGround()
+void UIDialogScreen::OnCreate()
+{
+    // By code, so that each drag comes with its finger, which templates' bindings do not pass on.
+    if (!m_advance)
+        return;
+    m_advance->Add(PointerEventType::BeginDrag, {this, &UIDialogScreen::OnDragBeginGround});
+    m_advance->Add(PointerEventType::Drag, {this, [this](const PointerEvent&) { OnDragGround(); }});
+    m_advance->Add(PointerEventType::EndDrag, {this, &UIDialogScreen::OnDragEndGround});
+}
+
+void UIDialogScreen::OnDragBeginGround(const PointerEvent& event)
 {
     // Mended: a second finger dragged while the first aimed under the line pressed the skill and began the aim again,
-    // and whichever finger lifted first let the aim go. Another finger neither aims nor lets go: the last to lift does.
+    // and whichever finger lifted first let the aim go. Another finger neither aims nor lets go.
     if (m_bAimingUnderTheLine) {
-        ++m_dragsBesideTheAim;
+        m_fingersBesideTheAim.Add(event.fingerId);
         return;
     }
     // Mended: a skill pressed on its card and dragged under a line, as the skill lesson's line asks, was read as a tap
@@ -309,12 +320,13 @@ void UIDialogScreen::EndLeadingTheParty()
         control->OnDragEnd();
 }
 
-void UIDialogScreen::OnDragEndGround()
+void UIDialogScreen::OnDragEndGround(const PointerEvent& event)
 {
-    if (m_dragsBesideTheAim > 0) {
-        --m_dragsBesideTheAim;
+    // Mended: the aiming finger's release, while a second finger that had dragged beside the aim still rested, was
+    // taken for that finger's, and the aim stayed up with time stopped until the other lifted; the aim's own finger
+    // lets it go.
+    if (m_fingersBesideTheAim.Remove(event.fingerId))
         return;
-    }
     const bool tapped = std::exchange(m_bTapThatSlid, false);
     EndLeadingTheParty();
     // Every line in battle holds the fight until it is read, so a skill cast under one answers it, whatever it asks:
@@ -342,7 +354,7 @@ bool UIDialogScreen::ReleaseTheAim()
 
 void UIDialogScreen::GiveUpTheAim()
 {
-    m_dragsBesideTheAim = 0;
+    m_fingersBesideTheAim.Clear();
     if (std::exchange(m_bAimingUnderTheLine, false) && IsAiming())
         SkillCastManager::Instance()->CancelCast();
 }

@@ -16,6 +16,7 @@ namespace orvex {
 class Camera;
 class Image;
 class Label;
+class PointerEntries;
 class UIAsyncSprite;
 class UICharacterControl;
 
@@ -206,10 +207,10 @@ public:
     /// reaches the battle's controls, and its end closes a line that asks for it, so that the paused fight goes on.
     /// A drag that began on a hero's skill aims it, as it does while no line shows, and its release casts it and
     /// closes the line; one that began on a box, or on a skill that begins no aim, is a tap that slid, and closes any
-    /// line. Only a drag pressed after the line showed answers it.
-    void OnDragBeginGround();
+    /// line. Only a drag pressed after the line showed answers it. The screen's ground hears them with their fingers.
+    void OnDragBeginGround(const PointerEvent& event);
     void OnDragGround();
-    void OnDragEndGround();
+    void OnDragEndGround(const PointerEvent& event);
 
     bool isActive() const { return activeSelf(); }
     void isActive(bool value) { SetActive(value); }
@@ -223,6 +224,7 @@ public:
     void answeredByDrag(bool value) { m_nextAnsweredByDrag = value; }
 
 private:
+    void OnCreate() override;
     void OnUpdate() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -289,6 +291,8 @@ private:
     DialogBox m_dialogBoxLeft, m_dialogBoxRight;
     Handle<Node> m_objBaseImage;
     Handle<Label> m_txtNarration;
+    /// The whole screen under the boxes, whose taps read the line and whose drags lead the party or aim a skill.
+    Handle<PointerEntries> m_advance;
     /// Off where the line waits for a tap on one control, which the back key would pass over.
     bool m_bAdvanceByBackKey = true;
     /// In battle, the boxes move aside for the fighters that a line speaks of: as the template says, and for each line
@@ -314,8 +318,9 @@ private:
     bool m_bTapThatSlid = false;
     /// Whether the drag under way began on a skill of a hero's card and aims it, through the battle's controls.
     bool m_bAimingUnderTheLine = false;
-    /// The drags of other fingers begun while the aim is held, which neither aim nor let the aim go.
-    int m_dragsBesideTheAim = 0;
+    /// The fingers of the drags begun while the aim is held, which neither aim nor let the aim go: only the finger
+    /// whose drag began the aim does.
+    List<int> m_fingersBesideTheAim;
     /// Whether the drag under way leads the party, through the battle's controls, which hear of its end.
     bool m_bLeadingTheParty = false;
     int64_t m_shownFrame = -1;
