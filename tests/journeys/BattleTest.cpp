@@ -1239,10 +1239,10 @@ INSTANTIATE_TEST_SUITE_P(Camera, HellLanding, testing::Values(true, false), [](c
     return info.param ? std::string("Animated") : std::string("Unanimated");
 });
 
-/// In a hell stage with the robot out, where a press on a hero's first skill reserves the robot's skill at once, that
-/// skill pressed on its card and dragged under a line is a tap on the line that slid, which reads it and uses nothing:
-/// the press used the robot's skill and read the line as a tap as well, where a skill that aims is cast at its release.
-TEST_F(Battles, TheRobotsSkillPressedUnderALineIsATapOnTheLine)
+/// In a hell stage with the robot out, where a press on a hero's first skill reserves the robot's finish at once, that
+/// skill pressed on its card and dragged under a line reserves the finish as the press does off the line, and its
+/// release reads the line as a cast does, where the press was thrown away under the line and nothing was used.
+TEST_F(Battles, TheRobotsSkillPressedUnderALineIsUsedAndReadsTheLine)
 {
     EnterLobby();
     StartHellMission();
@@ -1271,8 +1271,8 @@ TEST_F(Battles, TheRobotsSkillPressedUnderALineIsATapOnTheLine)
     const Vector2 from = Canvas::ScreenRectOf(*card->node()->FindDescendant("Skill1")).center();
     player.DragBetween(from, from + Vector2(0, -200), 10 * World::FrameSeconds);
     player.Step(3);
-    EXPECT_FALSE(hero->GetReservedSkill() != 0 || hero->isActiveSkillCasting())
-        << "the press under the line used the robot's skill";
+    EXPECT_TRUE(hero->GetReservedSkill() == finish || hero->isActiveSkillCasting())
+        << "the press under the line reserved " << hero->GetReservedSkill() << ", not the robot's finish " << finish;
     EXPECT_FALSE(UITutorialCanvas::isActiveCanvas()) << "the line stays up";
 }
 

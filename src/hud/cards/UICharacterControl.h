@@ -63,9 +63,6 @@ public:
     void OnClickedSelect();
     void OnClickedSkill_1();
     void OnClickedSkill_2();
-    /// Whether a press on the skill's button, 1 or 2, begins an aim: in a hell mission with the robot out, the first
-    /// reserves the robot's skill at once.
-    static bool PressAims(int iButton) { return iButton != 1 || !ReservesTheRobotsSkill(); }
     /// A press on a skill that is dragged off its button aims it, as a tap and then a drag on the ground do: the drag
     /// leads the aim, and letting go casts where the finger is, or gives the aim up over the cancel mark.
     void OnBeginDragSkill_1() { BeginSkillDrag(1); }
@@ -101,6 +98,8 @@ private:
     void OnCastSkill(const Ref<SkillObject>& skill);
     bool BeginSkillTap();
     void BeginSkillDrag(int iButton);
+    /// Whether a press on the first skill reserves the robot's skill at once, and begins no aim: in a hell mission with
+    /// the robot out.
     static bool ReservesTheRobotsSkill();
     Ref<const SkillData> SkillOfButton(int iIndex) const;
     void ShowTooTip_1(bool bEnabled, Vector2 start, Vector2) { ShowTooTipSkill(0, bEnabled, start); }

@@ -243,15 +243,16 @@ void UIDialogScreen::OnDragBeginGround(const PointerEvent& event)
     // on the line that slid: nothing was cast, and nothing asked for the skill again. It aims under the finger, as it
     // does while no line shows.
     const auto skill = m_pressPoint ? SkillAt(*m_pressPoint) : std::nullopt;
-    // Mended: a skill that a block covered was aimed and cast from under a line, where its card takes no press; and a
-    // press that reserves the robot's skill at once, which begins no aim, used the skill and read the line as a tap.
-    // Either is a tap on the line that slid, as before.
-    m_bAimingUnderTheLine =
-        skill && !AreTheSkillsBlocked() && UICharacterControl::PressAims(skill->slot) && BeginAim(*skill);
+    // Mended: a skill that a block covered was aimed and cast from under a line, where its card takes no press: it is a
+    // tap on the line that slid, as before.
+    // Mended: in a hell stage with the robot out, the first skill's press, which reserves the robot's skill at once
+    // and begins no aim, was thrown away under a line. It reserves that skill as a press on its card does, and its
+    // release reads the line, as that of a skill cast under it does: the player has used a skill, as the line may ask.
+    m_bAimingUnderTheLine = skill && !AreTheSkillsBlocked() && BeginAim(*skill);
     if (m_bAimingUnderTheLine)
         return;
     // Mended: a tap on the box that slid as far as a drag's start led the party to the ground under the box. A skill
-    // pressed where it begins no aim, as one that recharges, is such a tap too, which reads on.
+    // pressed where it begins no aim, as one that recharges or the robot's, is such a tap too, which reads on.
     m_bTapThatSlid = skill || (m_pressPoint && IsOnBox(*m_pressPoint));
     if (m_bTapThatSlid)
         return;
