@@ -42,6 +42,12 @@ constexpr float LeastShareOfANameCut = 0.5f;
 /// quick succession to no effect: about the time between the two taps of a double tap.
 constexpr float SpentMarkSeconds = 0.5f;
 
+/// Whether a place along a line stands at an edge of the view, within what rounding leaves.
+bool AtEdge(float place, float edge)
+{
+    return Math::Abs(place - edge) <= RowSlack;
+}
+
 /// How far content follows a pull past its end: ever less, and never by a whole viewport.
 float Stretched(float pull, float viewLength)
 {
@@ -812,7 +818,7 @@ std::optional<float> ScrollView::NameShortfall(const LineInView& line, const Lis
     const auto [low, high] = SeenBetween(line, shift);
     if (line.kept.xMin() + shift < low - RowSlack || line.kept.xMax() + shift > high + RowSlack)
         return std::nullopt;
-    const bool atStart = low == line.view.xMin(), atEnd = high == line.view.xMax();
+    const bool atStart = AtEdge(low, line.view.xMin()), atEnd = AtEdge(high, line.view.xMax());
     float missing = 0;
     for (const NamedToggle& each : toggles) {
         const float from = each.name.xMin() + shift, to = each.name.xMax() + shift;
@@ -872,7 +878,7 @@ std::optional<float> ScrollView::NearestShiftCuttingLeast(const LineInView& line
 bool ScrollView::SliverAtTheStart(const LineInView& line, const List<NamedToggle>& toggles, float shift)
 {
     const auto [low, high] = SeenBetween(line, shift);
-    if (low == line.view.xMin())
+    if (AtEdge(low, line.view.xMin()))
         return false;
     for (const NamedToggle& each : toggles) {
         if (each.toggle.xMin() + shift < low - RowSlack && each.toggle.xMax() + shift > low + RowSlack &&
@@ -886,7 +892,7 @@ bool ScrollView::CutsAToggleAtTheStart(const LineInView& line, const List<NamedT
 {
     const auto [low, high] = SeenBetween(line, shift);
     // At either end of the line no way shows more of it; a turn too leaves the last page against the end.
-    if (low == line.view.xMin() || high == line.view.xMax())
+    if (AtEdge(low, line.view.xMin()) || AtEdge(high, line.view.xMax()))
         return false;
     for (const NamedToggle& each : toggles) {
         if (each.toggle.xMin() + shift < low - RowSlack && each.toggle.xMax() + shift > low + RowSlack)
