@@ -293,15 +293,6 @@ constexpr KnownBand KnownBands[] = {
     {"TITANFRAME_HANGER", "-narrow", "the robot stands in the base's scene behind the window"},
     {"TITANFRAME_HANGER", "-small", "the robot stands in the base's scene behind the window"},
     {"POWER_PASS_SHOP", "-tall", "the pass's three goods stand in the middle of the page"},
-    // The packages' window keeps the height of its tallest page across its tabs, so that its tab line stays put.
-    {"EVENT_PACKAGE", "-tall", "a calendar's page stands in the window of the tallest page"},
-    {"EVENT_PACKAGE", "-narrow", "a calendar's page stands in the window of the tallest page"},
-    {"EVENT_PACKAGE_CRYSTAL", "-tall", "a calendar's page stands in the window of the tallest page"},
-    {"EVENT_PACKAGE_CRYSTAL", "-narrow", "a calendar's page stands in the window of the tallest page"},
-    {"EVENT_PACKAGE_LEVEL", "-tall", "a fund's steps end in the window of the tallest page"},
-    {"EVENT_PACKAGE_LEVEL", "-narrow", "a fund's steps end in the window of the tallest page"},
-    {"EVENT_PACKAGE_MISSION", "-tall", "a fund's steps end in the window of the tallest page"},
-    {"EVENT_PACKAGE_MISSION", "-narrow", "a fund's steps end in the window of the tallest page"},
 };
 
 /// Grids in a well that end above its foot by their design: a list of what the player has ends with it.

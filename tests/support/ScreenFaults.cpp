@@ -1152,6 +1152,30 @@ EmptyBand LargestEmptyBand(const Node& root, ListRoom lists)
 
 namespace {
 
+/// Where a page that a node of pages holds at its tallest page's height stands on the screen, and the length of it, in
+/// pixels, that it holds beyond what it asks for itself.
+struct HeldRoom {
+    float low = 0, high = 0, length = 0;
+};
+
+std::vector<HeldRoom> HeldRoomsIn(const Node& root)
+{
+    std::vector<HeldRoom> held;
+    for (const Handle<LayoutItem>& pages : root.GetComponentsInChildren<LayoutItem>()) {
+        if (!pages->heightOfEveryChild() || !pages->node()->activeInHierarchy())
+            continue;
+        for (const Handle<Node>& page : pages->node()->children()) {
+            if (!page->activeInHierarchy() || page->size().y <= 0)
+                continue;
+            const Rect area = Canvas::ScreenRectOf(*page);
+            const float beyond = page->size().y - Layout::PreferredHeight(*page);
+            if (beyond > 0)
+                held.push_back({area.yMin(), area.yMax(), beyond * area.height / page->size().y});
+        }
+    }
+    return held;
+}
+
 EmptyBand LargestBand(const Node& root, ListRoom lists, Controls controls)
 {
     Canvas::UpdateAll();
@@ -1243,18 +1267,27 @@ EmptyBand LargestBand(const Node& root, ListRoom lists, Controls controls)
     if (shown.empty())
         return {};
     std::ranges::sort(shown);
+    // The room that a page is held taller than it asks, so that its window keeps one height across its pages, is the
+    // page's own, as far as a band lies in the page; the rest of the band is empty as any other.
+    const std::vector<HeldRoom> held = HeldRoomsIn(root);
+    const auto emptyBetween = [&](float low, float high) {
+        float band = high - low;
+        for (const HeldRoom& page : held)
+            band -= Math::Min(page.length, Math::Max(Math::Min(high, page.high) - Math::Max(low, page.low), 0.0f));
+        return band;
+    };
     EmptyBand largest;
     size_t reach = 0;
     for (size_t i = 1; i < shown.size(); ++i) {
-        if (const float band = shown[i].first - shown[reach].second; band > largest.height)
+        if (const float band = emptyBetween(shown[reach].second, shown[i].first); band > largest.height)
             largest = {band, "between two things it shows"};
         if (shown[i].second > shown[reach].second)
             reach = i;
     }
     // The screen's y grows upward: the first span is the lowest, and the one that reaches highest ends the last band.
-    if (const float band = room->yMax() - shown[reach].second; band > largest.height)
+    if (const float band = emptyBetween(shown[reach].second, room->yMax()); band > largest.height)
         largest = {band, "above the first thing it shows"};
-    if (const float band = shown.front().first - room->yMin(); band > largest.height)
+    if (const float band = emptyBetween(room->yMin(), shown.front().first); band > largest.height)
         largest = {band, "below the last thing it shows"};
     largest.height *= unitsPerPixel;
     largest.room = room->height * unitsPerPixel;

@@ -139,6 +139,7 @@ void UIPopupEventPackage::InitWindow(EVENT_POPUP_CONTENT eContent)
         if (toggle && toggle->group())
             toggle->group()->SetAllTogglesOff();
     }
+    FillEveryPage();
     for (int content = int(eContent); content <= int(ATTEND_PACKAGE_2); ++content) {
         if (!IsAvailable(EVENT_POPUP_CONTENT(content)))
             continue;
@@ -146,6 +147,27 @@ void UIPopupEventPackage::InitWindow(EVENT_POPUP_CONTENT eContent)
             m_toggleButtons[content]->isOn(true);
         return;
     }
+}
+
+// The window is as tall as its tallest page, hidden ones too, so each is filled at once rather than when its tab is
+// first chosen: an empty page asked for less than it would hold, and the window grew under the finger that chose it.
+void UIPopupEventPackage::FillEveryPage()
+{
+    const auto fill = [&](EVENT_POPUP_CONTENT page, const auto& content, const auto& fillIt) {
+        if (content && IsAvailable(page))
+            fillIt(*content);
+    };
+    const auto monthly = [](UIPackMonthly& content) { content.InitPackage(); };
+    const auto growth = [](UIPackGrowth& content) { content.InitPackage(content.shopBMId()); };
+    const auto attend = [](UIShopAttendPack& content) { content.InitAttendPackage(); };
+    fill(POWER_TOKEN_MONTH, m_compPowerTokenMonthPack, monthly);
+    fill(CRYSTAL_MONTH, m_compMonthPack, monthly);
+    fill(GOLD_MONTH, m_compGoldMonthPack, monthly);
+    fill(LEVEL_GROWTH, m_compLevelGrowthPack, growth);
+    fill(MISSION_GROWTH, m_compMissionGrowthPack, growth);
+    fill(EVENT_ATTEND, m_compEventAttend, [](UIEventAttend& content) { content.InitEventAttend(); });
+    fill(ATTEND_PACKAGE_1, m_compAttendPack_1, attend);
+    fill(ATTEND_PACKAGE_2, m_compAttendPack_2, attend);
 }
 
 // ---- Keeping the tabs in step ----

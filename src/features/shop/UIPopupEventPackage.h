@@ -53,6 +53,8 @@ private:
 
     /// Shows the tab's button while it is available, and hides its page when not. True when it is available.
     bool KeepTab(const Handle<Node>& button, const Handle<Node>& content, bool isAvailable);
+    /// Fills the page of every available tab, shown or not, as choosing its tab does.
+    void FillEveryPage();
     bool IsMonthlyAvailable(const Handle<UIPackMonthly>& content, ShopBMData::EVENT_PACKAGE_KIND kind, int& cachedId,
                             bool (*isHeld)());
 

@@ -162,6 +162,11 @@ float Layout::MinimumWidth(Node& node)
     return LayoutBox::MinimumWidth(node);
 }
 
+float Layout::PreferredHeight(Node& node)
+{
+    return LayoutBox::PreferredHeight(node);
+}
+
 void Layout::padding(Padding value)
 {
     Change(*this, m_padding, value);
@@ -753,7 +758,7 @@ REFLECT(LayoutItem, Component)
 {
     FIELDS(m_grow, m_growWhenTall, m_growWhenTallFromHeight, m_heightWhenTall, m_minWidth, m_minHeight, m_maxWidth,
            m_maxHeight, m_maxHeightWhenTall, m_maxWidthWhenTall, m_maxHeightPerWidth, m_ignoreLayout, m_keepWithin,
-           m_givesWay, m_keepsToContent, m_tallFromHeight, m_spaces);
+           m_givesWay, m_keepsToContent, m_tallFromHeight, m_spaces, m_heightOfEveryChild);
 }
 
 void LayoutItem::grow(float value)
@@ -826,6 +831,11 @@ void LayoutItem::givesWay(bool value)
 void LayoutItem::keepsToContent(bool value)
 {
     Change(*this, m_keepsToContent, value);
+}
+
+void LayoutItem::heightOfEveryChild(bool value)
+{
+    Change(*this, m_heightOfEveryChild, value);
 }
 
 void LayoutItem::spaces(Spaces value)

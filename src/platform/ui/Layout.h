@@ -51,6 +51,8 @@ public:
     /// The least width that the node's layout can give it, with its shown children as they are now: what holds more
     /// than fits runs past its edge.
     static float MinimumWidth(Node& node);
+    /// The height that the node asks for at the width that its parent gives it, shown or hidden.
+    static float PreferredHeight(Node& node);
 
     const Padding& padding() const { return m_padding; }
     void padding(Padding value);
@@ -436,6 +438,11 @@ public:
     /// taller than wide for a tall one.
     float tallFromHeight() const { return m_tallFromHeight; }
     void tallFromHeight(float value);
+    /// A plain node whose children are pages shown one at a time asks for the height of the tallest of them, hidden
+    /// ones too, so that it keeps one height as they are turned: a window that follows its page's height moved its
+    /// tabs with each page. Only the children that follow their anchors count.
+    bool heightOfEveryChild() const { return m_heightOfEveryChild; }
+    void heightOfEveryChild(bool value);
 
 private:
     void OnFieldsChanged() override { Layout::Invalidate(*this); }
@@ -458,6 +465,7 @@ private:
     float m_keepWithin = -1;
     bool m_givesWay = false;
     bool m_keepsToContent = false;
+    bool m_heightOfEveryChild = false;
     float m_tallFromHeight = 0;
     Spaces m_spaces = Spaces::Both;
 };

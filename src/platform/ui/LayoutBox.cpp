@@ -68,6 +68,17 @@ float LayoutBox::MinimumWidth(Node& node)
     return box.minimum.x;
 }
 
+float LayoutBox::PreferredHeight(Node& node)
+{
+    LayoutBox box(node);
+    const Vector2 parentSize = node.parent() ? node.parent()->size() : Vector2();
+    box.Measure(0);
+    box.SizeByAnchors(0, parentSize);
+    box.Arrange(0);
+    box.Measure(1);
+    return box.preferred.y;
+}
+
 namespace {
 
 Vector2 SizeOfCanvasAbove(const Node& node)
@@ -84,8 +95,10 @@ LayoutBox::LayoutBox(Node& source, Vector2 canvasSize) : node(&source), m_canvas
 {
     FindComponents();
     for (int i = 0; i < source.childCount(); ++i) {
-        if (!source.childAt(i).activeSelf())
+        if (!source.childAt(i).activeSelf()) {
+            AddHidden(source.childAt(i));
             continue;
+        }
         // A tree that stands on no canvas may hold one of its own.
         LayoutBox child(source.childAt(i),
                         canvasSize != Vector2::zero ? canvasSize : SizeOfCanvasAbove(source.childAt(i)));
@@ -108,6 +121,12 @@ LayoutBox::LayoutBox(Node& source, Vector2 canvasSize) : node(&source), m_canvas
             boxes.push_back(std::move(child));
         }
     }
+}
+
+void LayoutBox::AddHidden(Node& child)
+{
+    if (m_item && m_item->heightOfEveryChild() && !m_layout && !Layout::Places(child))
+        hidden.push_back(LayoutBox(child, m_canvasSize));
 }
 
 namespace {
@@ -301,7 +320,7 @@ float LayoutBox::Limited(int axis, float length) const
 
 void LayoutBox::Measure(int axis)
 {
-    for (auto* children : {&flow, &anchored}) {
+    for (auto* children : {&flow, &anchored, &hidden}) {
         for (LayoutBox& child : *children)
             child.Measure(axis);
     }
@@ -391,6 +410,13 @@ void LayoutBox::MeasureContent(int axis)
         minimum[axis] = Math::Max(minimum[axis], child.minimum[axis] + margins);
         preferred[axis] = Math::Max(preferred[axis], child.preferred[axis] + margins);
     }
+    // A hidden page adds its height to what the node would like, not to what it needs: where the room is short, as on
+    // a small phone, the window keeps to what the shown page needs.
+    for (const LayoutBox& child : hidden) {
+        const float margins = child.IsStretched(axis) ? -child.node->sizeDelta()[axis] : 0;
+        if (axis == 1)
+            preferred[axis] = Math::Max(preferred[axis], child.preferred[axis] + margins);
+    }
 }
 
 void LayoutBox::SizeByAnchors(int axis, Vector2 parentSize)
@@ -456,9 +482,11 @@ void LayoutBox::Arrange(int axis)
         child.m_isSizedByLayout[axis] = true;
         child.Arrange(axis);
     }
-    for (LayoutBox& child : anchored) {
-        child.SizeByAnchors(axis, {size.x, axis == 0 ? node->size().y : size.y});
-        child.Arrange(axis);
+    for (auto* children : {&anchored, &hidden}) {
+        for (LayoutBox& child : *children) {
+            child.SizeByAnchors(axis, {size.x, axis == 0 ? node->size().y : size.y});
+            child.Arrange(axis);
+        }
     }
 }
 

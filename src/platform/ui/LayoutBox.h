@@ -24,6 +24,8 @@ struct LayoutBox {
     static uint64_t passCount();
     /// The least width that the node's layout can give it, with its shown children as they are now.
     static float MinimumWidth(Node& node);
+    /// The height that the node asks for, shown or hidden, once its width is settled in its parent's.
+    static float PreferredHeight(Node& node);
     /// Where what the node measures (its least and preferred sizes, the width of its longest word) can reach a box of
     /// its tree: the node itself or the outermost plain node above it that passes it on, whose own size, or place in a
     /// layout, follows it. Nothing where a node given its size holds it, or a box that anchors settle ends its road.
@@ -61,6 +63,9 @@ struct LayoutBox {
     /// The children that the node's layout places, and those that follow their anchors.
     std::vector<LayoutBox> flow;
     std::vector<LayoutBox> anchored;
+    /// For a node whose item asks for the height of every child, its hidden children that follow their anchors:
+    /// measured and sized as the others, never applied.
+    std::vector<LayoutBox> hidden;
 
     /// The least it can do with, and what it would like.
     Vector2 minimum;
@@ -79,6 +84,8 @@ private:
     /// A box below another, on the canvas of that size.
     LayoutBox(Node& node, Vector2 canvasSize);
     void FindComponents();
+    /// Keeps a hidden child among `hidden` where the node asks for the height of every child.
+    void AddHidden(Node& child);
     /// The axis, where it is `axis`, along which its row or column justifies its children other than at its start:
     /// as the content of a view it is then as long as the view, so that they stand where it justifies them; else -1.
     int JustifiedAlong(int axis) const;

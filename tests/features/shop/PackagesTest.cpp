@@ -17,6 +17,7 @@
 #include "platform/device/Screen.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Scalar.h"
+#include "platform/runtime/Text.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -35,8 +36,10 @@
 #include "support/LocalServer.h"
 #include "support/QueuedRequests.h"
 #include "support/ScreenFaults.h"
+#include "support/TableFixture.h"
 #include "support/WindowTest.h"
 #include "tables/records/account/OpenConditionsData.h"
+#include "tables/records/quests/EventAttendData.h"
 #include "tables/records/shops/ShopBMData.h"
 #include "tables/records/shops/ShopData.h"
 #include "ui/common/CommonUI.h"
@@ -94,6 +97,19 @@ protected:
         popup->InitWindow(content);
         world.RunSeconds(0.5f, 0.05f);
         return popup;
+    }
+
+    /// The special attendance event, running for three days more.
+    static void RunTheAttendanceEvent()
+    {
+        const auto board = InGameEventManager::CreateIngameEvent(EInGameEventType::EET_SPEACIAL_ATTENDANCE,
+                                                                 ServerClock::currentServerTime.AddSeconds(3 * Day))
+                               .ToBuilder()
+                               .SetSeq(1)
+                               .SetStartTime(LateEvening - Day)
+                               .SetUserExpBonusRate(1)
+                               .Build();
+        InGameEventManager::Instance()->CollectInGameEvent({board});
     }
 
     template <class T>
@@ -673,6 +689,45 @@ TEST_F(Packages, TheWindowAndItsTabLineStandStillAcrossTheTabsInEveryShape)
                             placesOnEachTab);
 }
 
+// The window kept a height written for its tallest page, the event attendance's seven days, so that a week of eight
+// scrolled its last day out of a window that the screen had the room to grow; and a page is measured before its tab
+// is first chosen, so that the window stands still as a player turns to each.
+TEST_F(Packages, TheWindowHoldsALongerPageWholeAndStandsStillAsEachTabIsFirstChosen)
+{
+    RunTheAttendanceEvent();
+    const auto lastDay = EventAttendData::FindAll([](const EventAttendData&) { return true; }).Last();
+    const auto eighthDay = AddRow<EventAttendData>(KeyOf(lastDay) + 1);
+    *eighthDay = *lastDay;
+    eighthDay->TID = KeyOf(lastDay) + 1;
+    eighthDay->m_iDayNo = lastDay->m_iDayNo + 1;
+    const auto popup = OpenPackages(POWER_TOKEN_MONTH);
+    const auto chooseEachTab = [&](int, int) {
+        popup->InitWindow(POWER_TOKEN_MONTH);
+        const List<Handle<Toggle>> tabs = popup->node()->GetComponentsInChildren<Toggle>();
+        std::set<std::string> places;
+        for (const EVENT_POPUP_CONTENT tab : {CRYSTAL_MONTH, LEVEL_GROWTH, EVENT_ATTEND, ATTEND_PACKAGE_2}) {
+            ASSERT_TRUE(popup->IsAvailable(tab));
+            tabs[static_cast<int>(tab)]->isOn(true);
+            player.Step(2);
+            const Rect window = Canvas::ScreenRectOf(*popup->node()->FindDescendant("Window"));
+            const Rect tabLine = Canvas::ScreenRectOf(*popup->node()->FindDescendant("TabBar"));
+            places.insert(Format("the window from {0} to {1}, the tabs from {2} to {3}", window.yMin(), window.yMax(),
+                                 tabLine.yMin(), tabLine.yMax()));
+        }
+        EXPECT_EQ(places.size(), 1u) << Text::Join("\n", places);
+        EXPECT_EQ(Shown<UIEventAttend>(), nullptr);
+        tabs[static_cast<int>(EVENT_ATTEND)]->isOn(true);
+        player.Step(2);
+        // The list scrolls only where the window has grown to the margins that a popup keeps from the screen's edges.
+        constexpr float PopupMargins = 2 * 16;
+        const CutList cut = LargestListCutShortOfTheScreen("EVENT_PACKAGE");
+        EXPECT_TRUE(cut.hidden < 0.5f || cut.spare <= PopupMargins)
+            << cut.list << " hides " << cut.hidden << " units of its days, and the screen leaves " << cut.spare
+            << " units beside the window";
+    };
+    player.ScreenshotShapes("shop/package-eight-days", {{720, 1280}, {432, 768}}, chooseEachTab);
+}
+
 // An attendance package's tab once kept the bold white caption of a chosen tab while another was chosen.
 TEST_F(Packages, EveryTabReadsAsTheOthersInItsStateAndOnlyTheChosenOneStandsOut)
 {
@@ -746,14 +801,7 @@ TEST_F(Packages, TheSeriesPackagesAreThoseOfThePlayersSeriesAndCloseWithTheOffer
 
 TEST_F(Packages, TheEventAttendanceTabShowsTheBoardWhileItsEventRunsAndIsPassedOverAfter)
 {
-    const auto board = InGameEventManager::CreateIngameEvent(EInGameEventType::EET_SPEACIAL_ATTENDANCE,
-                                                             ServerClock::currentServerTime.AddSeconds(3 * Day))
-                           .ToBuilder()
-                           .SetSeq(1)
-                           .SetStartTime(LateEvening - Day)
-                           .SetUserExpBonusRate(1)
-                           .Build();
-    InGameEventManager::Instance()->CollectInGameEvent({board});
+    RunTheAttendanceEvent();
     UserManager::LastReceivedEventAttendDay().Value(2);
     UserManager::EventAttendLastReceiveTime().Value(LateEvening - Day);
     const auto popup = OpenPackages(EVENT_ATTEND);

@@ -220,6 +220,35 @@ TEST_F(UiLayout, APlainNodeLeavesWhatIgnoresTheLayoutOutOfItsSize)
     EXPECT_EQ(Layout::MinimumWidth(*row->node()), 40);
 }
 
+/// A node that shows one page at a time asks for the tallest page's height, hidden ones too, whose texts wrap in its
+/// width as the shown one's do, so that it keeps one height as they are turned; else it follows the page shown.
+TEST_F(UiLayout, ANodeOfPagesKeepsTheHeightOfItsTallestPageShownOrNot)
+{
+    const auto column = Make<ColumnLayout>(screen, {300, 0});
+    const auto pages = Make<LayoutItem>(column->node());
+    std::vector<Handle<Node>> page;
+    for (const float height : {40.0f, 20.0f, 0.0f}) {
+        page.push_back(Make<ColumnLayout>(pages->node())->node());
+        page.back()->SetAnchors({0, 0}, {1, 1});
+        Make<Image>(page.back(), {0, height});
+    }
+    // Two lines of 25 units.
+    MakeLabel(page[2], "A story that is too long for one line wraps into two at this width");
+    struct Case {
+        bool everyChild;
+        int shown;
+        float height;
+    };
+    for (const auto& [everyChild, shown, height] : {Case{false, 0, 40}, Case{false, 1, 20}, Case{false, 2, 50},
+                                                    Case{true, 0, 50}, Case{true, 1, 50}, Case{true, 2, 50}}) {
+        pages->heightOfEveryChild(everyChild);
+        for (size_t i = 0; i < page.size(); ++i)
+            page[i]->SetActive(static_cast<int>(i) == shown);
+        EXPECT_EQ(Places(column).at(0)[3], height) << "page " << shown << (everyChild ? " of every page's" : "");
+        EXPECT_EQ(Layout::PreferredHeight(*page[2]), 50) << "the text's page measured shown or not";
+    }
+}
+
 TEST_F(UiLayout, ALongTextWrapsBeforeAShortOneAndItsParentsGrow)
 {
     const auto column = Make<ColumnLayout>(screen, {300, 0});
