@@ -427,33 +427,31 @@ void ExpectPanelsFilled(std::string_view picture, const Shape& shape)
     }
 }
 
-/// Fails where the window leaves a band empty across it larger than its share of the room, or one of its cards within
-/// it, unless the band is known.
-bool IsKnownBand(std::string_view picture, const Shape& shape)
+/// Whether a table of known bands holds the window's picture in the shape.
+template <class Table>
+bool IsKnown(const Table& bands, std::string_view picture, const Shape& shape)
 {
-    return std::ranges::any_of(KnownBands, [&](const KnownBand& each) {
+    return std::ranges::any_of(bands, [&](const KnownBand& each) {
         return each.picture == picture && (each.shape == "*" || each.shape == shape.suffix);
     });
 }
 
+/// Fails where the window leaves a band empty across it larger than its share of the room, or one of its cards within
+/// it, unless the band is known.
 void ExpectNoLargeEmptyBand(std::string_view picture, std::string_view window, const Shape& shape)
 {
     const EmptyBand band = LargestEmptyBand(window, ListRoom::Every);
-    const auto known = [&](const KnownBand& each) {
-        return each.picture == picture && (each.shape == "*" || each.shape == shape.suffix);
-    };
-    if (band.height > MostEmptyShare * band.room && !IsKnownBand(picture, shape))
+    if (band.height > MostEmptyShare * band.room && !IsKnown(KnownBands, picture, shape))
         ADD_FAILURE() << picture << " at " << shape.width << "x" << shape.height << " leaves a band of " << band.height
                       << " units of " << band.room << " empty " << band.where;
     if (const GridFoot foot = LargestEmptyBelowRows(window);
-        foot.share > MostEmptyShareBelowRows &&
-        std::none_of(std::begin(KnownShortGrids), std::end(KnownShortGrids), known))
+        foot.share > MostEmptyShareBelowRows && !IsKnown(KnownShortGrids, picture, shape))
         ADD_FAILURE() << picture << " at " << shape.width << "x" << shape.height << " leaves " << foot.share * 100
                       << "% of its grid " << foot.grid << " empty below its rows, though they do not fill it";
     if (const ListFoot foot = LargestEmptyBelowAFixedList(window);
         shape.height > shape.width &&
         foot.band.height > std::max(MostEmptyShareBelowAList * foot.band.room, LeastEmptyBandBelowAList) &&
-        std::none_of(std::begin(KnownListFeet), std::end(KnownListFeet), known))
+        !IsKnown(KnownListFeet, picture, shape))
         ADD_FAILURE() << picture << " at " << shape.width << "x" << shape.height << " leaves " << foot.band.height
                       << " units of " << foot.band.room << " empty " << foot.band.where << " " << foot.list;
     for (const auto& [component, field] : RecordsThatFillTheirWell) {
@@ -477,7 +475,7 @@ void ExpectNoLargeEmptyBand(std::string_view picture, std::string_view window, c
                       << "% of its grid " << foot.grid << " empty below its cards";
     const CardBand inCard = LargestEmptyBandInCards(window);
     if (inCard.band.height > std::max(MostEmptyShareOfACard * inCard.band.room, LeastEmptyLineOfACard) &&
-        std::none_of(std::begin(KnownCardBands), std::end(KnownCardBands), known))
+        !IsKnown(KnownCardBands, picture, shape))
         ADD_FAILURE() << picture << " at " << shape.width << "x" << shape.height << " leaves a band of "
                       << inCard.band.height << " units of " << inCard.band.room << " empty " << inCard.band.where
                       << " in its card " << inCard.card;
@@ -873,7 +871,7 @@ void ShootShapes(Driver& player, const std::string& name, const std::function<vo
             ExpectDrawnLarge(name, shape);
         if (look.bands && shape.height > shape.width && usesHeight != std::end(UsesTallHeight)) {
             const EmptyBand band = LargestEmptyBand(usesHeight->second);
-            EXPECT_TRUE(band.height <= MostEmptyBandWhenTall || IsKnownBand(name, shape))
+            EXPECT_TRUE(band.height <= MostEmptyBandWhenTall || IsKnown(KnownBands, name, shape))
                 << name << " at " << shape.width << "x" << shape.height << " leaves a band of " << band.height
                 << " units empty " << band.where;
             // A window that the screen leaves room beside, as a popup, is as tall as its lists where the screen
