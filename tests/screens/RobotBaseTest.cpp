@@ -27,6 +27,7 @@
 #include "screens/robots/UITitanframeLobbyItem.h"
 #include "state/UserManager.h"
 #include "support/WindowTest.h"
+#include "tables/records/robots/TitanframePartsData.h"
 #include "ui/WindowNames.h"
 
 #include <gmock/gmock.h>
@@ -408,6 +409,47 @@ void ExpectTheViewpointsPictureFitsBelowTheTopBar(const UILobbyScene& hub)
     EXPECT_NEAR(std::max(half.x / room.x, half.y / room.y), 0.5f, 0.002f) << "the 16:9 picture fills the room";
 }
 
+/// Where a part of the robot on a platform stands: the middle of its pieces, or of the arm nearer the picture's middle;
+/// the plating and the core are the torso's, and the frame holds at the hips, where the rig's body joins legs and
+/// torso.
+Vector3 PartOfTheRobot(const Node& platform, TitanframePartsData::PARTS_TYPE type, const Camera& camera)
+{
+    using PARTS_TYPE = TitanframePartsData::PARTS_TYPE;
+    const auto middle = [&](const char* piece) {
+        return platform.FindDescendant(piece)->GetComponent<MeshRenderer>()->bounds().center;
+    };
+    switch (type) {
+    case PARTS_TYPE::WEAPON: return middle("Weapon");
+    case PARTS_TYPE::ARMOR:
+    case PARTS_TYPE::CORE: return middle("Torso");
+    case PARTS_TYPE::ARMS: {
+        const Vector3 left = middle("ArmL"), right = middle("ArmR");
+        const Vector2 centre = camera.pixelRect().center();
+        const auto off = [&](Vector3 arm) { return (camera.WorldToScreenPoint(arm).xy() - centre).magnitude(); };
+        return off(left) < off(right) ? left : right;
+    }
+    case PARTS_TYPE::BODY: return platform.FindDescendant("Body")->position();
+    case PARTS_TYPE::LEGS: return (middle("LegL") + middle("LegR")) / 2;
+    case PARTS_TYPE::NONE: break;
+    }
+    return {};
+}
+
+/// A part's view stands its own part in the middle half of the viewpoint's 16:9 picture, either way, as fitted below
+/// the top bar, where the plating's view at 1280x720 and wider showed the robot from its belt to its feet, its chest at
+/// the top edge.
+void ExpectThePartInTheMiddleOfItsView(const UILobbyScene& hub, TitanframePartsData::PARTS_TYPE type)
+{
+    const Camera& camera = *hub.tfCamera()->GetComponent<Camera>();
+    const Rect room = camera.pixelRect();
+    const float height = std::min(room.height, room.width * 9 / 16);
+    const Vector2 band{height * 16 / 9 / 4, height / 4};
+    const Vector2 part = camera.WorldToScreenPoint(PartOfTheRobot(*hub.TitanframeRootLeft(), type, camera)).xy();
+    const Vector2 off = part - room.center();
+    EXPECT_LE(std::abs(off.x), band.x) << "across, " << off.x / band.x << " of the band's half";
+    EXPECT_LE(std::abs(off.y), band.y) << "up, " << off.y / band.y << " of the band's half";
+}
+
 TEST_F(RobotBase, TheHangarAndTheRobotLobbySeeTheWholeRobotAndEachPartsViewLooksAtIt)
 {
     const std::vector<WindowShape> shapes{{1280, 720, "16x9"},  {1024, 768, "4x3"},       {720, 1280, "tall"},
@@ -443,17 +485,20 @@ TEST_F(RobotBase, TheHangarAndTheRobotLobbySeeTheWholeRobotAndEachPartsViewLooks
 
         // Each part's view, once the camera has glided there; the middle of the picture does not depend on its shape.
         for (int type = 1; type <= 6; ++type) {
+            SCOPED_TRACE(Format("part type {0}", type));
             player.Tap(ByField("UIPanelTitanframeHanger", "m_partsObject", type - 1));
             world.RunSeconds(2.5f, 0.05f);
             ASSERT_TRUE(IsShown(UIWindowManager::Find<UIFocusWindow>(WindowNames::TITANFRAME_PARTS_WINDOW_NAME)));
-            EXPECT_TRUE(RobotInView(hub, hub->TitanframeRootLeft()).IsLookedAt()) << "part type " << type;
+            EXPECT_TRUE(RobotInView(hub, hub->TitanframeRootLeft()).IsLookedAt());
             // Of the two, only Breakwater stands turned away from the part views.
             const auto model = hub->TitanframeRootLeft()->GetComponentInChildren<ManagedObject>();
             ASSERT_TRUE(model);
             EXPECT_TRUE(model->node()->localRotation() ==
                         (robot == Breakwater ? Quaternion::Euler(0, 35, 0) : Quaternion::identity));
-            player.ScreenshotShapes(Format("robots/parts-view-{0}-{1}", robot, type), shapes,
-                                    [&](int, int) { ExpectTheViewpointsPictureFitsBelowTheTopBar(*hub); });
+            player.ScreenshotShapes(Format("robots/parts-view-{0}-{1}", robot, type), shapes, [&](int, int) {
+                ExpectTheViewpointsPictureFitsBelowTheTopBar(*hub);
+                ExpectThePartInTheMiddleOfItsView(*hub, TitanframePartsData::PARTS_TYPE(type));
+            });
             player.Tap(ByMethod("UILobbyScene.OnClickBackButton"));
             world.RunFrames(2);
         }
