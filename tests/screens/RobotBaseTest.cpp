@@ -19,6 +19,7 @@
 #include "platform/ui/Slider.h"
 #include "protocol/robot/Robot.h"
 #include "protocol/robot/RobotParts.h"
+#include "screens/robots/RobotBaseView.h"
 #include "screens/robots/UIPanelTitanframeHanger.h"
 #include "screens/robots/UIPanelTitanframeLobby.h"
 #include "screens/robots/UIPanelTitanframePartsUpgrade.h"
@@ -569,6 +570,28 @@ TEST_F(RobotBase, TheHangarOpenedAgainUnderAPopupStopsFramingTheRobotOnceClosed)
         EXPECT_EQ(camera.pictureScale(), 1) << "the closed hangar frames the robot";
         EXPECT_EQ(camera.lensShift().y, 0);
     });
+}
+
+/// The base's camera follows the robot screen in front alone: a parts' view opened over the hangar, with the hangar
+/// shown under it, glides to its own viewpoint and frames the picture below the bar, where the hangar's glide pulled
+/// the camera back toward its own each frame; closed, it gives the camera back to the hangar, which glides home.
+TEST_F(RobotBase, TheScreenInFrontDrivesTheBasesCameraAndGivesItBackAsItCloses)
+{
+    EnterBase();
+    const auto parts = Open<UIPanelTitanframePartsUpgrade>(WindowNames::TITANFRAME_PARTS_WINDOW_NAME);
+    parts->InitWindow(Hanger()->titanframeInfo(), TitanframePartsData::PARTS_TYPE::LEGS);
+    world.RunSeconds(3, 0.05f);
+    ASSERT_TRUE(IsShown(Hanger())) << "the hangar stands under the parts' view";
+    const Node& eye = *hub->tfCamera();
+    const Camera& camera = *eye.GetComponent<Camera>();
+    const Vector3 legs = UIPanelTitanframePartsUpgrade::CAM_POSITION[ToInt(TitanframePartsData::PARTS_TYPE::LEGS) - 1];
+    EXPECT_LT(Vector3::Distance(eye.localPosition(), legs), 0.01f);
+    EXPECT_LT(camera.viewport().height, 1) << "the parts' view cuts the picture at the bar";
+
+    UIWindowManager::Close(WindowNames::TITANFRAME_PARTS_WINDOW_NAME);
+    world.RunSeconds(3, 0.05f);
+    EXPECT_LT(Vector3::Distance(eye.localPosition(), RobotBaseView::RestPosition), 0.01f);
+    EXPECT_EQ(camera.viewport().height, 1);
 }
 
 /// The hangar's details fold on a narrow phone and on a small 4:3 window, where they stood over the robot, and its

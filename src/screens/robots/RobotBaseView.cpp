@@ -4,7 +4,9 @@
 #include "lobby/hub/UILobbyScene.h"
 #include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
+#include "platform/runtime/List.h"
 #include "platform/runtime/Math.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Time.h"
 
@@ -17,6 +19,36 @@ constexpr float MusicCrossFade = 2;
 /// The shape of the window the viewpoints were placed for.
 constexpr float ChosenAspect = 16.0f / 9;
 
+/// The robot screens that took the camera and have not given it back, the one in front last: a screen hidden or gone
+/// leaves the camera to the one under it.
+List<Handle<Component>> s_drivers;
+
+void RestoreDefaults()
+{
+    s_drivers.Clear();
+}
+
+const FrameStep restoreDefaults(Phase::Shutdown, "robot base camera", &RestoreDefaults);
+
+void Forget(const Component& screen)
+{
+    s_drivers.RemoveAll([&](const Handle<Component>& taker) { return taker.get() == &screen; });
+}
+
+const Component* Driver()
+{
+    s_drivers.RemoveAll([](const Handle<Component>& screen) { return !screen; });
+    return s_drivers.IsEmpty() ? nullptr : s_drivers.Last().get();
+}
+
+/// Draws the camera's picture whole, over the whole screen.
+void DrawWhole(Camera& picture)
+{
+    picture.viewport({0, 0, 1, 1});
+    picture.pictureScale(1);
+    picture.lensShift(Vector2::zero);
+}
+
 } // namespace
 
 void FindCamera(Handle<Node>& camera)
@@ -27,33 +59,50 @@ void FindCamera(Handle<Node>& camera)
         camera = hub->tfCamera();
 }
 
-void PlaceCamera(const Handle<Node>& camera, Vector3 position, Quaternion rotation)
+void TakeCamera(Component& screen)
 {
-    if (!camera)
+    Forget(screen);
+    s_drivers.Add(&screen);
+}
+
+void GiveCameraBack(const Component& screen, const Handle<Node>& camera)
+{
+    const bool drove = DrivesCamera(screen);
+    Forget(screen);
+    if (const auto picture = drove && camera ? camera->GetComponent<Camera>() : nullptr)
+        DrawWhole(*picture);
+}
+
+bool DrivesCamera(const Component& screen)
+{
+    return Driver() == &screen;
+}
+
+void PlaceCamera(const Component& screen, const Handle<Node>& camera, Vector3 position, Quaternion rotation)
+{
+    if (!camera || !DrivesCamera(screen))
         return;
     camera->localPosition(position);
     camera->localRotation(rotation);
-    FramePicture(camera, 1, 0);
+    FramePicture(screen, camera, 1, 0);
 }
 
-void FramePicture(const Handle<Node>& camera, float scale, float drop)
+void FramePicture(const Component& screen, const Handle<Node>& camera, float scale, float drop)
 {
     const auto picture = camera ? camera->GetComponent<Camera>() : nullptr;
-    if (!picture)
+    if (!picture || !DrivesCamera(screen))
         return;
     picture->pictureScale(scale);
     const float height = picture->pixelRect().height;
     picture->lensShift({0, height > 0 ? -drop / height : 0});
 }
 
-void CutPictureAt(const Handle<Node>& camera, float foot)
+void CutPictureAt(const Component& screen, const Handle<Node>& camera, float foot)
 {
     const auto picture = camera ? camera->GetComponent<Camera>() : nullptr;
-    if (!picture)
+    if (!picture || !DrivesCamera(screen))
         return;
-    picture->viewport({0, 0, 1, 1});
-    picture->pictureScale(1);
-    picture->lensShift(Vector2::zero);
+    DrawWhole(*picture);
     const float height = Screen::size().y;
     if (foot <= 0 || foot > height)
         return;
@@ -66,9 +115,10 @@ void CutPictureAt(const Handle<Node>& camera, float foot)
     picture->pictureScale(halfTan(picture->shownFieldOfView()) / shownHalfHeight);
 }
 
-void GlideCamera(const Handle<Node>& camera, Vector3 position, Quaternion rotation, float speed)
+void GlideCamera(const Component& screen, const Handle<Node>& camera, Vector3 position, Quaternion rotation,
+                 float speed)
 {
-    if (!camera)
+    if (!camera || !DrivesCamera(screen))
         return;
     const float step = speed * Time::deltaTime();
     camera->localPosition(Vector3::Lerp(camera->localPosition(), position, step));

@@ -15,16 +15,24 @@ inline constexpr Vector3 RestPosition{0, -0.5f, -26};
 
 /// The hub's robot camera, unless the window's template gave one already.
 void FindCamera(Handle<Node>& camera);
+/// The camera has one driver at a time, the robot screen in front: each takes the camera as it shows, and only the
+/// driver's moves and framings below reach the camera, so that a screen still shown for the frame in which the next
+/// one opens, or shown under it, leaves the camera to the screen in front.
+void TakeCamera(Component& screen);
+/// A screen that hides gives the camera back to the one under it, drawing the picture whole when it drove it.
+void GiveCameraBack(const Component& screen, const Handle<Node>& camera);
+bool DrivesCamera(const Component& screen);
 /// Puts the camera at a viewpoint at once: its turn too, for a glide toward another one may not have ended.
-void PlaceCamera(const Handle<Node>& camera, Vector3 position, Quaternion rotation);
+void PlaceCamera(const Component& screen, const Handle<Node>& camera, Vector3 position, Quaternion rotation);
 /// Moves the camera a frame's share of `speed` of the way toward a viewpoint.
-void GlideCamera(const Handle<Node>& camera, Vector3 position, Quaternion rotation, float speed);
+void GlideCamera(const Component& screen, const Handle<Node>& camera, Vector3 position, Quaternion rotation,
+                 float speed);
 /// Draws the camera's picture at a share of its size about its middle, moved `drop` pixels down; the other viewpoints
 /// draw it whole.
-void FramePicture(const Handle<Node>& camera, float scale, float drop);
+void FramePicture(const Component& screen, const Handle<Node>& camera, float scale, float drop);
 /// Draws the camera's picture only below `foot` pixels up the screen, what the viewpoint shows on a 16:9 window fitted
 /// there by both axes and centred; none (0) draws it whole.
-void CutPictureAt(const Handle<Node>& camera, float foot);
+void CutPictureAt(const Component& screen, const Handle<Node>& camera, float foot);
 void PlayMusic();
 
 } // namespace RobotBaseView

@@ -125,13 +125,14 @@ void UIPanelTitanframeHanger::OnEnable()
     // Mended: added again when the hangar, shown under a popup, was opened again, and a closed hangar went on framing
     // the base's camera through the listener that its hiding left.
     AfterLayout::onLaidOut.AddOnce(this, &UIPanelTitanframeHanger::FrameTheRobot);
+    RobotBaseView::TakeCamera(*this);
 }
 
 void UIPanelTitanframeHanger::OnDisable()
 {
     AfterLayout::onLaidOut.Remove(this, &UIPanelTitanframeHanger::FrameTheRobot);
     CancelInvoke(&UIPanelTitanframeHanger::RefreshEnergy);
-    RobotBaseView::FramePicture(m_trUICamera, 1, 0);
+    RobotBaseView::GiveCameraBack(*this, m_trUICamera);
     m_restFrameModel = {};
     UIFocusWindow::OnDisable();
 }
@@ -159,7 +160,7 @@ Routine UIPanelTitanframeHanger::CrtChangeBgm()
 
 void UIPanelTitanframeHanger::OnUpdate()
 {
-    RobotBaseView::GlideCamera(m_trUICamera, CAM_POSITION, Quaternion::identity, CameraGlide);
+    RobotBaseView::GlideCamera(*this, m_trUICamera, CAM_POSITION, Quaternion::identity, CameraGlide);
 }
 
 void UIPanelTitanframeHanger::OnLateUpdate()
@@ -179,7 +180,7 @@ void UIPanelTitanframeHanger::FrameTheRobot()
 {
     const auto hub = UILobbyScene::lobbySceneUI();
     const auto camera = m_trUICamera ? m_trUICamera->GetComponent<Camera>() : nullptr;
-    if (!hub || !camera)
+    if (!hub || !camera || !RobotBaseView::DrivesCamera(*this))
         return;
     const auto fold = PanelsFold();
     const Handle<Node> platform = hub->TitanframeRootLeft();
@@ -191,7 +192,7 @@ void UIPanelTitanframeHanger::FrameTheRobot()
     const bool besideTheHead = fold && fold->isFolded() && screen.x > screen.y;
     const bool aboveTheHead = fold && (!fold->IsNarrow() || fold->isFolded()) && screen.x < screen.y;
     if (!(besideTheHead || aboveTheHead) || !platform || !m_titanframeModel) {
-        RobotBaseView::FramePicture(m_trUICamera, 1, 0);
+        RobotBaseView::FramePicture(*this, m_trUICamera, 1, 0);
         m_restFrameModel = {};
         FitTheWallsLamps(*hub);
         return;
@@ -214,7 +215,7 @@ void UIPanelTitanframeHanger::FrameTheRobot()
     }
     const float margin = RestMargin * screen.y / RestMarginHeight;
     const RobotRestFrame::Placing placing = m_restFrame.Place(*camera, *platform, room, margin, LeastRestScale);
-    RobotBaseView::FramePicture(m_trUICamera, placing.scale, placing.drop);
+    RobotBaseView::FramePicture(*this, m_trUICamera, placing.scale, placing.drop);
     FitTheWallsLamps(*hub);
 }
 

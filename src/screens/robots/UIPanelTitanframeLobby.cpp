@@ -91,6 +91,7 @@ void UIPanelTitanframeLobby::OnDisable()
     // Mends a dead list: a ride cut short by the home button stops with the window, and its touch block would cover
     // the entries at the next opening.
     m_objTouchBlock->SetActive(false);
+    RobotBaseView::GiveCameraBack(*this, m_trUICamera);
     UIFocusWindow::OnDisable();
 }
 
@@ -112,7 +113,8 @@ void UIPanelTitanframeLobby::InitWindow(const Ref<TitanframeInfo>& titanframeInf
     m_titanframeInfo = titanframeInfo;
     RobotBaseView::FindCamera(m_trUICamera);
     // Nothing turns the camera while this window is shown.
-    RobotBaseView::PlaceCamera(m_trUICamera, CAM_POSITION, Quaternion::identity);
+    RobotBaseView::TakeCamera(*this);
+    RobotBaseView::PlaceCamera(*this, m_trUICamera, CAM_POSITION, Quaternion::identity);
     InitTitanframeSlot();
 }
 

@@ -121,12 +121,13 @@ void UIPanelTitanframePartsUpgrade::OnEnable()
 {
     UIFocusWindow::OnEnable();
     AfterLayout::onLaidOut.AddOnce(this, &UIPanelTitanframePartsUpgrade::KeepTheRobotBelowTheBar);
+    RobotBaseView::TakeCamera(*this);
 }
 
 void UIPanelTitanframePartsUpgrade::OnDisable()
 {
     AfterLayout::onLaidOut.Remove(this, &UIPanelTitanframePartsUpgrade::KeepTheRobotBelowTheBar);
-    RobotBaseView::CutPictureAt(m_trUICamera, 0);
+    RobotBaseView::GiveCameraBack(*this, m_trUICamera);
     UIFocusWindow::OnDisable();
 }
 
@@ -139,7 +140,7 @@ void UIPanelTitanframePartsUpgrade::KeepTheRobotBelowTheBar()
     const auto hub = UILobbyScene::lobbySceneUI();
     const Handle<UIHubTopBar> bar = hub ? hub->node()->GetComponentInChildren<UIHubTopBar>() : nullptr;
     const bool shown = bar && bar->activeInHierarchy();
-    RobotBaseView::CutPictureAt(m_trUICamera, shown ? Canvas::ScreenRectOf(*bar->node()).yMin() : 0);
+    RobotBaseView::CutPictureAt(*this, m_trUICamera, shown ? Canvas::ScreenRectOf(*bar->node()).yMin() : 0);
 }
 
 void UIPanelTitanframePartsUpgrade::OnUpdate()
@@ -147,7 +148,7 @@ void UIPanelTitanframePartsUpgrade::OnUpdate()
     if (m_ePartsType == PARTS_TYPE::NONE)
         return;
     const int view = ToInt(m_ePartsType) - 1;
-    RobotBaseView::GlideCamera(m_trUICamera, CAM_POSITION[view], Quaternion::Euler(CAM_ROTATION[view]),
+    RobotBaseView::GlideCamera(*this, m_trUICamera, CAM_POSITION[view], Quaternion::Euler(CAM_ROTATION[view]),
                                CameraGlideSpeed);
 }
 
