@@ -49,6 +49,7 @@
 #include "state/AdventureDeck.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
+#include "support/CameraRig.h"
 #include "support/GameContent.h"
 #include "support/Journey.h"
 #include "support/Pictures.h"
@@ -2664,11 +2665,15 @@ TEST_F(Battles, TheBossEntranceOnTheRailKeepsTheBossWholeThroughALiveResize)
 }
 
 /// The look at an entering boss on the mission's rail shows the fighters that it shows whole at 16:9 whole at every
-/// shape, each reached by a live resize, as the ride begins and as it ends: it kept its height in the window and was
-/// drawn back only as far as kept the boss whole, so that on a tall or narrow phone it cut a fighter at its side.
+/// shape, each reached by a live resize, as the ride begins and as it ends, and on a narrower window draws them larger
+/// than the whole width of a 16:9 window would: it kept its height in the window and was drawn back only as far as
+/// kept the boss whole, so that on a tall or narrow phone it cut a fighter at its side, and then kept that whole
+/// width, so that the fighters stood a third as tall as the window's height drew them.
 TEST_F(Battles, TheBossEntranceOnTheRailShowsWhatItShowsAtSixteenByNine)
 {
     constexpr float RideSeconds = 2;
+    // The boss, its guard and the hero beside them stand within the middle two thirds of a 16:9 window's width.
+    constexpr float LeastGrowth = 1.2f;
     const std::vector<WindowShape> shapes{{1280, 720}, {720, 1280}, {432, 768}, {2560, 1080}};
     List<Handle<ActorController>> shownWide;
     const auto isWhole = [](const ActorController& fighter, int width, int height) {
@@ -2686,6 +2691,10 @@ TEST_F(Battles, TheBossEntranceOnTheRailShowsWhatItShowsAtSixteenByNine)
                 shownWide.Add(fighter);
             EXPECT_TRUE(isWide || isWhole(*fighter, width, height))
                 << "the fighter at " << fighter->position().ToString() << " is cut by the window's edge";
+            const std::optional<float> growth = GrowthOverTheWideWidth(*HudContext::BattleCamera(), *fighter);
+            EXPECT_TRUE(width * 9 >= height * 16 || (growth && *growth >= LeastGrowth))
+                << "the fighter at " << fighter->position().ToString() << " stands " << growth.value_or(0)
+                << " times as tall as the whole width of 16:9 draws it";
         }
     };
     EnterLobby();

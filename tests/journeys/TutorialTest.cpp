@@ -41,6 +41,7 @@
 #include "startup/EngineManager.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
+#include "support/CameraRig.h"
 #include "support/GameContent.h"
 #include "support/Journey.h"
 #include "support/PlayerState.h"
@@ -2016,29 +2017,38 @@ TEST_F(FirstBattle, ALessonAsTheWardensEntranceEndsShowsTheFightFromAbove)
 }
 
 /// The look at the warden as he comes shows the fighters that it shows whole at 16:9 whole at every shape, each
-/// reached by a live resize: the look kept its height in the window, so that on a tall or narrow phone it cut the
-/// fighters at the window's sides, Tavi and a wolf among them.
+/// reached by a live resize, and on a narrower window draws them larger than the whole width of a 16:9 window would:
+/// the look kept its height in the window, so that on a tall or narrow phone it cut the fighters at the window's
+/// sides, Tavi and a wolf among them, and then kept that whole width, so that they stood a third as tall as the
+/// window's height drew them, in a band of sky and ground.
 TEST_F(FirstBattle, TheWardensEntranceShowsWhatItShowsAtSixteenByNine)
 {
+    // The fighters stand within the middle two thirds of a 16:9 window's width, off its middle to the right.
+    constexpr float LeastGrowth = 1.2f;
     ReachTheSkillLesson();
     tutor.Read("STRING_TUTO_SKILL", "skill");
     FellTheWavesUntilTheWarden();
     List<Handle<ActorController>> shownWide;
     const auto asWide = [&](int width, int height) {
         ASSERT_TRUE(StageContext::IsBossAppearing()) << "the entrance is over";
+        const auto camera = HudContext::BattleCamera();
         if (width * 9 == height * 16) {
             for (const auto& fighter : ActorManager::actors()) {
-                const auto seen = fighter && !fighter->IsDead()
-                                      ? FollowCamera::FigureOnScreen(*HudContext::BattleCamera(), *fighter)
-                                      : std::nullopt;
+                const auto seen =
+                    fighter && !fighter->IsDead() ? FollowCamera::FigureOnScreen(*camera, *fighter) : std::nullopt;
                 if (seen && IsWholeInTheWindow(*seen, width, height))
                     shownWide.Add(fighter);
             }
             return;
         }
         for (const auto& fighter : shownWide) {
-            if (fighter && !fighter->IsDead())
-                ExpectWholeInTheWindow(*fighter, width, height);
+            if (!fighter || fighter->IsDead())
+                continue;
+            ExpectWholeInTheWindow(*fighter, width, height);
+            const std::optional<float> growth = GrowthOverTheWideWidth(*camera, *fighter);
+            EXPECT_TRUE(width * 9 >= height * 16 || (growth && *growth >= LeastGrowth))
+                << fighter->character()->charID() << " stands " << growth.value_or(0)
+                << " times as tall as the whole width of 16:9 draws it";
         }
     };
     player.ScreenshotShapes("tutorial/wardens-entrance", {{1280, 720}, {720, 1280}, {432, 768}, {2560, 1080}}, asWide,

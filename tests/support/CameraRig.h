@@ -54,4 +54,19 @@ struct RoadRail {
     Handle<Node> eye = Node::Create("Eye", node);
 };
 
+/// How many times as tall as `camera` would draw `fighter`'s figure, were it widened to show the whole width of a 16:9
+/// window, it draws it: the look at an entering boss on a narrower window once kept that width. Nothing where the
+/// figure stands partly behind the camera.
+inline std::optional<float> GrowthOverTheWideWidth(Camera& camera, const ActorController& fighter)
+{
+    const std::optional<Rect> seen = FollowCamera::FigureOnScreen(camera, fighter);
+    const float own = camera.minAspect();
+    camera.minAspect(16.0f / 9);
+    const std::optional<Rect> wide = FollowCamera::FigureOnScreen(camera, fighter);
+    camera.minAspect(own);
+    if (!seen || !wide || wide->height <= 0)
+        return std::nullopt;
+    return seen->height / wide->height;
+}
+
 } // namespace orvex

@@ -347,6 +347,13 @@ void AdventureScene::KeepTheRideWide(bool keep)
         m_rideWideLook.LetGo(*camera);
 }
 
+void AdventureScene::FitTheRideWide()
+{
+    const auto eye = zoomCameraPath ? zoomCameraPath->rider() : nullptr;
+    if (const Handle<Camera> camera = eye ? eye->GetComponent<Camera>() : nullptr)
+        m_rideWideLook.Fit(*camera);
+}
+
 void AdventureScene::LetGoOfTheEntrancesLooks()
 {
     // Whichever view the entrance ends on, the ride's eye, which also looks at the winners, is let go.

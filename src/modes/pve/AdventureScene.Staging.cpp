@@ -53,7 +53,7 @@ void AdventureScene::PlayBossAppear(Actor boss)
     } else if (camera) {
         camera->SetLookTarget(boss, m_fBossWarningZoomDistance, poseTime, poseTime, 0, false, 0, 0, false);
         // Mended: the look kept its height in any window, so that on a tall or narrow phone it cut the fighters at the
-        // window's sides that it shows at 16:9; it keeps their width, its angle and distance as they are.
+        // window's sides that it shows at 16:9; it keeps them, its angle and distance as they are.
         camera->KeepTheWideLook(true);
     }
     BattleContext::ShowFloatingCanvas(false);
@@ -83,8 +83,11 @@ void AdventureScene::UpdateBossAction()
         }
         return;
     }
-    if (s_isUseCameraPath && m_curCameraPathStatus == CameraPathStatus::ZOOM && Screen::size() != m_vBossRideScreen)
-        KeepTheBossWholeOnTheRide();
+    if (s_isUseCameraPath && m_curCameraPathStatus == CameraPathStatus::ZOOM) {
+        FitTheRideWide();
+        if (Screen::size() != m_vBossRideScreen)
+            KeepTheBossWholeOnTheRide();
+    }
     const float now = Time::time();
     if (m_fBossActionTime > 0 && m_fBossActionTime <= now) {
         m_fBossActionTime = 0;

@@ -719,6 +719,41 @@ TEST_F(FollowCameras, ALookIsHeldAndThenEasesBackUnlessThatIsSkipped)
     EXPECT_CLOSE(forward(), normalForward);
 }
 
+/// The look at an entering boss on a tall phone keeps whole the fighters that a 16:9 window shows whole, and widens
+/// its angle only as far as they need, so that they stand larger than the whole width of a 16:9 window draws them; a
+/// fighter that 16:9 cuts widens nothing. It kept the whole width, which drew them a third as tall as the window's
+/// height would.
+TEST_F(FollowCameras, TheLookAtABossWidensOnlyAsFarAsTheFightersThatSixteenByNineShowsNeed)
+{
+    constexpr float WideAspect = 16.0f / 9;
+    // The heroes stand within the middle half of a 16:9 window's width, which the window's own angle cuts.
+    constexpr float LeastGrowth = 1.5f;
+    Screen::Resize(720, 1280);
+    const auto render = camera->Camera();
+    render->minAspect(0);
+    const List<Handle<ActorController>> shown{arena.AddHero(Arena::Pip, {-4, 0, -6}),
+                                              arena.AddHero(Arena::Maren, {4, 0, -6}), hero};
+    const auto cutAtSixteenByNine = arena.AddHero(Arena::Sorrel, {-10, 0, -6});
+    // Held on the middle hero, as the look at a boss is, rather than framed for the party as the fight is.
+    camera->SetLookTarget(hero, 9, 0, 60, 0, false, 0, 0, true);
+    arena.world.Step();
+    const auto isWhole = [&](const ActorController& fighter) {
+        const std::optional<Rect> seen = FollowCamera::FigureOnScreen(*render, fighter);
+        return seen && seen->xMin() >= 0 && seen->xMax() <= 720;
+    };
+    ASSERT_FALSE(isWhole(*shown.First())) << "the window's own angle shows the heroes at the sides";
+    render->minAspect(WideAspect);
+    ASSERT_FALSE(isWhole(*cutAtSixteenByNine)) << "16:9 shows the hero that it should cut";
+    render->minAspect(0);
+    camera->KeepTheWideLook(true);
+    arena.world.Step();
+    ExpectInTheWindow(shown, " in the look at the boss");
+    EXPECT_GT(render->minAspect(), render->aspect());
+    EXPECT_LT(render->minAspect() * LeastGrowth, WideAspect)
+        << "the look is drawn as small as the whole width draws it";
+    EXPECT_FALSE(isWhole(*cutAtSixteenByNine)) << "the look widened for a hero that 16:9 cuts";
+}
+
 /// The look at an entering boss gives the render camera back its own narrowest shape when it is let go, and leaves one
 /// that something else has given the camera meanwhile, as a resize's handler might: it wrote back the shape that it
 /// had saved over that.
@@ -726,12 +761,10 @@ TEST_F(FollowCameras, TheLookAtABossGivesBackOnlyTheShapeThatItGave)
 {
     constexpr float OwnShape = 1;
     constexpr float OthersShape = 1.25f;
-    Screen::Resize(720, 1280);
     const auto render = camera->Camera();
     render->minAspect(OwnShape);
     camera->KeepTheWideLook(true);
     arena.world.Step();
-    EXPECT_GT(render->minAspect(), OwnShape);
     camera->KeepTheWideLook(false);
     EXPECT_EQ(render->minAspect(), OwnShape);
 

@@ -274,6 +274,9 @@ Routine FollowCamera::coLookTarget(Handle<ActorController> acObject)
 void FollowCamera::OnLateUpdate()
 {
     UpdateCamera();
+    // Fitted to the fighters as this frame has placed the render camera.
+    if (m_camera)
+        m_wideLook.Fit(*m_camera);
     // Framed after the frame has placed the render camera, which would undo it.
     if (m_ctrlLookedAt && m_transCamera && m_camera && BattleContext::IsHellMode() && StageContext::IsBossAppearing() &&
         !m_bAnimating && !EngineManager::isGamePaused())

@@ -184,7 +184,7 @@ public:
     bool freezeAction() const { return m_freezeAction; }
     /// A thawed rig has no close-up to fit to a new shape of window.
     void freezeAction(bool value);
-    /// The render camera's look at an entering boss, kept or let go.
+    /// The render camera's look at an entering boss, as `WideLook` keeps it, fitted each frame, or let go.
     void KeepTheWideLook(bool keep);
 
     // Actions
