@@ -5,6 +5,7 @@
 #include "foundation/StringData.h"
 #include "lobby/hub/HubServices.h"
 #include "modes/AutoMissionManager.h"
+#include "platform/runtime/Math.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
@@ -96,17 +97,20 @@ constexpr float TallerFromHeight = 780;
 constexpr int RewardsALineWhenTaller = 3;
 constexpr int MissionRewardsALineWhenSquarer = 4;
 constexpr float MissionFoesMostWhenTaller = 2.6f;
-/// A line of rewards: its icons, their gaps and the grid's padding at each side, as the template stands them. A height
-/// of 0 gives the grid the height of its lines.
-constexpr float RewardSize = 64;
-constexpr float RewardGap = 6;
-constexpr float RewardsPadding = 6;
+/// A height of 0 gives the rewards' grid the height of its lines.
 constexpr float TakesItsLines = 0;
 
-/// The width of a block of enemies and rewards whose rewards stand `count` a line.
-constexpr float FoesWidthFor(int count)
+/// The width of a line of `count` cells of the grid: the cells, the gaps between them and the padding at its sides.
+float LineWidthOf(const GridLayout& grid, int count)
 {
-    return float(count) * RewardSize + float(count - 1) * RewardGap + 2 * RewardsPadding;
+    return float(count) * grid.cellSize().x + float(count - 1) * grid.gap().x + grid.padding().Along(0);
+}
+
+/// How many cells a line of the grid holds in `width`, at least one.
+int CellsALineIn(const GridLayout& grid, float width)
+{
+    const float room = width - grid.padding().Along(0) + grid.gap().x;
+    return Math::Max(1, int(room / (grid.cellSize().x + grid.gap().x)));
 }
 
 bool IsTutorialRunning()
@@ -239,6 +243,15 @@ void UIPanelMissionSelect::ShowMissionType()
     StandStageCells(isAdventure);
 }
 
+UIPanelMissionSelect::CanvasShape UIPanelMissionSelect::ShapeOf(Vector2 room)
+{
+    const bool tall = room.y > room.x;
+    return {.height = room.y,
+            .tall = tall,
+            .squarer = !tall && room.x < room.y * SquarerBelowAspect && room.y >= SquarerFromHeight,
+            .taller = !tall && room.y >= TallerFromHeight};
+}
+
 void UIPanelMissionSelect::StandStageCells(bool isAdventure)
 {
     const Handle<GridLayout> grid = m_scrollRect->content()->GetComponent<GridLayout>();
@@ -247,15 +260,12 @@ void UIPanelMissionSelect::StandStageCells(bool isAdventure)
     if (!m_tileCells)
         m_tileCells = StageCells{grid->columns(), grid->cellSize(), grid->tallestCell(), grid->tallestCellWhenTall()};
     const Handle<Canvas> canvas = Canvas::RootOf(*node());
-    const Vector2 room = canvas ? canvas->node()->sizeDelta() : Vector2::zero;
-    const bool tall = room.y > room.x;
-    const bool squarer = !tall && room.x < room.y * SquarerBelowAspect && room.y >= SquarerFromHeight;
-    const bool taller = !tall && room.y >= TallerFromHeight;
-    const bool inLines = tall ? room.y >= LinesFromHeight : !isAdventure;
+    const CanvasShape shape = ShapeOf(canvas ? canvas->node()->sizeDelta() : Vector2::zero);
+    const bool inLines = shape.tall ? shape.height >= LinesFromHeight : !isAdventure;
     StageCells cells =
         inLines ? StageCells{LineColumns, Vector2(m_tileCells->cellSize.x, LineLeastHeight), LineTallest, LineTallest}
                 : *m_tileCells;
-    if (squarer && isAdventure)
+    if (shape.squarer && isAdventure)
         cells.columns = MissionTilesARowWhenSquarer;
     const int before = grid->columns();
     grid->columns(cells.columns);
@@ -264,10 +274,10 @@ void UIPanelMissionSelect::StandStageCells(bool isAdventure)
     grid->tallestCellWhenTall(cells.tallestWhenTall);
     for (const auto& cell : m_arStageItems)
         cell->StandFaceAcross(inLines);
-    WidenDetails(squarer && isAdventure, isAdventure, taller);
-    const int aLine = squarer && isAdventure ? MissionRewardsALineWhenSquarer : RewardsALineWhenTaller;
-    WrapRewards(taller ? std::optional(aLine) : std::nullopt);
-    SpreadFoes(!tall);
+    WidenDetails(shape, isAdventure);
+    const int aLine = shape.squarer && isAdventure ? MissionRewardsALineWhenSquarer : RewardsALineWhenTaller;
+    WrapRewards(shape.taller ? std::optional(aLine) : std::nullopt);
+    SpreadFoes(!shape.tall);
     // The road between the stages turns with the rows.
     if (grid->columns() != before && m_areaInfo)
         WindStageRows(m_areaInfo->listMapData().Count());
@@ -287,15 +297,16 @@ void UIPanelMissionSelect::ShareTallHeight(bool isAdventure)
         foesItem->maxWidthWhenTall(isAdventure ? SpansThePanel : KeepsItsWidth);
 }
 
-void UIPanelMissionSelect::WidenDetails(bool wider, bool isAdventure, bool taller)
+void UIPanelMissionSelect::WidenDetails(const CanvasShape& shape, bool isAdventure)
 {
     const Handle<Node> stage = m_compStageInfo->node();
     if (!m_detailsWidth)
         m_detailsWidth = stage->sizeDelta().x;
+    const bool wider = shape.squarer && isAdventure;
     stage->sizeDelta(Vector2(wider ? DetailsWidthWhenSquarer : *m_detailsWidth, stage->sizeDelta().y));
     const Handle<Node> room = stage->Find("FoesRoom");
     if (const Handle<UIScaleToFit> fit = room ? room->GetComponent<UIScaleToFit>() : Handle<UIScaleToFit>{})
-        fit->m_most = !isAdventure ? RobotFoesMost : taller ? MissionFoesMostWhenTaller : MissionFoesMost;
+        fit->m_most = !isAdventure ? RobotFoesMost : shape.taller ? MissionFoesMostWhenTaller : MissionFoesMost;
 }
 
 void UIPanelMissionSelect::WrapRewards(std::optional<int> aLine)
@@ -303,12 +314,18 @@ void UIPanelMissionSelect::WrapRewards(std::optional<int> aLine)
     const Handle<Node> foes = m_compStageInfo->node()->FindDescendant("Foes");
     const Handle<LayoutItem> item = foes ? foes->GetComponent<LayoutItem>() : Handle<LayoutItem>{};
     const Handle<Node> rewards = foes ? foes->FindDescendant("Rewards") : Handle<Node>{};
-    if (!item || !rewards)
+    const Handle<ScrollView> view = rewards ? rewards->GetComponent<ScrollView>() : Handle<ScrollView>{};
+    const Handle<GridLayout> grid = view ? view->content()->GetComponent<GridLayout>() : Handle<GridLayout>{};
+    if (!item || !grid)
         return;
-    if (!m_foesWidths)
-        m_foesWidths = FoesWidths{item->minSize().x, item->maxSize().x, rewards->sizeDelta().y};
-    const float least = aLine ? FoesWidthFor(*aLine) : m_foesWidths->least;
-    const float most = aLine ? FoesWidthFor(*aLine) : m_foesWidths->most;
+    if (!m_foesWidths) {
+        const float least = item->minSize().x;
+        const float margin = least - LineWidthOf(*grid, CellsALineIn(*grid, least));
+        m_foesWidths = FoesWidths{least, item->maxSize().x, rewards->sizeDelta().y, margin};
+    }
+    const float wrapped = aLine ? LineWidthOf(*grid, *aLine) + m_foesWidths->margin : 0;
+    const float least = aLine ? wrapped : m_foesWidths->least;
+    const float most = aLine ? wrapped : m_foesWidths->most;
     item->minSize(Vector2(least, item->minSize().y));
     item->maxSize(Vector2(most, item->maxSize().y));
     rewards->sizeDelta(Vector2(rewards->sizeDelta().x, aLine ? TakesItsLines : m_foesWidths->rewardsHeight));

@@ -63,9 +63,21 @@ private:
     void ShowMissionType();
     /// How the stage's details share a tall screen's height with the map, as its areas' stages need.
     void ShareTallHeight(bool isAdventure);
+    /// What of the canvas's shape the map's parts follow.
+    struct CanvasShape {
+        /// In the canvas's units.
+        float height = 0;
+        /// Taller than wide.
+        bool tall = false;
+        /// Wide, squarer than 3:2 and high enough for a third row of tiles, as a 4:3 or a 5:4 screen.
+        bool squarer = false;
+        /// Wide and higher than a 16:9 canvas's, as a 16:10 screen or a small 4:3 window.
+        bool taller = false;
+    };
+    static CanvasShape ShapeOf(Vector2 room);
     /// How wide the stage's details stand beside the map, the template's width or wider, and the most that their
-    /// enemies and rewards are drawn enlarged, as its areas' stages and the canvas's height leave them.
-    void WidenDetails(bool wider, bool isAdventure, bool taller);
+    /// enemies and rewards are drawn enlarged, as its areas' stages and the canvas's shape leave them.
+    void WidenDetails(const CanvasShape& shape, bool isAdventure);
     /// How many of the stage's rewards stand a line, in as many lines as they take, so that their block is narrower and
     /// taller, as the details of a canvas higher than a 16:9 one's need; none stands them as the template does.
     void WrapRewards(std::optional<int> aLine);
@@ -111,11 +123,14 @@ private:
     std::optional<StageCells> m_tileCells;
     /// The template's width of the stage's details beside the map.
     std::optional<float> m_detailsWidth;
-    /// The template's least and most widths of the stage's enemies and rewards, and the height of its rewards' lines.
+    /// The template's least and most widths of the stage's enemies and rewards, the height of its rewards' lines, and
+    /// the margin that its least width leaves beside as full a line of rewards as it holds, which a block of rewards in
+    /// narrower lines keeps.
     struct FoesWidths {
         float least = 0;
         float most = 0;
         float rewardsHeight = 0;
+        float margin = 0;
     };
     std::optional<FoesWidths> m_foesWidths;
 };
