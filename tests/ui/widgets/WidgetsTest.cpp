@@ -39,6 +39,8 @@
 #include "ui/widgets/UITitanframeKestrelIcon.h"
 #include "ui/widgets/UITowerPreferKestrelItem.h"
 
+#include <map>
+
 namespace orvex {
 namespace {
 
@@ -279,22 +281,31 @@ TEST_F(Widgets, HeroCardsShowEveryState)
     player.WaitFor(ByText("Recruit Iris to use this special skill."), 1);
 }
 
-/// An icon's count, a long range as a chest's "2000-5000" too, is drawn with its outline clear of the rim of the icon's
-/// frame, where the range's outline lay on the rim at either side, and below 64 a count's outline lay a unit on it. The
-/// rim is 3 of the icon's 96 units, and from 64 up the count keeps a unit more; a long count shrinks to fit. Below 64,
-/// where a count is drawn at the smallest text size, it stands against the rim's inside, so that a short count still
-/// reads at that size.
-TEST_F(Widgets, AnItemIconsCountStandsClearOfTheRimOfItsFrame)
+/// An icon's count reads at the smallest text size however small the icon is drawn, and where it fits within the
+/// icon's frame its outline stands clear of the frame's rim, where a chest's range "2000-5000" lay on the rim at either
+/// side. The rim is 3 of the icon's 96 units, and from 64 up the count keeps a unit more. Under 72 a count longer than
+/// that room widens its plate about the icon's middle, no more than 6 units past the frame, where "2000-5000" at 48,
+/// 56 and 64 and "x150,000" at 48 and 56 shrank below 12 units; from 72 a long count shrinks within the room.
+TEST_F(Widgets, AnItemIconsCountReadsAtTheSmallestTextSizeAndKeepsOffTheRimWhereItFits)
 {
-    constexpr float Rim = 3, Clear = 1, LargeIcon = 64, SmallestText = 12;
+    constexpr float Rim = 3, Clear = 1, LargeIcon = 64, SmallestText = 12, MostPastTheFrame = 6;
     Show("ItemGallery");
     List<Handle<UIItemIcon>> icons = All<UIItemIcon>("Sizes");
     icons.Add(All<UIItemIcon>("Items")[0]);
+    // The plate's width, in the units that the icon is drawn in, at 48, 56 and 64: the room within the rim for a
+    // count that fits it, else the count's own.
     const struct {
         int least, most;
-        bool readsAtSmallest;
-    } counts[] = {{2000, 5000, false}, {20, 0, true}, {3, 5, true}, {2000, 0, true}, {150000, 0, false}};
-    for (const auto& [least, most, readsAtSmallest] : counts) {
+        std::map<int, float> plates;
+    } counts[] = {
+        {20, 0, {{48, 43}, {56, 50.1667f}, {64, 56}}},
+        {3, 5, {{48, 43}, {56, 50.1667f}, {64, 56}}},
+        {2000, 0, {{48, 43}, {56, 50.1667f}, {64, 56}}},
+        {20000, 0, {{48, 45}, {56, 50.1667f}, {64, 56}}},
+        {150000, 0, {{48, 52}, {56, 53.0833f}, {64, 57.3333f}}},
+        {2000, 5000, {{48, 59}, {56, 60.0833f}, {64, 65.3333f}}},
+    };
+    for (const auto& [least, most, plates] : counts) {
         for (const Handle<UIItemIcon>& icon : icons)
             icon->InitMoneyItem(PRICE_TYPE::GOLD, least, most);
         player.Wait(0.5f);
@@ -302,18 +313,26 @@ TEST_F(Widgets, AnItemIconsCountStandsClearOfTheRimOfItsFrame)
             const Handle<Label> count = icon->node()->FindDescendant("Amount")->GetComponentInChildren<Label>();
             const float side = icon->node()->size().x;
             SCOPED_TRACE(count->plainText() + " at " + std::to_string(int(side)));
-            const Handle<Node> face = icon->node()->FindDescendant("Face");
-            const Rect drawn = Canvas::ScreenRectOf(*face);
+            const Rect drawn = Canvas::ScreenRectOf(*icon->node()->FindDescendant("Face"));
             const float unit = drawn.width / 96;
+            EXPECT_GE(count->shownFontSize() * side / 96, SmallestText - 0.01f);
+            const Rect plate = Canvas::ScreenRectOf(*count->node());
+            const float plateWidth = plate.width * side / drawn.width;
+            if (const auto expected = plates.find(int(side)); expected != plates.end())
+                EXPECT_NEAR(plateWidth, expected->second, 0.01f);
             const Rect ink = OnScreen(*count->node(), count->InkArea());
             const float outline = count->outline() * unit;
-            const float clear = (Rim + (side >= LargeIcon ? Clear : 0)) * unit - 0.01f;
-            EXPECT_GE(ink.xMin() - outline - drawn.xMin(), clear);
-            EXPECT_GE(drawn.xMax() - ink.xMax() - outline, clear);
-            if (readsAtSmallest)
-                EXPECT_GE(count->shownFontSize() * unit, SmallestText - 0.01f);
+            if (plate.width <= Canvas::ScreenRectOf(*count->node()->parent()).width + 0.01f) {
+                const float clear = (Rim + (side >= LargeIcon ? Clear : 0)) * unit - 0.01f;
+                EXPECT_GE(ink.xMin() - outline - drawn.xMin(), clear);
+                EXPECT_GE(drawn.xMax() - ink.xMax() - outline, clear);
+            } else {
+                EXPECT_NEAR(plate.center().x, drawn.center().x, 0.01f) << "a widened plate stands about the middle";
+                EXPECT_LE(plateWidth, side + 2 * MostPastTheFrame + 0.01f);
+            }
         }
     }
+    player.Screenshot("widgets/item-counts");
 }
 
 /// A thumbnail's level, its word and its number, reads at the smallest text size however small the thumbnail is drawn,
