@@ -360,6 +360,7 @@ TEST_F(HudBattle, ABarAtTheWindowsEdgeStaysWholeOrIsNotSeen)
             float y;
             bool seen;
         };
+        // Each row strikes and steers monsters of its own, whose bars no row before has moved.
         const Case cases[] = {
             {"just inside the top", float(height) - 2, true},
             {"just inside the foot", 2, true},
@@ -2674,69 +2675,89 @@ TEST_F(HudBattle, SkillsNamesStandClearOfABossesBarAndOfTheirOwn)
     player.ScreenshotShapes("", {{1280, 720}, {432, 768}, {2560, 1080}}, fight);
 }
 
-/// A boss's only number shown stands clear of a neighbour's bar that its fighter has brought onto where the number
-/// appears, as its numbers do when more than one shows: it was drawn over that bar for as long as it showed.
-TEST_F(HudBattle, ABossesLoneNumberStandsClearOfANeighboursBar)
+/// A fighter's only number shown stands clear of a neighbour's bar that its fighter has brought onto where the number
+/// appears, or beside it, as its numbers do when more than one shows: a boss's was drawn over that bar for as long as
+/// it showed, and any other's, which stood at its stack's place, over a bar beside it at the window's edge for a few of
+/// the frames that it showed.
+TEST_F(HudBattle, ALoneNumberStandsClearOfANeighboursBar)
 {
     // The other monsters stand this far aside, out of the view's middle.
     constexpr float AsideUnits = 40;
-    // Where the boss's head is brought to, at 1280x720: its numbers appear a little above it.
-    constexpr Vector2 BossHeadAt{640, 420};
-    // The steps over which the neighbour's bar is steered onto where the boss's number appeared.
+    // The steps over which the neighbour's bar is steered onto or beside where the fighter's number appeared.
     constexpr int SteeringSteps = 60;
     // The frames over which the number is watched once it is struck: two thirds of a second.
     constexpr int ShownFrames = 40;
     HoldTheMonstersAlive();
-    Handle<ActorController> neighbour;
-    for (const auto& actor : ActorManager::actorsCopyEnumerator()) {
+    const List<Handle<ActorController>> wave =
+        ActorManager::enemies().FindAll([&](const Handle<ActorController>& enemy) { return enemy != boss; });
+    ASSERT_GE(wave.Count(), 3);
+    struct Case {
+        const char* struck;
+        Handle<ActorController> fighter;
+        Handle<ActorController> neighbour;
+        // Where the fighter's head is brought to, at 1280x720: its numbers appear a little above it.
+        Vector2 headAt;
+        // Where the middle of the neighbour's bar is steered to, from the middle of the fighter's first number.
+        Vector2 barFromNumber;
+    };
+    const Case cases[] = {
+        {"a boss in the view's middle, the bar on its number", boss, wave[0], {640, 420}, {0, 0}},
+        {"a monster at the window's right edge, the bar beside its number", wave[1], wave[2], {1250, 420}, {-80, 0}},
+    };
+    for (const auto& actor : ActorManager::actorsCopyEnumerator())
         actor->Pause(ActorController::EndlessPause);
-        if (actor == boss)
-            continue;
-        if (!neighbour && ActorManager::enemies().Contains(actor))
-            neighbour = actor;
-        else
-            actor->node()->position(actor->position() + Vector3::right * AsideUnits);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.struck);
+        std::map<const ActorController*, Vector3> homes;
+        for (const auto& actor : ActorManager::actorsCopyEnumerator()) {
+            homes[actor.get()] = actor->position();
+            if (actor != c.fighter && actor != c.neighbour)
+                actor->node()->position(actor->position() + Vector3::right * AsideUnits);
+        }
+        const Handle<UIActorFloating> floating = bars->FloatingOf(c.fighter);
+        LookFrom(false, {});
+        BringHeadTo(c.fighter, c.headAt);
+        arena.world.Step(2);
+        c.fighter->onDamage.Raise(nullptr, 345.0f, 0, false, false, "");
+        arena.world.Step(20);
+        const auto numbers = NumbersMiddles(floating);
+        ASSERT_EQ(numbers.size(), 1u);
+        const Vector2 spot = numbers.begin()->second + c.barFromNumber;
+        const Handle<Node> bar = bars->FloatingOf(c.neighbour)->node();
+        const Handle<Node> eye = camera->node();
+        // Each step moves the neighbour a unit across to see how many pixels a unit is there, then by the pixels left.
+        for (int step = 0; step < SteeringSteps; ++step) {
+            const Vector2 at = Canvas::ScreenRectOf(*bar).center();
+            const Vector3 p = c.neighbour->position();
+            c.neighbour->node()->position(p + eye->right());
+            arena.world.Step();
+            const float perUnit = Math::Max(1.0f, Canvas::ScreenRectOf(*bar).center().x - at.x);
+            c.neighbour->node()->position(p + (eye->right() * (spot.x - at.x) + eye->up() * (spot.y - at.y)) / perUnit);
+            arena.world.Step();
+        }
+        const Rect barRect = Canvas::ScreenRectOf(*bar);
+        ASSERT_TRUE(barRect.Contains(spot))
+            << "the neighbour's bar is not where it was steered: " << barRect.x << "," << barRect.y << " "
+            << barRect.width << "x" << barRect.height << " " << spot.ToString();
+        arena.world.RunSeconds(3);
+        ASSERT_TRUE(NumbersMiddles(floating).empty()) << "the first number has not left";
+        c.fighter->onDamage.Raise(nullptr, 346.0f, 0, false, false, "");
+        // Its letters as drawn against the neighbour's bar as drawn: the bar's node and the label's reach past both.
+        const Handle<UIActorFloating> theirs = bars->FloatingOf(c.neighbour);
+        int over = 0;
+        for (int frame = 0; frame < ShownFrames; ++frame) {
+            arena.world.Step();
+            const std::optional<Rect> shownBar = theirs->ShownBarOnScreen();
+            ASSERT_TRUE(shownBar) << "the neighbour's bar is not seen at frame " << frame;
+            over += int(std::ranges::count_if(floating->TextsDrawnOnScreen(),
+                                              [&](const Rect& letters) { return letters.Overlaps(*shownBar); }));
+        }
+        player.Screenshot(Format("hud/lone-number-clear-of-a-bar-{0}", c.fighter == boss ? "boss" : "at-the-edge"));
+        EXPECT_EQ(over, 0) << "frames with the lone number over the neighbour's bar";
+        arena.world.RunSeconds(3);
+        for (const auto& actor : ActorManager::actorsCopyEnumerator())
+            actor->node()->position(homes[actor.get()]);
     }
-    ASSERT_TRUE(neighbour);
-    const Handle<UIActorFloating> floating = bars->FloatingOf(boss);
-    BringHeadTo(boss, BossHeadAt);
-    arena.world.Step(2);
-    boss->onDamage.Raise(nullptr, 345.0f, 0, false, false, "");
-    arena.world.Step(20);
-    const auto numbers = NumbersMiddles(floating);
-    ASSERT_EQ(numbers.size(), 1u);
-    const Vector2 spot = numbers.begin()->second;
-    const Handle<Node> bar = bars->FloatingOf(neighbour)->node();
-    const Handle<Node> eye = camera->node();
-    // Each step moves the neighbour a unit across to see how many pixels a unit is there, then by the pixels left.
-    for (int step = 0; step < SteeringSteps; ++step) {
-        const Vector2 at = Canvas::ScreenRectOf(*bar).center();
-        const Vector3 p = neighbour->position();
-        neighbour->node()->position(p + eye->right());
-        arena.world.Step();
-        const float perUnit = Math::Max(1.0f, Canvas::ScreenRectOf(*bar).center().x - at.x);
-        neighbour->node()->position(p + (eye->right() * (spot.x - at.x) + eye->up() * (spot.y - at.y)) / perUnit);
-        arena.world.Step();
-    }
-    const Rect barRect = Canvas::ScreenRectOf(*bar);
-    ASSERT_TRUE(barRect.Contains(spot)) << "the neighbour's bar is not on the number's place: " << barRect.x << ","
-                                        << barRect.y << " " << barRect.width << "x" << barRect.height << " "
-                                        << spot.ToString();
-    arena.world.RunSeconds(3);
-    ASSERT_TRUE(NumbersMiddles(floating).empty()) << "the first number has not left";
-    boss->onDamage.Raise(nullptr, 346.0f, 0, false, false, "");
-    // Its letters as drawn against the neighbour's bar as drawn: the bar's node and the label's reach past both.
-    const Handle<UIActorFloating> theirs = bars->FloatingOf(neighbour);
-    int over = 0;
-    for (int frame = 0; frame < ShownFrames; ++frame) {
-        arena.world.Step();
-        const std::optional<Rect> shownBar = theirs->ShownBarOnScreen();
-        ASSERT_TRUE(shownBar) << "the neighbour's bar is not seen at frame " << frame;
-        over += int(std::ranges::count_if(floating->TextsDrawnOnScreen(),
-                                          [&](const Rect& letters) { return letters.Overlaps(*shownBar); }));
-    }
-    player.Screenshot("hud/boss-lone-number-clear-of-a-bar");
-    EXPECT_EQ(over, 0) << "frames with the lone number over the neighbour's bar";
 }
 
 } // namespace
