@@ -231,6 +231,14 @@ public:
         return All<T>(includeInactive ? Reach::AllBelow : Reach::ActiveBelow);
     }
 
+    /// The same into `found`, emptied first, so that a caller that keeps the list allocates nothing once it has grown.
+    template <class T>
+    void GetComponentsInChildren(List<Handle<T>>& found, bool includeInactive = false) const
+    {
+        found.Clear();
+        Collect<T>(includeInactive ? Reach::AllBelow : Reach::ActiveBelow, found);
+    }
+
     template <class T>
     List<Handle<T>> GetComponentsInParent() const
     {
@@ -303,13 +311,19 @@ private:
     List<Handle<T>> All(Reach reach) const
     {
         List<Handle<T>> found;
+        Collect<T>(reach, found);
+        return found;
+    }
+
+    template <class T>
+    void Collect(Reach reach, List<Handle<T>>& found) const
+    {
         const auto collect = [](Component& component, void* result) {
             if (T* match = Match<T>(component))
                 static_cast<List<Handle<T>>*>(result)->Add(match);
             return false;
         };
         Visit(reach, collect, &found);
-        return found;
     }
 
     using Components = std::vector<Ref<Component>>;

@@ -108,13 +108,14 @@ Vector3 CPEPlayerPathFollow::KeepTheFightInSight(Vector3 eye)
     // Mended: a fight that stood in the room as the rail saw it kept its place there, small in the window's upper
     // half over an empty floor on a wide window and in the top third on a narrow phone; it stands about the middle.
     room.centred = true;
-    FollowCamera::SightLists lists{std::move(m_lstFighters), std::move(m_lstSightSpots)};
+    FollowCamera::SightLists lists{std::move(m_lstFighters), std::move(m_lstSightSpots), std::move(m_lstBodyParts)};
     const FollowCamera::SightFit sight = FollowCamera::KeepTheFightInSight(
         *camera, facing, look, back, distance, distance * MostDrawBack, m_lstFighterBodies, room, lists);
     m_lstRoomFloors = std::move(room.floors);
     m_lstRoomCeilings = std::move(room.ceilings);
     m_lstFighters = std::move(lists.fighters);
     m_lstSightSpots = std::move(lists.spots);
+    m_lstBodyParts = std::move(lists.parts);
     m_vShift = sight.shift;
     return look + sight.shift + back * sight.distance;
 }

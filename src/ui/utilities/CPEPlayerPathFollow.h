@@ -8,6 +8,7 @@ namespace orvex {
 class ActorController;
 class CameraRail;
 class IActorController;
+class MeshRenderer;
 
 /// Moves a camera along a rail, beside the party's leader. Where the party, or the foes that it fights, would stand
 /// outside the window or under the HUD, the camera draws back, and moves across, as far as they need.
@@ -58,9 +59,11 @@ private:
     /// that it faced then.
     List<std::tuple<Handle<IActorController>, Bounds, Quaternion>> m_lstFighterBodies;
     /// The lists that framing the fight fills each frame, kept so that the frame allocates nothing once they have
-    /// grown: the fighters, their corners, and the HUD's pieces that the fight keeps clear of.
+    /// grown: the fighters, their corners, the meshes of one measured as it stands, and the HUD's pieces that the
+    /// fight keeps clear of.
     List<Handle<IActorController>> m_lstFighters;
     List<Vector3> m_lstSightSpots;
+    List<Handle<MeshRenderer>> m_lstBodyParts;
     List<Rect> m_lstRoomFloors, m_lstRoomCeilings;
     /// Whether the camera goes straight to its goal, as the window's shape has just changed.
     ResizeFollow m_resize;

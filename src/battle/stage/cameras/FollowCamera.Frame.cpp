@@ -91,8 +91,18 @@ Vector3 CenterOf(Handle<IActorController> actor)
     return actor->transformCenter()->position();
 }
 
-/// What an actor's model fills, from its feet, with the room of its bar above its head.
-Bounds BodyOf(const ActorController& actor)
+constexpr int BoxCorners = 8;
+
+/// One of the corners of `box`: its bits 1, 2 and 4 take the greatest x, y and z, and the least where they are clear.
+Vector3 CornerOf(const Bounds& box, int corner)
+{
+    return {corner & 1 ? box.max().x : box.min().x, corner & 2 ? box.max().y : box.min().y,
+            corner & 4 ? box.max().z : box.min().z};
+}
+
+/// What an actor's model fills, from its feet, with the room of its bar above its head; `parts` holds its meshes, kept
+/// by a caller that measures it each frame so that the frame allocates nothing.
+Bounds BodyOf(const ActorController& actor, List<Handle<MeshRenderer>>& parts)
 {
     const Vector3 feet = actor.position();
     const auto model = actor.actorObject();
@@ -100,13 +110,20 @@ Bounds BodyOf(const ActorController& actor)
     body.Encapsulate((model ? model->posHeight() : feet + Vector3::up * HeadHeight) + Vector3::up * HeadRoom - feet);
     if (!model)
         return body;
-    for (const auto& part : model->GetComponentsInChildren<MeshRenderer>()) {
+    model->node()->GetComponentsInChildren(parts);
+    for (const auto& part : parts) {
         if (part->enabled()) {
             const Bounds drawn = part->bounds();
             body.Encapsulate(Bounds::MinMax(drawn.min() - feet, drawn.max() - feet));
         }
     }
     return body;
+}
+
+Bounds BodyOf(const ActorController& actor)
+{
+    List<Handle<MeshRenderer>> parts;
+    return BodyOf(actor, parts);
 }
 
 /// What the render camera would see from another place, turned another way: the present view of the world moved back
@@ -151,10 +168,8 @@ Sighted SightedFrom(const Outlook& outlook, const Bounds& body, Vector3 eye)
 {
     Sighted sighted;
     bool isCut = false;
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vector3 toCorner = Vector3::Scale(
-            body.extents, {corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f, corner & 4 ? 1.0f : -1.0f});
-        const Vector3 seen = outlook.Seen(body.center + toCorner, eye);
+    for (int corner = 0; corner < BoxCorners; ++corner) {
+        const Vector3 seen = outlook.Seen(CornerOf(body, corner), eye);
         if (seen.z <= outlook.camera.nearClip()) {
             isCut = true;
             continue;
@@ -174,11 +189,10 @@ Sighted SightedFrom(const Outlook& outlook, const Bounds& body, Vector3 eye)
 template <typename Seen>
 std::optional<Rect> PartInFront(const Bounds& body, float nearest, Seen seen)
 {
-    std::array<Vector3, 8> corners;
-    std::array<Vector3, 8> drawn;
-    for (int corner = 0; corner < 8; ++corner) {
-        corners[corner] = Vector3(corner & 1 ? body.max().x : body.min().x, corner & 2 ? body.max().y : body.min().y,
-                                  corner & 4 ? body.max().z : body.min().z);
+    std::array<Vector3, BoxCorners> corners;
+    std::array<Vector3, BoxCorners> drawn;
+    for (int corner = 0; corner < BoxCorners; ++corner) {
+        corners[corner] = CornerOf(body, corner);
         drawn[corner] = seen(corners[corner]);
     }
     std::optional<Rect> box;
@@ -186,7 +200,7 @@ std::optional<Rect> PartInFront(const Bounds& body, float nearest, Seen seen)
         const Rect spot(point.xy(), Vector2::zero);
         box = box ? box->Union(spot) : spot;
     };
-    for (int corner = 0; corner < 8; ++corner) {
+    for (int corner = 0; corner < BoxCorners; ++corner) {
         const bool ahead = drawn[corner].z > nearest;
         if (ahead)
             add(drawn[corner]);
@@ -784,12 +798,8 @@ std::optional<Bounds> StrikesOf(const ActorController& robot)
     const Matrix4x4 toWorld = figure->localToWorld();
     const Vector3 feet = robot.position();
     Bounds body(toWorld.MultiplyPoint(local->min()) - feet, Vector3::zero);
-    for (int corner = 0; corner < 8; ++corner) {
-        body.Encapsulate(toWorld.MultiplyPoint({corner & 1 ? local->max().x : local->min().x,
-                                                corner & 2 ? local->max().y : local->min().y,
-                                                corner & 4 ? local->max().z : local->min().z}) -
-                         feet);
-    }
+    for (int corner = 0; corner < BoxCorners; ++corner)
+        body.Encapsulate(toWorld.MultiplyPoint(CornerOf(*local, corner)) - feet);
     return body;
 }
 
@@ -817,19 +827,16 @@ bool IsDroppingIn(const Handle<IActorController>& fighter)
 Bounds Turned(const Bounds& body, Quaternion turn)
 {
     Bounds turned(turn * body.min(), Vector3::zero);
-    for (int corner = 0; corner < 8; ++corner) {
-        turned.Encapsulate(turn * Vector3(corner & 1 ? body.max().x : body.min().x,
-                                          corner & 2 ? body.max().y : body.min().y,
-                                          corner & 4 ? body.max().z : body.min().z));
-    }
+    for (int corner = 0; corner < BoxCorners; ++corner)
+        turned.Encapsulate(turn * CornerOf(body, corner));
     return turned;
 }
 
 /// What a fighter's model fills from its feet, with its bar above its head, as a view of the fight first saw it, and
 /// the way that it faced then; a robot's through its strikes too, once its meshes are drawn, and a raid's boss's as it
-/// stands now too.
+/// stands now too, measured with the meshes' list `parts`.
 std::pair<Bounds, Quaternion> BodyOfFighter(FollowCamera::FighterBodies& bodies,
-                                            const Handle<IActorController>& fighter)
+                                            const Handle<IActorController>& fighter, List<Handle<MeshRenderer>>& parts)
 {
     for (const auto& [known, body, turn] : bodies) {
         if (known != fighter)
@@ -840,7 +847,7 @@ std::pair<Bounds, Quaternion> BodyOfFighter(FollowCamera::FighterBodies& bodies,
         // head stood behind the boss's gauge; it is kept as it stands now too.
         const Quaternion now = TurnOf(*fighter);
         Bounds grown = Turned(body, now * Quaternion::Inverse(turn));
-        const Bounds live = BodyOf(*Cast<ActorController>(fighter));
+        const Bounds live = BodyOf(*Cast<ActorController>(fighter), parts);
         grown.Encapsulate(live.min());
         grown.Encapsulate(live.max());
         return {grown, now};
@@ -935,11 +942,8 @@ FollowCamera::SightFit FollowCamera::KeepTheFightInSight(const orvex::Camera& ca
     List<Vector3>& spots = lists.spots;
     FightersOfTheParty(aimMark, lists.fighters);
     const auto addBox = [&](Vector3 feet, Quaternion turned, const Bounds& body) {
-        for (int corner = 0; corner < 8; ++corner) {
-            spots.Add(feet + turned * (body.center + Vector3::Scale(body.extents, {corner & 1 ? 1.0f : -1.0f,
-                                                                                   corner & 2 ? 1.0f : -1.0f,
-                                                                                   corner & 4 ? 1.0f : -1.0f})));
-        }
+        for (int corner = 0; corner < BoxCorners; ++corner)
+            spots.Add(feet + turned * CornerOf(body, corner));
     };
     // With `withSweeps` a robot keeps all that its strikes sweep around it; else what it fills as it is drawn now.
     // Whether some robot stands in the fight.
@@ -950,14 +954,14 @@ FollowCamera::SightFit FollowCamera::KeepTheFightInSight(const orvex::Camera& ca
             // Mended: the box that a fighter filled as the view first saw it stood the way that it faced then, so
             // that a bat that had turned since held its wings across the view where they reached toward the camera,
             // and the fight's middle stood off the band's by the box's turn; the box turns as its fighter does.
-            const auto [body, then] = BodyOfFighter(bodies, fighter);
+            const auto [body, then] = BodyOfFighter(bodies, fighter, lists.parts);
             const Handle<ActorController> actor = Cast<ActorController>(fighter);
             if (withSweeps || !actor || actor->bornType() != BORN_TYPE::TITANFRAME) {
                 addBox(fighter->position(), TurnOf(*fighter) * Quaternion::Inverse(then), body);
                 continue;
             }
             robots = true;
-            addBox(fighter->position(), Quaternion::identity, BodyOf(*actor));
+            addBox(fighter->position(), Quaternion::identity, BodyOf(*actor, lists.parts));
         }
         return robots;
     };
@@ -1260,7 +1264,7 @@ Vector3 FollowCamera::FrameCloseUp(Vector3 point, Vector3 lean, Goal& goal)
             continue;
         // Mended: a boss framed as it stood when the close-up began rose behind the HUD's boxes as it moved on; what
         // is kept only where it can be is measured as it stands now.
-        const Bounds live = index < kept ? body : BodyOf(*actor);
+        const Bounds live = index < kept ? body : BodyOf(*actor, m_lstBodyParts);
         const Bounds standing(actor->position() + live.center, live.size());
         if (index < kept)
             bodies.Add(standing);
@@ -1448,10 +1452,8 @@ std::optional<List<Vector2>> FollowCamera::FigureCornersOnScreen(const orvex::Ca
 {
     const Bounds figure = FigureOf(hero);
     List<Vector2> corners;
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vector3 onScreen = camera.WorldToScreenPoint({corner & 1 ? figure.max().x : figure.min().x,
-                                                            corner & 2 ? figure.max().y : figure.min().y,
-                                                            corner & 4 ? figure.max().z : figure.min().z});
+    for (int corner = 0; corner < BoxCorners; ++corner) {
+        const Vector3 onScreen = camera.WorldToScreenPoint(CornerOf(figure, corner));
         // Mended: a corner between the camera and its near plane, which is not drawn, was drawn far out to the side,
         // and made the figure's box thousands of pixels wide.
         if (onScreen.z <= Math::Max(nearest, camera.nearClip()))

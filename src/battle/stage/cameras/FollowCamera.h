@@ -3,6 +3,7 @@
 #include "battle/stage/cameras/CameraBase.h"
 #include "battle/stage/cameras/WideLook.h"
 #include "platform/animation/Animator.h"
+#include "platform/render/MeshRenderer.h"
 #include "ui/fitting/CameraSetting.h"
 #include "ui/utilities/ResizeFollow.h"
 
@@ -104,6 +105,8 @@ public:
     struct SightLists {
         List<Handle<IActorController>> fighters;
         List<Vector3> spots;
+        /// The meshes of a fighter that is measured as it stands.
+        List<Handle<MeshRenderer>> parts;
     };
     /// The view that `FitInSight` finds from `nearest` up to `farthest` to keep the body and bar of every hero, and of
     /// the foes that the heroes strike or that strike them (in an arena every foe, in the first battle under a lesson's
@@ -413,6 +416,8 @@ private:
     FighterBodies m_lstFighterBodies;
     Room m_roomOfTheFight;
     SightLists m_sightLists;
+    /// The meshes of the boss that a raid's close-up measures as it stands.
+    List<Handle<MeshRenderer>> m_lstBodyParts;
     /// How far the close-up leans towards its hero's foe, and the render camera's distance as it began.
     float m_fCloseUpLean = 0;
     float m_fCloseUpFrom = 0;
