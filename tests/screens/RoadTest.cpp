@@ -303,11 +303,15 @@ TEST_F(Road, TheMapAndItsDetailsTakeTheHeightOfASquarerScreen)
 /// On a 4:3 and a 5:4 screen the robot missions' three stages stand in lines, as on a 16:9 screen, their name, reward
 /// and grade across a card at least twice as wide as it is tall, beside details that leave no band across them larger
 /// than a 16:9 screen's, where they stood as tiles in a column as narrow as one, 284 units wide and 232 to 248 tall;
-/// and so do the details on a 16:10 screen and in a small 4:3 window, where five rewards a line left bands of 57.
+/// and so do the details on a 16:10 screen and in a small 4:3 window, where five rewards a line left bands of 57, their
+/// enemies and rewards spanning the details' width as at 16:9, where three rewards a line left 85 units at each side.
 TEST_F(Road, TheRobotMissionsStagesStandInLinesOnASquarerScreen)
 {
     constexpr float LeastWidthPerHeight = 2;
     constexpr float MostBandOfTheDetails = 43.4f;
+    // Of the details' width, as their enemies and rewards span it: 0.93 of it at 16:9, where on a 16:10 screen and in a
+    // small 4:3 window three rewards a line took 0.62 of it in its middle.
+    constexpr float LeastShareAcrossTheDetails = 0.75f;
     const auto map = OpenMap(MapAdventureData::GetTableData(RobotStage)->m_iArea, 1);
     const auto inLines = [&](int, int) {
         const Handle<ScrollView> view = map->GetComponentInChildren<ScrollView>();
@@ -322,6 +326,11 @@ TEST_F(Road, TheRobotMissionsStagesStandInLinesOnASquarerScreen)
         EXPECT_EQ(lines, 3);
         const EmptyBand band = LargestEmptyBand(*map->GetComponentInChildren<UIStageInfo>()->node());
         EXPECT_LE(band.height, MostBandOfTheDetails) << "the details' largest band " << band.where;
+        const Handle<Node> details = map->GetComponentInChildren<UIStageInfo>()->node();
+        const float foes = Canvas::ScreenRectOf(*details->FindDescendant("Foes")).width;
+        EXPECT_GE(foes, LeastShareAcrossTheDetails * Canvas::ScreenRectOf(*details).width)
+            << "the enemies and rewards take " << foes / Canvas::ScreenRectOf(*details).width
+            << " of the details' width";
     };
     player.ScreenshotShapes(
         "road/robot-map-lines",

@@ -91,11 +91,17 @@ constexpr float DetailsWidthWhenSquarer = 720;
 /// A wide canvas at least this high, as a 16:10 screen's 800 units, a small 4:3 window's and a squarer one's, has more
 /// height beside the map than a 16:9 one's: the details' rewards stand in narrower lines there, in as many lines as
 /// they take, so that their block is tall enough for the panel's width to draw it down the height, and a mission's are
-/// drawn as large as that holds. Four a line beside a squarer screen's wider mission details, three a line elsewhere,
-/// where five a line left a mission's apart by bands of 70 units at 1280x800 and 800x600, and a robot's by bands of 57.
+/// drawn as large as that holds. Four a line in a squarer screen's wider mission details and in a robot's that are not
+/// a squarer screen's, three a line elsewhere, where five a line left a mission's apart by bands of 70 units at
+/// 1280x800 and 800x600, and a robot's by bands of 57.
 constexpr float TallerFromHeight = 780;
 constexpr int RewardsALineWhenTaller = 3;
 constexpr int MissionRewardsALineWhenSquarer = 4;
+/// A robot's details, whose enemies and rewards may be drawn larger, stand four a line there but on a squarer screen:
+/// a robot stage's nine rewards take as many lines as three a line gave them, drawn as large down the height, and span
+/// the panel's width as on a 16:9 screen, where three a line stood in its middle between bands of 85 units at each side
+/// at 1280x800; beside a squarer screen's taller map four a line would stand them apart by bands of 54 at 1024x768.
+constexpr int RobotRewardsALineWhenTaller = 4;
 constexpr float MissionFoesMostWhenTaller = 2.6f;
 /// A height of 0 gives the rewards' grid the height of its lines.
 constexpr float TakesItsLines = 0;
@@ -275,7 +281,9 @@ void UIPanelMissionSelect::StandStageCells(bool isAdventure)
     for (const auto& cell : m_arStageItems)
         cell->StandFaceAcross(inLines);
     WidenDetails(shape, isAdventure);
-    const int aLine = shape.squarer && isAdventure ? MissionRewardsALineWhenSquarer : RewardsALineWhenTaller;
+    const int aLine = shape.squarer ? (isAdventure ? MissionRewardsALineWhenSquarer : RewardsALineWhenTaller)
+                      : isAdventure ? RewardsALineWhenTaller
+                                    : RobotRewardsALineWhenTaller;
     WrapRewards(shape.taller ? std::optional(aLine) : std::nullopt);
     SpreadFoes(!shape.tall);
     // The road between the stages turns with the rows.
