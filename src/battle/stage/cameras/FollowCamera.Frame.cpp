@@ -664,21 +664,8 @@ bool FollowCamera::AimAtFollowed(Goal& goal)
     // Mended: the first battle's fight was seen from behind its monsters, which had come round the party to the
     // camera's side, and the party stood at the far edge of the fight.
     TurnToThePartysSide(goal);
-    const auto aiming = AimingActor();
-    if (StageContext::IsRaidScene()) {
-        // Mended: the raid's view kept its distance however the party stood, and the heroes who fight from behind
-        // the leader fell under the cards.
-    } else if (aiming) {
-        // Mended: the view of a hero who aims a skill came in to the normal distance whatever the room, and left the
-        // party and its foes under the cards or out of the window.
-        goal.point = aiming->cachedTransform()->position();
-    } else if (m_ctrlTarget->isActiveSkillCasting()) {
-        // Mended: the view of a leader that casts a skill came closer whatever the room, and took the heroes behind it
-        // under the cards.
-        goal.distance = m_fZoomDistance;
-    } else if (!AimAtTheFight(goal)) {
+    if (!AimAtTheLeadersFight(goal))
         return false;
-    }
     // Mended: a hero standing far behind the leader, or far to its side, dropped under the cards or out of the window,
     // as the view kept its distance however widely the fight spread.
     const SightFit sight = PullBackKeepingThePartyInSight(goal);
@@ -722,6 +709,23 @@ void FollowCamera::TurnToThePartysSide(Goal& goal)
                    : Math::MoveTowardsAngle(m_fFightTurn, m_fFightTurnGoal, FightTurnSpeed * Time::unscaledDeltaTime());
     goal.direction = FightTurned(goal.direction);
     goal.forward = FightTurned(goal.forward);
+}
+
+bool FollowCamera::AimAtTheLeadersFight(Goal& goal) const
+{
+    if (const auto aiming = AimingActor()) {
+        // Mended: the view of a hero who aims a skill came in to the normal distance whatever the room, and left the
+        // party and its foes under the cards or out of the window.
+        goal.point = aiming->cachedTransform()->position();
+        return true;
+    }
+    if (m_ctrlTarget->isActiveSkillCasting()) {
+        // Mended: the view of a leader that casts a skill came closer whatever the room, and took the heroes behind it
+        // under the cards.
+        goal.distance = m_fZoomDistance;
+        return true;
+    }
+    return AimAtTheFight(goal);
 }
 
 bool FollowCamera::AimAtTheFight(Goal& goal) const
@@ -1328,14 +1332,15 @@ void FollowCamera::ListCloseUpBodies()
             m_bCloseUpKeepsBothTeams = true;
         }
     }
-    if (!StageContext::IsRaidScene())
-        return;
-    for (const auto& enemy : ActorManager::enemies()) {
-        if (enemy && enemy != m_ctrlZoomTarget && !enemy->IsDead() && enemy->bornType() == BORN_TYPE::ENEMY_BOSS) {
-            m_lstCloseUpBodies.Add({enemy, BodyOf(*enemy)});
-            ++m_iCloseUpBackdrop;
-        }
-    }
+    ListCloseUpBackdrop(m_ctrlZoomTarget);
+}
+
+void FollowCamera::ListCloseUpBackdrop(const Handle<ActorController>&) {}
+
+void FollowCamera::AddToCloseUpBackdrop(Handle<ActorController> actor)
+{
+    m_lstCloseUpBodies.Add({actor, BodyOf(*actor)});
+    ++m_iCloseUpBackdrop;
 }
 
 // Mended: a close-up held through a live resize kept the rig where it stood, so that the taller view of a tall window

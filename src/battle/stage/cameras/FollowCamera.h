@@ -276,7 +276,6 @@ protected:
     /// The render camera's forward.
     Vector3 m_rotCamera = Vector3::up;
 
-private:
     /// Where one frame takes the view.
     struct Goal {
         Vector3 point;
@@ -291,6 +290,15 @@ private:
         float blend = 1;
     };
 
+    /// The followed leader's point and distance, before the party is kept in sight, as an aimed skill, a skill that
+    /// the leader casts or the fight moves them. False when there is nothing to frame.
+    virtual bool AimAtTheLeadersFight(Goal& goal) const;
+    /// After the heroes that a close-up of `hero` keeps in sight, those that it keeps only where some view keeps them
+    /// whole with the rest, each added with `AddToCloseUpBackdrop`: none, but in a raid.
+    virtual void ListCloseUpBackdrop(const Handle<ActorController>& hero);
+    void AddToCloseUpBackdrop(Handle<ActorController> actor);
+
+private:
     void OnLateUpdate() override;
     /// In the hell stage, turns the render camera to the boss from as far back, and as far across, as shows the boss
     /// and the party's leader whole between the HUD's top row and its bottom pieces.

@@ -28,6 +28,21 @@ void CameraRaid::OnCreate()
     ActorManager::onLeaderChanged.Add(this, &CameraRaid::SetFollowTarget);
 }
 
+bool CameraRaid::AimAtTheLeadersFight(Goal&) const
+{
+    // Mended: the raid's view kept its distance however the party stood, and the heroes who fight from behind the
+    // leader fell under the cards; it draws back for them from the leader's place, as the fight's view does.
+    return true;
+}
+
+void CameraRaid::ListCloseUpBackdrop(const Handle<ActorController>& hero)
+{
+    for (const auto& enemy : ActorManager::enemies()) {
+        if (enemy && enemy != hero && !enemy->IsDead() && enemy->bornType() == BORN_TYPE::ENEMY_BOSS)
+            AddToCloseUpBackdrop(enemy);
+    }
+}
+
 REFLECT(CameraCamp, FollowCamera)
 {
     FIELDS(m_bFollowMode);

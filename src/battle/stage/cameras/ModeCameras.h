@@ -26,6 +26,10 @@ public:
 
 private:
     void OnCreate() override;
+    /// The leader's place as it stands, whatever a hero aims or casts.
+    bool AimAtTheLeadersFight(Goal& goal) const override;
+    /// The boss, which towers over the party.
+    void ListCloseUpBackdrop(const Handle<ActorController>& hero) override;
 };
 
 /// Follows the party's leader, or stands at a fixed place.
