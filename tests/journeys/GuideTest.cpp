@@ -775,8 +775,9 @@ TEST_F(Journey, Guide)
     EXPECT_FALSE(player.Sees(ByWindow(WindowNames::GUIDE_QUEST_WINDOW_NAME)));
     // The welcome leaves the hall in sight: its greeting and way to the missions, its columns of buttons and the row of
     // contents, where at 1280x720 and on an ultrawide screen it lay over the row with the room beside the way to the
-    // missions empty. A narrow phone has room for the box only over the newest chat line, closer round its line,
-    // where it lay over the row of contents.
+    // missions empty, and at 800x600 over the chat line and the row's top beside a band between them as tall as it. A
+    // narrow phone has room for the box only over the newest chat line, closer round its line, where it lay over the
+    // row of contents.
     const std::vector<Target> columnsAndRow{ByName("Offers"), ByName("Shortcuts"), ByName("Contents")};
     std::vector<Target> hall = PlayInSight();
     std::vector<Target> hallButChat = PlayInSight(false);
@@ -786,8 +787,8 @@ TEST_F(Journey, Guide)
     }
     CheckInSight(*pointer, hall, "1280x720");
     GuidesTagStandsApart(*pointer, "1280x720");
-    CheckShapes(player, "hub", {{1024, 768, "4x3"}, {720, 1280, "tall"}, {2560, 1080, "wide"}}, hall,
-                GuidesTagStandsApart);
+    CheckShapes(player, "hub", {{1024, 768, "4x3"}, {800, 600, "small-4x3"}, {720, 1280, "tall"}, {2560, 1080, "wide"}},
+                hall, GuidesTagStandsApart);
     CheckShapes(player, "hub", {{432, 768, "narrow"}}, hallButChat, GuidesTagStandsApart);
     player.Tap(Hand);
 

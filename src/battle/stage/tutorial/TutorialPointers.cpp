@@ -455,6 +455,13 @@ void AddShownParts(const Node& panel, const Rect& screen, List<Rect>& parts, con
     }
 }
 
+/// Whether a part and the rows from `low` to `high`, drawn in whole pixels, share no row of pixels, as where the part
+/// reaches into them by a fraction of a pixel.
+bool SharesNoPixelRow(const Rect& part, float low, float high)
+{
+    return std::round(part.yMin()) >= std::round(high) || std::round(part.yMax()) <= std::round(low);
+}
+
 /// The free stretches of `[left, right]` beside the parts that reach into the rows from `low` to `high`, or come within
 /// `apart` above or below them, each `gap` off them.
 List<Vector2> FreeStretches(const List<Rect>& parts, float low, float high, float left, float right, float gap,
@@ -462,7 +469,11 @@ List<Vector2> FreeStretches(const List<Rect>& parts, float low, float high, floa
 {
     List<Vector2> taken;
     for (const Rect& part : parts) {
-        if (part.yMin() < high + apart && part.yMax() > low - apart && part.width > 0 && part.height > 0)
+        // Mended: at 800x600 the band between the hub's chat line and its row of contents, a third of a pixel shorter
+        // than the welcome's box, was no band, and the box lay over the chat line and the row's top; a box that rests
+        // against the parts above and below it may reach into them by what rounds off as it is drawn.
+        const bool rests = apart <= 0 && SharesNoPixelRow(part, low, high);
+        if (part.yMin() < high + apart && part.yMax() > low - apart && part.width > 0 && part.height > 0 && !rests)
             taken.Add({part.xMin() - gap, part.xMax() + gap});
     }
     taken.Sort([](const Vector2& first, const Vector2& second) { return first.x < second.x; });
