@@ -686,11 +686,16 @@ TEST_F(Journey, TheNewcomersHubHoldsStillAndApart)
 
 /// On a small tall window, and on the narrow shapes up to a tall phone's, the top bar holds every balance and button
 /// whole and within reach, the columns stand between it and the bottom bar, and the middle of the hub stands clear of
-/// its columns of buttons and of the bottom bar, as on the other shapes, which keep their one line of balances.
+/// its columns of buttons and of the bottom bar, as on the other shapes, which keep their one line of balances. The
+/// idle hint above the bottom bar stands clear of the middle's chat line, where at 432x768, 390x844 and 540x960 it lay
+/// over the line, and a room kept for it had the middle cover the Chat and Event buttons at 390x844.
 TEST_F(Journey, TheHubsMiddleStandsClearOfItsColumnsAndBarOnASmallTallWindow)
 {
     EnterLobby(EAccount::VETERAN);
     AnswerGreetings();
+    Vorn5DataManager::isIdleSuggestionOn(true);
+    // The hint stays until the next touch, through the resizes.
+    const auto hint = player.WaitFor(ByField("UILobbyScene", "m_objLobbyIdle"), 30);
     const auto clearOfItsBars = [&](int width, int) {
         const Rect screen{Vector2::zero, Screen::size()};
         const Rect topBar = Canvas::ScreenRectOf(*ByName("Hub/TopBar").Shown()[0]);
@@ -724,6 +729,11 @@ TEST_F(Journey, TheHubsMiddleStandsClearOfItsColumnsAndBarOnASmallTallWindow)
                         EXPECT_FALSE(rect.Overlaps(text)) << part->name() << " over a text of " << button.name;
                 }
         }
+        EXPECT_TRUE(hint->activeInHierarchy()) << "the hint went";
+        const Rect chatLine = Canvas::ScreenRectOf(*ByName("Hub/Play/ChatLine").Shown()[0]);
+        const Rect hintRect = Canvas::ScreenRectOf(*hint);
+        EXPECT_FALSE(hintRect.Overlaps(chatLine))
+            << "the hint's top at " << hintRect.yMax() << " over the chat line's foot at " << chatLine.yMin();
         // The bar's figures and the contents' names keep their size: the boxes give them room.
         for (const std::string texts : {"Hub/TopBar", "Hub/Contents"})
             for (const auto& label : ByName(texts).Shown()[0]->GetComponentsInChildren<Label>()) {
@@ -731,10 +741,9 @@ TEST_F(Journey, TheHubsMiddleStandsClearOfItsColumnsAndBarOnASmallTallWindow)
                     EXPECT_EQ(label->shownFontSize(), label->fontSize()) << '"' << label->plainText() << "\" shrinks";
             }
     };
-    player.ScreenshotShapes(
-        "lobby/hub",
-        {{432, 768}, {480, 800}, {540, 960}, {600, 1024}, {1280, 720}, {1024, 768}, {720, 1280}, {960, 1280}},
-        clearOfItsBars, 31);
+    const std::vector<WindowShape> shapes{{432, 768},  {414, 736},  {390, 844},  {480, 800},  {540, 960},
+                                          {600, 1024}, {1280, 720}, {1024, 768}, {720, 1280}, {960, 1280}};
+    player.ScreenshotShapes("lobby/hub", shapes, clearOfItsBars, 31);
 
     // A screen opened on the narrow window starts below both lines of the bar.
     Screen::Resize(432, 768);

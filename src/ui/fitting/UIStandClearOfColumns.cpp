@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "platform/ui/AfterLayout.h"
 #include "platform/ui/Canvas.h"
@@ -11,7 +12,7 @@ namespace orvex {
 
 REFLECT(UIStandClearOfColumns, Component)
 {
-    FIELDS(m_columns, m_floor, m_aside, m_gap, m_ceiling, m_roomAround, m_most);
+    FIELDS(m_columns, m_floor, m_aside, m_gap, m_keepClear, m_ceiling, m_roomAround, m_most);
 }
 
 namespace {
@@ -38,6 +39,8 @@ void UIStandClearOfColumns::OnStart()
 {
     m_started = true;
     m_designed = node()->anchoredPosition();
+    if (m_keepClear)
+        m_keepDesigned = m_keepClear->anchoredPosition();
     if (m_aside) {
         m_asideAnchorMin = m_aside->anchorMin();
         m_asideAnchorMax = m_aside->anchorMax();
@@ -67,12 +70,11 @@ UIStandClearOfColumns::Room UIStandClearOfColumns::Measure() const
     const float gap = m_gap * room.pixelsPerUnit;
     // Each button is measured once for all the parts, where it was measured again for each.
     const List<Rect> buttons = ColumnsButtons();
-    float lowest = block.yMax();
+    const float lowest = LowestPart();
     for (const auto& part : node()->children()) {
         if (!part->activeInHierarchy() || (m_asideOut && part == m_aside))
             continue;
         const Rect partRect = Canvas::ScreenRectOf(*part);
-        lowest = std::min(lowest, partRect.yMin());
         for (const Rect& buttonRect : buttons)
             if (ShareWidth(partRect, buttonRect))
                 room.needed = std::max(room.needed, partRect.yMax() - (buttonRect.yMin() - gap));
@@ -82,10 +84,28 @@ UIStandClearOfColumns::Room UIStandClearOfColumns::Measure() const
                        : std::numeric_limits<float>::infinity();
     if (m_floor && m_floor->activeInHierarchy())
         room.intoFloor = std::max(0.0f, Canvas::ScreenRectOf(*m_floor).yMax() + gap - lowest) / room.pixelsPerUnit;
+    if (const std::optional<float> kept = KeptsLowestTop())
+        room.overKept = (*kept - lowest) / room.pixelsPerUnit;
     room.rise = RiseBeforeTheColumns(buttons, gap) / room.pixelsPerUnit;
     room.needed /= room.pixelsPerUnit;
     room.allowed /= room.pixelsPerUnit;
     return room;
+}
+
+float UIStandClearOfColumns::LowestPart() const
+{
+    float lowest = Canvas::ScreenRectOf(*node()).yMax();
+    for (const auto& part : node()->children())
+        if (part->activeInHierarchy() && !(m_asideOut && part == m_aside))
+            lowest = std::min(lowest, Canvas::ScreenRectOf(*part).yMin());
+    return lowest;
+}
+
+std::optional<float> UIStandClearOfColumns::KeptsLowestTop() const
+{
+    if (!m_keepClear || !m_floor || !m_floor->activeInHierarchy())
+        return std::nullopt;
+    return Canvas::ScreenRectOf(*m_floor).yMax() + Canvas::ScreenRectOf(*m_keepClear).height;
 }
 
 float UIStandClearOfColumns::RiseBeforeTheColumns(const List<Rect>& buttons, float gap) const
@@ -206,11 +226,57 @@ bool UIStandClearOfColumns::StandBelowTheColumns()
     // with less about it keeps it here at its size, where the screen's middle would have it over the contents.
     if (top - foot < block.height)
         return false;
+    // Where the block at the room's top would still cover the part kept clear, the aside may leave it the room.
+    if (const std::optional<float> kept = KeptsLowestTop(); kept && m_aside && top - block.height < *kept)
+        return false;
     // Below the columns it has the screen's whole width.
     const float across = (canvas.width - 2 * gap) / block.width;
     const float down = (top - foot - m_roomAround * pixelsPerUnit) / block.height;
     StandGrown(std::max(1.0f, std::min({m_most, across, down})), top, foot, pixelsPerUnit);
+    StandOffTheKept(top, pixelsPerUnit);
     return true;
+}
+
+void UIStandClearOfColumns::StandOffTheKept(float roof, float pixelsPerUnit)
+{
+    if (!m_keepClear || !m_floor || !m_floor->activeInHierarchy())
+        return;
+    // The screen's y grows upward: the block's foot stands a gap above the kept part's top where it can.
+    const float gap = m_gap * pixelsPerUnit;
+    const Rect kept = Canvas::ScreenRectOf(*m_keepClear);
+    const Rect block = Canvas::ScreenRectOf(*node());
+    const float into = kept.yMax() + gap - LowestPart();
+    if (into <= 0)
+        return;
+    const float lift = std::clamp(roof - block.yMax(), 0.0f, into);
+    if (lift > 0)
+        node()->anchoredPosition(node()->anchoredPosition() + Vector2{0, lift / pixelsPerUnit});
+    // Where the columns leave the block too little room, the part comes down instead, as far as its foot reaches the
+    // floor's top edge: the hint at 432x768 rests on the row of contents.
+    const float lower = std::min(into - lift, kept.yMin() - Canvas::ScreenRectOf(*m_floor).yMax());
+    if (lower > 0)
+        m_keepClear->anchoredPosition(m_keepDesigned - Vector2{0, lower / pixelsPerUnit});
+}
+
+bool UIStandClearOfColumns::CoversTheKept(const Room& room)
+{
+    return room.overKept + std::min(room.needed, room.allowed) > 0;
+}
+
+void UIStandClearOfColumns::TakeTheAsideOutWhereNeeded()
+{
+    const Room in = Measure();
+    if (in.needed > in.allowed) {
+        SetAsideOut(true);
+        return;
+    }
+    // Mended: at 390x844 the block stood below the columns over the idle hint's place, even with the hint down on the
+    // row of contents; the aside leaves it the room where that is enough, and stays in where it is not.
+    if (CoversTheKept(in)) {
+        SetAsideOut(true);
+        if (CoversTheKept(Measure()))
+            SetAsideOut(false);
+    }
 }
 
 void UIStandClearOfColumns::OnEnable()
@@ -233,6 +299,8 @@ void UIStandClearOfColumns::Stand()
     // Measured from where the block was put, and at its size, so that it comes back up when the screen widens again
     // and back to its size when the room shrinks.
     node()->anchoredPosition(m_designed);
+    if (m_keepClear)
+        m_keepClear->anchoredPosition(m_keepDesigned);
     if (m_grown != 1) {
         m_grown = 1;
         node()->localScale({1, 1, 1});
@@ -247,8 +315,7 @@ void UIStandClearOfColumns::Stand()
     if (StandBelowTheColumns())
         return;
     if (m_aside)
-        if (const Room room = Measure(); room.needed > room.allowed)
-            SetAsideOut(true);
+        TakeTheAsideOutWhereNeeded();
     const Room room = Measure();
     const float drop = std::min(room.needed, room.allowed);
     if (drop > 0)
@@ -261,6 +328,12 @@ void UIStandClearOfColumns::Stand()
         PlaceAside(room.pixelsPerUnit);
     else if (room.needed <= 0)
         Grow(room.pixelsPerUnit);
+    // Mended: at 432x768 the block stood down to the floor's gap, and the idle hint on the floor lay over its chat
+    // line's foot; it leaves the hint only what the columns leave over, where a room kept for the hint first had it
+    // cover the Chat and Event buttons at 390x844.
+    StandOffTheKept(Canvas::ScreenRectOf(*node()).yMax() +
+                        RiseBeforeTheColumns(ColumnsButtons(), m_gap * room.pixelsPerUnit),
+                    room.pixelsPerUnit);
 }
 
 } // namespace orvex

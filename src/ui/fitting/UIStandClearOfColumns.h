@@ -2,6 +2,8 @@
 
 #include "platform/scene/Component.h"
 
+#include <limits>
+#include <optional>
 #include <utility>
 
 namespace orvex {
@@ -33,6 +35,10 @@ public:
     Handle<Node> m_floor;
     Handle<Node> m_aside;
     float m_gap = 8;
+    /// What stands on the floor that the block leaves in sight, as the hub's idle hint above its contents: the block
+    /// stands off it out of the room that the columns leave over, and where that is too little, the part comes down
+    /// as far as its foot reaches the floor's top edge.
+    Handle<Node> m_keepClear;
     /// What stands above the room, as the top bar; none keeps the block at its size.
     Handle<Node> m_ceiling;
     /// The height, in the canvas's units, that the grown block leaves in its room, half above and half below it.
@@ -46,6 +52,9 @@ private:
         float needed = 0, allowed = 0;
         /// How far the block runs into the floor, and how far it may rise before it crosses the columns or the top.
         float intoFloor = 0, rise = 0;
+        /// How far the block's foot stands below the top of the part kept clear, come down onto the floor: less than 0
+        /// where it stands above it, and as far as can be without such a part.
+        float overKept = -std::numeric_limits<float>::infinity();
         float pixelsPerUnit = 1;
     };
 
@@ -56,8 +65,21 @@ private:
     /// The shown buttons of the columns, each down to what hangs below it.
     List<Rect> ColumnsButtons() const;
     Room Measure() const;
+    /// The foot of the block's lowest shown part, on the screen.
+    float LowestPart() const;
+    /// The screen's height of the top of the part kept clear, come down onto the floor; none without either.
+    std::optional<float> KeptsLowestTop() const;
+    /// Whether the block, moved down as far as it may to clear the columns, stands over the part kept clear even where
+    /// that part comes down onto the floor.
+    static bool CoversTheKept(const Room& room);
+    /// Out of the block where the room below the columns holds the block only so, or only so leaves the part kept
+    /// clear in sight.
+    void TakeTheAsideOutWhereNeeded();
     /// How far up, in screen pixels, the block may move before a part crosses a button above it or the top.
     float RiseBeforeTheColumns(const List<Rect>& buttons, float gap) const;
+    /// The block, risen off the part kept clear as far as `roof`, the screen's height that its top may rise to; then
+    /// that part lowered as far as the block still stands in its room.
+    void StandOffTheKept(float roof, float pixelsPerUnit);
     void SetAsideOut(bool out);
     /// In the room between the columns, at their top.
     void PlaceAside(float pixelsPerUnit);
@@ -73,6 +95,8 @@ private:
 
     bool m_started = false;
     Vector2 m_designed;
+    /// Where the part kept clear was put, within its own parent.
+    Vector2 m_keepDesigned;
     /// The aside's anchors, pivot and place within the block.
     Vector2 m_asideAnchorMin, m_asideAnchorMax, m_asidePivot, m_asidePlace;
     bool m_asideOut = false;
