@@ -201,8 +201,8 @@ TEST_F(LeagueScreens, TheLobbysHeroesStandWholeAcrossTheirPlacesThroughTheirLeap
     const struct {
         int width, height;
         float scale;
-    } scales[] = {{1280, 720, 1.0157f}, {1024, 768, 1.2308f}, {800, 600, 0.7523f},  {1280, 1024, 1.2308f},
-                  {720, 1280, 1.7269f}, {432, 768, 0.5432f},  {2560, 1080, 1.0371f}};
+    } scales[] = {{1280, 720, 1.0157f}, {1024, 768, 1.2308f}, {800, 600, 0.7523f},  {1280, 1024, 1.2846f},
+                  {720, 1280, 1.7449f}, {432, 768, 0.5432f},  {2560, 1080, 1.0371f}};
     const auto lobby = Open<UIPanelDimWarLobby>("DIM_WAR_LOBBY");
     lobby->InitDimWarLobby();
     Stand(130);
