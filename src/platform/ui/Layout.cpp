@@ -390,7 +390,9 @@ void LineLayout::ArrangeAcross(LayoutBox& box, int axis) const
         if (stacked)
             child.size[axis] = child.Limited(axis, room);
         else if (child.HasOwnSize(axis))
-            child.size[axis] = child.preferred[axis];
+            // A child that gives way does so across a line too, down to its least size, where it kept its own and
+            // ran past its column's sides, as a raid result's steps on a phone narrower than 432 pixels.
+            child.size[axis] = Math::Max(Math::Min(child.preferred[axis], room), child.minimum[axis]);
         else
             child.size[axis] =
                 child.Limited(axis, m_align == Align::Stretch ? room : Math::Min(child.preferred[axis], room));

@@ -165,6 +165,33 @@ TEST_F(UiLayout, AGivenSizeThatGivesWayKeepsItWhereThereIsRoomAndShrinksToItsMin
     }
 }
 
+/// Across a column too, a node given its width that gives way keeps it where the column is as wide, and gives way to
+/// the column's width down to its minimum where it is not, standing where the column's alignment puts it; one that
+/// does not keeps its width and runs past the sides.
+TEST_F(UiLayout, AGivenWidthThatGivesWayNarrowsAcrossAColumnDownToItsMinimum)
+{
+    const auto column = Make<ColumnLayout>(screen, {600, 100});
+    column->align(Align::Center);
+    const auto steps = Make<Image>(column->node(), {480, 20});
+    const auto item = steps->node()->AddComponent<LayoutItem>();
+    item->minSize({360, 0});
+    struct Case {
+        bool givesWay;
+        float width;
+        Box place;
+    };
+    for (const auto& [givesWay, width, place] : {
+             Case{true, 600, Box{60, 0, 480, 20}},
+             Case{true, 400, Box{0, 0, 400, 20}},
+             Case{true, 300, Box{-30, 0, 360, 20}},
+             Case{false, 400, Box{-40, 0, 480, 20}},
+         }) {
+        item->givesWay(givesWay);
+        column->node()->sizeDelta({width, 100});
+        EXPECT_THAT(Places(column), ElementsAre(place)) << givesWay << " " << width;
+    }
+}
+
 TEST_F(UiLayout, ATextThatNeitherWrapsNorShrinksHoldsItsWholeWidth)
 {
     const auto row = Make<RowLayout>(screen, {0, 40});
