@@ -100,11 +100,11 @@ struct Shape {
 };
 
 /// 16:9, 4:3 where the interface narrows, a small 4:3 window whose readable text leaves the interface narrower than it
-/// was designed for without folding it as a phone's, a tall phone where it stacks, a narrow phone, an ultrawide screen,
-/// and back.
+/// was designed for without folding it as a phone's, a tall phone where it stacks, a narrow phone, a smaller phone
+/// whose canvas is both narrower and shorter than the narrow one's (552 x 981 units), an ultrawide screen, and back.
 constexpr Shape Shapes[] = {
-    {1280, 720, ""},       {1024, 768, "-4x3"},        {800, 600, "-small"}, {720, 1280, "-tall"},
-    {432, 768, "-narrow"}, {2560, 1080, "-ultrawide"}, {1280, 720, "-back"},
+    {1280, 720, ""},       {1024, 768, "-4x3"},        {800, 600, "-small"},       {720, 1280, "-tall"},
+    {432, 768, "-narrow"}, {414, 736, "-small-phone"}, {2560, 1080, "-ultrawide"}, {1280, 720, "-back"},
 };
 
 /// The shapes where a language's longer words run out of room: a narrow phone, a small 4:3 window and a larger one,
@@ -159,6 +159,25 @@ constexpr KnownFault KnownFaults[] = {
      "the quest notice is a banner over the screen for its few seconds"},
     {"HeroInventory", "/HeroTile", "lies over LobbyScene/Lobby/Root_Notice/QuestNotice", "-small",
      "the quest notice is a banner over the screen for its few seconds"},
+    {"HeroInventory", "/HeroTile", "lies over LobbyScene/Lobby/Root_Notice/QuestNotice", "-small-phone",
+     "the quest notice is a banner over the screen for its few seconds"},
+    // Not mended yet on a phone smaller than the narrow one, whose canvas is 24 units narrower and 43 shorter.
+    {"League", "League/Row/Team/Column/Places", "is too small for its child", "-small-phone",
+     "the league lobby's five places do not give way below the narrow phone's width yet"},
+    {"Team", "Team/Row/Side/Start/League", "is too small for its child LeaguePlaces", "-small-phone",
+     "the league team's places beside its choice do not give way below the narrow phone's height yet"},
+    {"Team", "Team/Row/Main/Column/ScrollView/Viewport/Content/HeroTile", "is taller than the view", "-small-phone",
+     "the league team's choice and places under the deck leave the hero list less than a card's height"},
+    {"LeagueRanking", "/Label", "is shrunk", "-small-phone",
+     "a ranker's name beside the rank and the league gets less than a long name's width"},
+    {"GuildLobby", "GuildLobby/Node/Column/Row/Row/Label", "touches the top or the foot", "-small-phone",
+     "the guild's close button beside the members' tabs breaks its name into two lines"},
+    {"RobotHangar", "RobotHangar/Panels", "is too small for its child Energy", "-small-phone",
+     "the hangar's energy panel does not give way below the narrow phone's height yet"},
+    {"RobotPartsUpgradeWindow", "RobotPartsUpgradeWindow/Column/Tabs", "is too small for its child", "-small-phone",
+     "the parts' upgrade tabs do not give way below the narrow phone's width yet"},
+    {"Hub", "Hub/Contents/IdleHint", "cuts into LobbyScene/Lobby/LobbyHub/Hub/Play/ChatLine", "-small-phone",
+     "the hub's idle hint has no room of its own above the row of contents in the shorter height yet"},
 };
 
 /// The windows, by their pictures' names, that use the height of a tall screen (a tall phone's and a narrow one's) as
@@ -292,6 +311,7 @@ constexpr KnownBand KnownBands[] = {
     {"TITANFRAME_HANGER", "-tall", "the robot stands in the base's scene behind the window"},
     {"TITANFRAME_HANGER", "-narrow", "the robot stands in the base's scene behind the window"},
     {"TITANFRAME_HANGER", "-small", "the robot stands in the base's scene behind the window"},
+    {"TITANFRAME_HANGER", "-small-phone", "the robot stands in the base's scene behind the window"},
     {"POWER_PASS_SHOP", "-tall", "the pass's three goods stand in the middle of the page"},
 };
 
@@ -327,6 +347,7 @@ constexpr KnownBand KnownCardBands[] = {
     {"GUILD_ATTEND_INFO", "-small", FirstTierKeepsARewardsRoom},
     {"GUILD_ATTEND_INFO", "-tall", FirstTierKeepsARewardsRoom},
     {"GUILD_ATTEND_INFO", "-narrow", FirstTierKeepsARewardsRoom},
+    {"GUILD_ATTEND_INFO", "-small-phone", FirstTierKeepsARewardsRoom},
     {"GUILD_ATTEND_INFO", "-ultrawide", FirstTierKeepsARewardsRoom},
     {"GUILD_ATTEND_INFO", "-back", FirstTierKeepsARewardsRoom},
     // A good's picture and words keep their size in the middle of a card grown to share a tall page, over its price
