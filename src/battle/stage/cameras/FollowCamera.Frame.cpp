@@ -1471,12 +1471,20 @@ std::optional<List<Vector2>> FollowCamera::FigureCornersOnScreen(const orvex::Ca
 std::optional<Rect> FollowCamera::FigureOnScreen(const orvex::Camera& camera, const ActorController& hero,
                                                  float nearest)
 {
-    const std::optional<List<Vector2>> corners = FigureCornersOnScreen(camera, hero, nearest);
-    if (!corners)
-        return std::nullopt;
-    Rect seen(corners->First(), Vector2::zero);
-    for (const Vector2 corner : *corners)
-        seen = seen.Union(Rect(corner, Vector2::zero));
+    return BoxOnScreen(camera, FigureOf(hero), nearest);
+}
+
+std::optional<Rect> FollowCamera::BoxOnScreen(const orvex::Camera& camera, const Bounds& box, float nearest)
+{
+    std::optional<Rect> seen;
+    for (int corner = 0; corner < BoxCorners; ++corner) {
+        const Vector3 onScreen = camera.WorldToScreenPoint(CornerOf(box, corner));
+        // Nothing where a corner stands between the camera and its near plane, which is not drawn.
+        if (onScreen.z <= Math::Max(nearest, camera.nearClip()))
+            return std::nullopt;
+        const Rect spot(onScreen.xy(), Vector2::zero);
+        seen = seen ? seen->Union(spot) : spot;
+    }
     return seen;
 }
 

@@ -133,6 +133,8 @@ public:
     /// The box round those corners.
     static std::optional<Rect> FigureOnScreen(const orvex::Camera& camera, const ActorController& hero,
                                               float nearest = 0);
+    /// The same for a box in the world, as a figure that `FigureOf` gave.
+    static std::optional<Rect> BoxOnScreen(const orvex::Camera& camera, const Bounds& box, float nearest = 0);
     /// The box round what `camera` draws of that figure ahead of its near plane, where part of it stands behind:
     /// nothing where all of it does.
     static std::optional<Rect> FigurePartOnScreen(const orvex::Camera& camera, const ActorController& hero);

@@ -61,8 +61,8 @@ float WideLook::FittedShape(Camera& camera)
     const Rect room = Rect::MinMax(pixels.min() + margin, pixels.max() - margin);
     const auto isWhole = [&](float shape) {
         camera.minAspect(shape);
-        return std::all_of(m_lstShown.begin(), m_lstShown.end(), [&](const Handle<ActorController>& fighter) {
-            const std::optional<Rect> seen = FollowCamera::FigureOnScreen(camera, *fighter, camera.nearClip());
+        return std::all_of(m_lstShown.begin(), m_lstShown.end(), [&](const Bounds& figure) {
+            const std::optional<Rect> seen = FollowCamera::BoxOnScreen(camera, figure, camera.nearClip());
             return seen && room.Contains(seen->min()) && room.Contains(seen->max());
         });
     };
@@ -97,9 +97,10 @@ void WideLook::ListWhatSixteenByNineShows(Camera& camera)
     for (const auto& fighter : ActorManager::actors()) {
         if (!fighter || fighter->IsDead())
             continue;
-        const std::optional<Rect> seen = FollowCamera::FigureOnScreen(camera, *fighter, camera.nearClip());
+        const Bounds figure = FollowCamera::FigureOf(*fighter);
+        const std::optional<Rect> seen = FollowCamera::BoxOnScreen(camera, figure, camera.nearClip());
         if (seen && band.Contains(seen->min()) && band.Contains(seen->max()))
-            m_lstShown.Add(fighter);
+            m_lstShown.Add(figure);
     }
 }
 

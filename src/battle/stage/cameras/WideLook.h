@@ -1,11 +1,10 @@
 #pragma once
 
+#include "platform/runtime/Geometry.h"
 #include "platform/runtime/List.h"
-#include "platform/runtime/Ref.h"
 
 namespace orvex {
 
-class ActorController;
 class Camera;
 
 /// The look at a boss as it enters, on a window narrower than 16:9: the render camera keeps in sight the fighters that
@@ -26,15 +25,15 @@ public:
 private:
     /// The narrowest shape, from the camera's own on, that keeps the fighters that 16:9 shows whole.
     float FittedShape(Camera& camera);
-    /// Those fighters, into `m_lstShown`.
+    /// What those fighters fill in the world, into `m_lstShown`.
     void ListWhatSixteenByNineShows(Camera& camera);
 
     bool m_bKept = false;
     /// The camera's own narrowest shape, and the one that the look gave it last.
     float m_fOwnMinAspect = 0;
     float m_fSetMinAspect = 0;
-    /// Kept so that a frame allocates nothing.
-    List<Handle<ActorController>> m_lstShown;
+    /// Kept so that a frame allocates nothing once it has grown.
+    List<Bounds> m_lstShown;
 };
 
 } // namespace orvex
