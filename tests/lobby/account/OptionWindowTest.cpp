@@ -125,6 +125,41 @@ TEST_F(OptionWindow, SwitchesAndTheLanguageApplyAtOnce)
     EXPECT_TRUE(player.Sees(ByText("Your game ID has been copied.")));
 }
 
+/// Each slider's reading keeps its size at every level in every language, a long one taking a second line, where the
+/// Indonesian "Sangat rendah" beside "Ultra" and "Tinggi" was drawn smaller to fit its box.
+TEST_F(OptionWindow, EveryReadingKeepsItsSizeAtEveryLevelInEveryLanguage)
+{
+    struct Reading {
+        const char* slider;
+        const char* label;
+        int levels;
+    };
+    constexpr Reading Readings[] = {{"m_sliderGraphic", "m_txtGraphic", 5},
+                                    {"m_sliderFrame", "m_txtFrame", 4},
+                                    {"m_sliderResolution", "m_txtResolution", 4}};
+    OpenOptions();
+    for (const LANGUAGE language : {LANGUAGE::ENGLISH, LANGUAGE::FRENCH, LANGUAGE::KOREAN, LANGUAGE::INDONESIAN,
+                                    LANGUAGE::TAIWAN, LANGUAGE::THAI}) {
+        StringData::currentLanguage(language);
+        SCOPED_TRACE(EnumName(language));
+        player.ScreenshotShapes("", {{1280, 720}, {432, 768}}, [&](int, int) {
+            for (const auto& [slider, field, levels] : Readings) {
+                for (int level = 0; level <= levels; ++level) {
+                    SliderOf(slider)->value(static_cast<float>(level));
+                    player.Step(2);
+                    const auto label = ByField("UIOptionWindow", field).Shown()[0]->GetComponent<Label>();
+                    EXPECT_EQ(label->shownFontSize(), label->fontSize()) << '"' << label->plainText() << "\" shrinks";
+                    EXPECT_FALSE(label->overflows()) << '"' << label->plainText() << "\" runs past its box";
+                }
+            }
+        });
+    }
+    StringData::currentLanguage(LANGUAGE::INDONESIAN);
+    SliderOf("m_sliderGraphic")->value(0);
+    player.ScreenshotShapes("lobby/options-very-low-indonesian", {{1280, 720}, {432, 768}}, [](int, int) {});
+    StringData::currentLanguage(LANGUAGE::ENGLISH);
+}
+
 /// Each tab's page stands in a window as tall as it needs, up to the screen's, so that a narrow phone shows the game's
 /// switches and the tutorial's button without scrolling, where its window of 600 units scrolled with a third of the
 /// screen unused, and the language's page is not left mostly empty below its few lines.
