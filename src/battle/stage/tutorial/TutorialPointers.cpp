@@ -1384,39 +1384,9 @@ float UITutorialGuidePointer::BoxHeightAt(float width, BoxShape shape)
     return height;
 }
 
-void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, const List<Rect>& subject,
-                                      const List<Rect>& titles, const List<Rect>& others, const List<Rect>& words,
-                                      const List<Rect>& texts, const List<Rect>& beneath, const Rect& frame,
-                                      const Rect& room, const List<Rect>& body, const List<Rect>& heads,
-                                      const List<Rect>& figures, const List<Rect>& leaps)
-{
-    const Node& box = *m_transBox;
-    if (!box.parent() || box.rect().width <= 0)
-        return;
-    constexpr float TopRoom = GuideBoxTopRoom;
-    constexpr float BottomRoom = GuideBoxBottomRoom;
-    constexpr float SideRoom = GuideBoxSideRoom;
-    const Rect area = Canvas::ScreenRectOf(*box.parent());
-    Rect now = Canvas::ScreenRectOf(box);
-    const float scale = now.width / box.rect().width;
-    if (scale <= 0 || area.width <= 0)
-        return;
-    NoteBoxSize();
-    const float portraitGives = m_transPortrait ? std::max(0.0f, m_fPortraitSide - LeastPortrait) : 0.0f;
-    const bool phone = IsPhoneCanvas(area.width / scale);
-    // As tall as its line at the canvas's width, whatever width it has now.
-    now.width = std::min(m_fBoxWidth * scale, area.width - 2 * SideRoom * scale);
-    now.height = BoxHeightAt(now.width / scale) * scale;
-    now.width = BoxWidthBeside(area, subject, scale);
-    // Screen pixels count from the bottom; the box's own half first, the side that the control leaves free first.
-    const bool lower = control.center().y < area.center().y;
-    constexpr float Gap = GuideBoxGap;
-    // Below the hub's top bar, which a narrow phone's balances make two lines tall: the box kept a one-line bar's room
-    // and lay over the balances and the hero's name below them.
-    float ceiling = area.yMax() - TopRoom * scale;
-    if (const auto foot = TopBarFoot())
-        ceiling = std::min(ceiling, *foot - Gap * scale);
-    const float bottom = area.yMin() + BottomRoom * scale;
+/// The search for the line's box's place: what the box leaves in sight and weighs its places by, the columns and rows
+/// of places that it tries, and the place that it has chosen so far.
+struct UITutorialGuidePointer::BoxSearch {
     struct Column {
         float x, width;
         /// Narrower than a box should be but to leave a popup's body whole, which it stands only where it does.
@@ -1424,19 +1394,133 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
         /// Without its portrait, whose line wraps into fewer rows, or closer round its line too.
         BoxShape shape = BoxShape::Whole;
     };
-    const float left = area.xMin() + SideRoom * scale;
-    const float right = area.xMax() - SideRoom * scale;
+    /// A row is an edge of the box: its top, or its foot.
+    struct Row {
+        float edge;
+        bool fromTop;
+    };
+
+    UITutorialGuidePointer& pointer;
+    const Rect& control;
+    const Rect& hand;
+    const List<Rect>& subject;
+    const List<Rect>& titles;
+    const List<Rect>& others;
+    const List<Rect>& words;
+    const List<Rect>& texts;
+    const List<Rect>& beneath;
+    const Rect& frame;
+    const Rect& room;
+    const List<Rect>& body;
+    const List<Rect>& heads;
+    const List<Rect>& figures;
+    const List<Rect>& leaps;
+
+    /// The canvas on screen, the box's own size at its width there, and the design unit in screen pixels.
+    Rect area;
+    Rect now;
+    float scale = 1;
+    float portraitGives = 0;
+    bool phone = false;
+    /// Whether the control stands in the canvas's lower half, so that the box looks for its place from the top down;
+    /// screen pixels count from the bottom.
+    bool lower = false;
+    bool overPopup = false;
+    float ceiling = 0, bottom = 0, left = 0, right = 0;
+    List<Column> columns;
+    List<Row> rows;
+    /// What the line speaks of and the window's title, and the rows just above and below each of them.
+    List<Rect> kept;
+    List<Row> besideKept;
+    List<ScrollingList> lists;
+    List<Rect> spare;
+    List<Rect> bars;
+
+    bool found = false;
+    double best = 0;
+    double bestBeneath = 0;
+    Rect chosen;
+    BoxShape chosenShape = BoxShape::Whole;
+
+    /// What a box narrowed into a free band stands clear of, and how that band was chosen.
+    List<Rect> solid;
+    std::optional<Rect> keptRoom;
+    bool banded = false;
+    bool chosenOverFrame = false;
+    bool chosenInRoom = false;
+
+    /// Measures the canvas and the box; false where the box has no place to look for.
+    bool Measure();
+    void AddColumns();
+    void AddRows();
+    void AddBelowTo(List<Row>& into, float edge) const;
+    void AddAboveTo(List<Row>& into, float edge) const;
+    bool CoversSubject(const Row& row);
+    float HeightOf(const Column& column) { return pointer.BoxHeightAt(column.width / scale, column.shape) * scale; }
+    Rect PlaceOf(const Column& column, const Row& row);
+    double WeightOf(const Rect& place, const Rect& part) const;
+    double CostOf(const Rect& place) const;
+    bool HidesBody(const Rect& place) const;
+    double WordsUnder(const Rect& place) const;
+    double BeneathOf(const Rect& place) const { return CoveredBeneathOutside(place, beneath, frame); }
+    void ChooseAtTheEdges();
+    void ChooseBesideWhatItSpeaksOf(const List<Column>& shapes, double hidden);
+    void ChooseAFreeBandBetweenTheEdges();
+    void ChooseANarrowedBand();
+    void AddSolidParts();
+    void SearchBands(std::initializer_list<BoxShape> shapes, float narrowest = NarrowestBox);
+    void SearchBandsApart(std::initializer_list<BoxShape> shapes, float narrowest, float apart);
+    List<float> BandEdges(float shortest, float apart) const;
+    Rect BandAt(float edge, float at, float width, BoxShape shape, float narrowest, float apart);
+    void WeighBand(const Rect& place, BoxShape shape);
+    void ChooseACloserBox();
+    void ChooseTheLineAlone(const List<Column>& close);
+};
+
+bool UITutorialGuidePointer::BoxSearch::Measure()
+{
+    const Node& box = *pointer.m_transBox;
+    if (!box.parent() || box.rect().width <= 0)
+        return false;
+    area = Canvas::ScreenRectOf(*box.parent());
+    now = Canvas::ScreenRectOf(box);
+    scale = now.width / box.rect().width;
+    if (scale <= 0 || area.width <= 0)
+        return false;
+    pointer.NoteBoxSize();
+    portraitGives = pointer.m_transPortrait ? std::max(0.0f, pointer.m_fPortraitSide - LeastPortrait) : 0.0f;
+    phone = pointer.IsPhoneCanvas(area.width / scale);
+    // As tall as its line at the canvas's width, whatever width it has now.
+    now.width = std::min(pointer.m_fBoxWidth * scale, area.width - 2 * GuideBoxSideRoom * scale);
+    now.height = pointer.BoxHeightAt(now.width / scale) * scale;
+    now.width = pointer.BoxWidthBeside(area, subject, scale);
+    // The box's own half first, the side that the control leaves free first.
+    lower = control.center().y < area.center().y;
+    // Below the hub's top bar, which a narrow phone's balances make two lines tall: the box kept a one-line bar's room
+    // and lay over the balances and the hero's name below them.
+    ceiling = area.yMax() - GuideBoxTopRoom * scale;
+    if (const auto foot = TopBarFoot())
+        ceiling = std::min(ceiling, *foot - GuideBoxGap * scale);
+    bottom = area.yMin() + GuideBoxBottomRoom * scale;
+    left = area.xMin() + GuideBoxSideRoom * scale;
+    right = area.xMax() - GuideBoxSideRoom * scale;
+    overPopup = pointer.m_target && IsOverAPopup(*pointer.m_target);
+    return true;
+}
+
+void UITutorialGuidePointer::BoxSearch::AddColumns()
+{
+    constexpr float Gap = GuideBoxGap;
     const bool controlLeft = control.center().x < area.center().x;
-    List<Column> columns{{area.center().x - now.width / 2, now.width},
-                         {controlLeft ? right - now.width : left, now.width},
-                         {controlLeft ? left : right - now.width, now.width}};
+    columns = {{area.center().x - now.width / 2, now.width},
+               {controlLeft ? right - now.width : left, now.width},
+               {controlLeft ? left : right - now.width, now.width}};
     // Over a popup the box keeps the popup in sight where a band beside, above or below it is free, and its body's
     // icons, stats and words before its frame where none is, narrowed to the room beside it as far as a narrow phone's
     // box: at 1280x720 it lay over the equipment popup's weapon and stats, and over the refinery's success popup's
     // lower corner where it could have stood nearer the window's edge. Mended too: the refinery's success popup left a
     // 16:9 window's side 328 units, and the box, held to 384, lay 48 pixels over its corner at 1280x720; its portrait
     // now gives up the rest, and a side narrower even so takes no box.
-    const bool overPopup = m_target && IsOverAPopup(*m_target);
     if (frame.width > 0) {
         const float least = std::min(now.width, (PopupBoxWidth - portraitGives) * scale);
         const float toRight = std::min(right - frame.xMax() - Gap * scale, now.width);
@@ -1457,13 +1541,34 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
         columns.Add({besideRight, width, width < MinBoxWidth * scale});
     // Each also without its portrait, shorter, where that covers less; of places alike, the one with it: at 1280x720
     // the guide's line lay over the fourth step's name and its button, which a box a row shorter leaves in sight.
-    if (m_transPortrait) {
+    if (pointer.m_transPortrait) {
         for (int i = 0, count = columns.Count(); i < count; ++i) {
             Column bare = columns[i];
             bare.shape = BoxShape::Bare;
             columns.Add(bare);
         }
     }
+}
+
+double UITutorialGuidePointer::BoxSearch::WeightOf(const Rect& place, const Rect& part) const
+{
+    // And what the step names as spare weighs less still: on a narrow phone, whose team screen has no place for the
+    // line, the team's pages and power, which its start needs no sight of.
+    if (spare.Exists([&](const Rect& area) { return area.Contains(part.center()); }))
+        return SpareWeight;
+    // Mended: on a narrow phone the quests' first line lay over the daily report's goals, which take taps and stand
+    // fixed below the list, where the list's last rows, which scroll back into sight, had room; the buttons and words
+    // of a list that scrolls weigh less than those that stand fixed.
+    // Mended too: on a narrow phone the team's line lay over the hero list's only row in sight, weighed as rows that a
+    // player scrolls back into sight, where the view left beside the box held no row: a list's parts weigh less only
+    // under a box that leaves room in its view for a whole entry.
+    const bool scrolledUnder = lists.Exists(
+        [&](const ScrollingList& list) { return list.view.Contains(part.center()) && list.ShowsAnEntryBeside(place); });
+    return scrolledUnder ? ScrolledWeight : 1.0;
+}
+
+double UITutorialGuidePointer::BoxSearch::CostOf(const Rect& place) const
+{
     // The box covers neither the control and its hand nor the panel that the line speaks of; where no place leaves both
     // free, the control stays free and the box covers as little of the panel as it can. Of the places left it takes the
     // one that covers least of the window's other buttons and its title, where it hid a start button or a popup's
@@ -1471,141 +1576,132 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
     // Areas count in whole pixels: a panel's edge a fraction of a pixel off from one frame to the next, weighed as the
     // panel is, outweighed whole buttons, and the box leapt between two places each frame.
     const auto covered = CoveredPixels;
-    // Mended: on a narrow phone the quests' first line lay over the daily report's goals, which take taps and stand
-    // fixed below the list, where the list's last rows, which scroll back into sight, had room; the buttons and words
-    // of a list that scrolls weigh less than those that stand fixed.
-    // Mended too: on a narrow phone the team's line lay over the hero list's only row in sight, weighed as rows that a
-    // player scrolls back into sight, where the view left beside the box held no row: a list's parts weigh less only
-    // under a box that leaves room in its view for a whole entry.
-    const List<ScrollingList> lists = ScrollingLists();
-    const auto scrolledUnder = [&](const Rect& place, const Rect& part) {
-        return lists.Exists([&](const ScrollingList& list) {
-            return list.view.Contains(part.center()) && list.ShowsAnEntryBeside(place);
-        });
-    };
-    // And what the step names as spare weighs less still: on a narrow phone, whose team screen has no place for the
-    // line, the team's pages and power, which its start needs no sight of.
-    const List<Rect> spare = SpareParts();
-    const auto weightOf = [&](const Rect& place, const Rect& part) {
-        if (spare.Exists([&](const Rect& area) { return area.Contains(part.center()); }))
-            return SpareWeight;
-        return scrolledUnder(place, part) ? ScrolledWeight : 1.0;
-    };
-    const auto costOf = [&](const Rect& place) {
-        double cost = (covered(place, control) + covered(place, hand)) * 1e12;
-        for (const Rect& part : subject)
-            cost += covered(place, part) * 1e6;
-        // A window's title weighs as the panel does: at 1280x720 the equipment popup's lay under the box, which weighed
-        // it as one of the buttons that every place there covered.
-        for (const Rect& part : titles)
-            cost += covered(place, part) * 1e6;
-        for (const Rect& part : body)
-            cost += covered(place, part) * 1e3;
-        // A figure's head weighs as a popup's body does: the box lay over Bruna's head on a narrow phone's refinery,
-        // where it could have stood over her legs.
-        for (const Rect& part : heads)
-            cost += covered(place, part) * 1e3;
-        // And the rest of a figure's body above a window's words: the refinery's last line lay across Tavi's chest on
-        // a tall screen, whose top third was empty, and the hero page's over his legs beside two slots' buttons.
-        for (const Rect& part : figures)
-            cost += covered(place, part) * FigureWeight;
-        // The room that a figure's leap rises into for a moment weighs less than a button's: on a narrow phone the
-        // refinery's first line has no other place than over the hero's leap or over the refining's words.
-        for (const Rect& part : leaps)
-            cost += covered(place, part) * LeapWeight;
-        cost += covered(place, frame);
-        for (const Rect& other : others)
-            cost += covered(place, other) * weightOf(place, other);
-        // A hidden word hides what it says, where the rest of a button's ground hides nothing: at 1280x720 the mission
-        // map's start line lay over the chosen stage's name, the areas' tabs and the area's name, which cover less of
-        // the stages' buttons than the locked stages' feet, which show only their dimmed gems.
-        for (const Rect& part : texts)
-            cost += covered(place, part) * TextWeight * weightOf(place, part);
-        return cost;
-    };
-    // A row is an edge of the box: its top, or its foot. A column's box is as tall as its line wraps at the column's
-    // width, where a box narrowed beside a popup was weighed as tall as the whole box and grew over the popup's
-    // corner below it.
-    struct Row {
-        float edge;
-        bool fromTop;
-    };
-    const auto heightOf = [&](const Column& column) { return BoxHeightAt(column.width / scale, column.shape) * scale; };
-    const auto placeOf = [&](const Column& column, const Row& row) {
-        const float height = heightOf(column);
-        return Rect{column.x, row.fromTop ? row.edge - height : row.edge, column.width, height};
-    };
-    List<Row> rows{{lower ? ceiling : bottom, lower}, {lower ? bottom : ceiling, !lower}};
+    double cost = (covered(place, control) + covered(place, hand)) * 1e12;
+    for (const Rect& part : subject)
+        cost += covered(place, part) * 1e6;
+    // A window's title weighs as the panel does: at 1280x720 the equipment popup's lay under the box, which weighed
+    // it as one of the buttons that every place there covered.
+    for (const Rect& part : titles)
+        cost += covered(place, part) * 1e6;
+    for (const Rect& part : body)
+        cost += covered(place, part) * 1e3;
+    // A figure's head weighs as a popup's body does: the box lay over Bruna's head on a narrow phone's refinery,
+    // where it could have stood over her legs.
+    for (const Rect& part : heads)
+        cost += covered(place, part) * 1e3;
+    // And the rest of a figure's body above a window's words: the refinery's last line lay across Tavi's chest on
+    // a tall screen, whose top third was empty, and the hero page's over his legs beside two slots' buttons.
+    for (const Rect& part : figures)
+        cost += covered(place, part) * FigureWeight;
+    // The room that a figure's leap rises into for a moment weighs less than a button's: on a narrow phone the
+    // refinery's first line has no other place than over the hero's leap or over the refining's words.
+    for (const Rect& part : leaps)
+        cost += covered(place, part) * LeapWeight;
+    cost += covered(place, frame);
+    for (const Rect& other : others)
+        cost += covered(place, other) * WeightOf(place, other);
+    // A hidden word hides what it says, where the rest of a button's ground hides nothing: at 1280x720 the mission
+    // map's start line lay over the chosen stage's name, the areas' tabs and the area's name, which cover less of
+    // the stages' buttons than the locked stages' feet, which show only their dimmed gems.
+    for (const Rect& part : texts)
+        cost += covered(place, part) * TextWeight * WeightOf(place, part);
+    return cost;
+}
+
+Rect UITutorialGuidePointer::BoxSearch::PlaceOf(const Column& column, const Row& row)
+{
+    // A column's box is as tall as its line wraps at the column's width, where a box narrowed beside a popup was
+    // weighed as tall as the whole box and grew over the popup's corner below it.
+    const float height = HeightOf(column);
+    return Rect{column.x, row.fromTop ? row.edge - height : row.edge, column.width, height};
+}
+
+bool UITutorialGuidePointer::BoxSearch::CoversSubject(const Row& row)
+{
+    return !columns.Exists([&](const Column& column) {
+        const Rect place = PlaceOf(column, row);
+        // An edge that the control or its hand takes is no free edge either.
+        return OverlapArea(place, control) <= 0 && OverlapArea(place, hand) <= 0 &&
+               !kept.Exists([&](const Rect& part) { return OverlapArea(place, part) > 0; });
+    });
+}
+
+void UITutorialGuidePointer::BoxSearch::AddBelowTo(List<Row>& into, float edge) const
+{
+    // Over a popup, which stands above the top bar, such a place may rise into the room kept for that bar, up to the
+    // window's edge: a popup that fills a narrow phone's height left the box no place above its title but over it.
+    const float highestTop = overPopup ? std::round(area.yMax()) : ceiling;
+    if (edge - now.height >= bottom && std::round(edge) <= highestTop)
+        into.Add({std::min(edge, highestTop), true});
+}
+
+void UITutorialGuidePointer::BoxSearch::AddAboveTo(List<Row>& into, float edge) const
+{
+    const float highestTop = overPopup ? std::round(area.yMax()) : ceiling;
+    if (edge >= bottom && std::round(edge + now.height) <= highestTop)
+        into.Add({edge, false});
+}
+
+void UITutorialGuidePointer::BoxSearch::AddRows()
+{
+    const float gap = GuideBoxGap * scale;
+    rows = {{lower ? ceiling : bottom, lower}, {lower ? bottom : ceiling, !lower}};
     // Then, where each place at the edges covers some of what the line speaks of or the window's title, the places just
     // above and below each part of them, within the window, where a tall window's team stood at its top and its start
     // at its bottom and the box at either edge covered one of them. Where an edge leaves it free, the box keeps to that
     // edge, where it stood just below the hub's middle, half over the row of contents.
-    List<Rect> kept = subject;
+    kept = subject;
     kept.AddRange(titles);
-    const auto coversSubject = [&](const Row& row) {
-        return !columns.Exists([&](const Column& column) {
-            const Rect place = placeOf(column, row);
-            // An edge that the control or its hand takes is no free edge either.
-            return OverlapArea(place, control) <= 0 && OverlapArea(place, hand) <= 0 &&
-                   !kept.Exists([&](const Rect& part) { return OverlapArea(place, part) > 0; });
-        });
-    };
-    // Over a popup, which stands above the top bar, such a place may rise into the room kept for that bar, up to the
-    // window's edge: a popup that fills a narrow phone's height left the box no place above its title but over it.
-    const float highestTop = overPopup ? std::round(area.yMax()) : ceiling;
-    const auto addBelowTo = [&](List<Row>& into, float edge) {
-        if (edge - now.height >= bottom && std::round(edge) <= highestTop)
-            into.Add({std::min(edge, highestTop), true});
-    };
-    const auto addAboveTo = [&](List<Row>& into, float edge) {
-        if (edge >= bottom && std::round(edge + now.height) <= highestTop)
-            into.Add({edge, false});
-    };
-    const auto addBelow = [&](float edge) { addBelowTo(rows, edge); };
-    const auto addAbove = [&](float edge) { addAboveTo(rows, edge); };
-    List<Row> besideKept;
     for (const Rect& part : kept) {
-        addBelowTo(besideKept, part.yMin() - Gap * scale);
-        addAboveTo(besideKept, part.yMax() + Gap * scale);
+        AddBelowTo(besideKept, part.yMin() - gap);
+        AddAboveTo(besideKept, part.yMax() + gap);
     }
-    if (!rows.Exists([&](const Row& row) { return !coversSubject(row); }))
+    if (!rows.Exists([&](const Row& row) { return !CoversSubject(row); }))
         rows.AddRange(besideKept);
     // Just below and just above a figure's head, and below its feet.
     for (const Rect& head : heads) {
-        addBelow(head.yMin() - Gap * scale);
-        addAbove(head.yMax() + Gap * scale);
+        AddBelowTo(rows, head.yMin() - gap);
+        AddAboveTo(rows, head.yMax() + gap);
     }
     for (const Rect& figure : figures)
-        addBelow(figure.yMin() - Gap * scale);
+        AddBelowTo(rows, figure.yMin() - gap);
     // Just below and just above a popup, where the band between it and the window's edge holds the box.
     if (frame.width > 0) {
-        addBelow(frame.yMin() - Gap * scale);
-        addAbove(frame.yMax() + Gap * scale);
+        AddBelowTo(rows, frame.yMin() - gap);
+        AddAboveTo(rows, frame.yMax() + gap);
     }
     // And inside the ends of each list that scrolls, whose rows a player scrolls back into sight: on a narrow phone
     // the quests' first line lay over the daily report's goals at the window's foot, below the list's last rows.
     for (const ScrollingList& list : lists) {
-        addAbove(list.view.yMin() + Gap * scale);
-        addBelow(list.view.yMax() - Gap * scale);
+        AddAboveTo(rows, list.view.yMin() + gap);
+        AddBelowTo(rows, list.view.yMax() - gap);
     }
+}
+
+bool UITutorialGuidePointer::BoxSearch::HidesBody(const Rect& place) const
+{
+    return body.Exists([&](const Rect& part) { return CoveredPixels(place, part) > 0; });
+}
+
+double UITutorialGuidePointer::BoxSearch::WordsUnder(const Rect& place) const
+{
+    double hidden = 0;
+    for (const Rect& part : texts)
+        hidden += CoveredPixels(place, part);
+    return hidden;
+}
+
+void UITutorialGuidePointer::BoxSearch::ChooseAtTheEdges()
+{
     // Of places otherwise alike, the one over fewer of the buttons beneath a popup: beside an equipment popup in the
     // middle of a wide window, the box stood over the hero's figure and slots rather than the empty side.
-    const auto beneathOf = [&](const Rect& place) { return CoveredBeneathOutside(place, beneath, frame); };
-    bool found = false;
-    double best = 0;
-    double bestBeneath = 0;
-    Rect chosen;
-    BoxShape chosenShape = BoxShape::Whole;
-    const auto hidesBody = [&](const Rect& place) {
-        return body.Exists([&](const Rect& part) { return covered(place, part) > 0; });
-    };
     for (const Column& column : columns) {
         for (const Row& row : rows) {
-            const Rect place = placeOf(column, row);
-            if (column.narrowed && hidesBody(place))
+            const Rect place = PlaceOf(column, row);
+            if (column.narrowed && HidesBody(place))
                 continue;
-            const double cost = costOf(place);
-            const double under = beneath.IsEmpty() ? 0 : beneathOf(place);
+            const double cost = CostOf(place);
+            const double under = beneath.IsEmpty() ? 0 : BeneathOf(place);
             if (!found || cost < best || (cost == best && under < bestBeneath)) {
                 found = true;
                 best = cost;
@@ -1615,43 +1711,40 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
             }
         }
     }
+}
+
+void UITutorialGuidePointer::BoxSearch::ChooseBesideWhatItSpeaksOf(const List<Column>& shapes, double hidden)
+{
     // Where the place chosen hides some of the window's words, the box may stand just above or below what the line
     // speaks of instead, where it hides fewer of them and less in all, and none of the bars across the window: on a
     // narrow phone the start's line lay over the mission map's tabs, its area's name and its difficulties, where just
     // above the stage's details it hid only the stages' gems; the hub's welcome stays over the row of contents, whose
     // labels it would leave below it.
-    const auto wordsUnder = [&](const Rect& place) {
-        double hidden = 0;
-        for (const Rect& part : texts)
-            hidden += covered(place, part);
-        return hidden;
-    };
-    const List<Rect> bars = Panels();
-    const auto besideWhatItSpeaksOf = [&](const List<Column>& shapes, double hidden) {
-        for (const Column& column : shapes) {
-            for (const Row& row : besideKept) {
-                const Rect place = placeOf(column, row);
-                if ((column.narrowed && hidesBody(place)) ||
-                    bars.Exists([&](const Rect& bar) { return covered(place, bar) > 0; }))
-                    continue;
-                if (const double cost = costOf(place); cost < best && wordsUnder(place) < hidden) {
-                    best = cost;
-                    chosen = place;
-                    chosenShape = column.shape;
-                }
+    for (const Column& column : shapes) {
+        for (const Row& row : besideKept) {
+            const Rect place = PlaceOf(column, row);
+            if ((column.narrowed && HidesBody(place)) ||
+                bars.Exists([&](const Rect& bar) { return CoveredPixels(place, bar) > 0; }))
+                continue;
+            if (const double cost = CostOf(place); cost < best && WordsUnder(place) < hidden) {
+                best = cost;
+                chosen = place;
+                chosenShape = column.shape;
             }
         }
-    };
-    if (const double hidden = found ? wordsUnder(chosen) : 0; hidden > 0)
-        besideWhatItSpeaksOf(columns, hidden);
+    }
+}
+
+void UITutorialGuidePointer::BoxSearch::ChooseAFreeBandBetweenTheEdges()
+{
     // A band between the window's edges that leaves everything in sight, as the middle of a tall hub, takes the box
     // where both edges covered something: the box stood over the hub's top buttons above an empty middle.
-    for (float edge = lower ? ceiling : bottom; best > 0 && edge >= bottom && edge <= ceiling;
-         edge += (lower ? -Gap : Gap) * scale) {
+    const float step = (lower ? -GuideBoxGap : GuideBoxGap) * scale;
+    for (float edge = lower ? ceiling : bottom; best > 0 && edge >= bottom && edge <= ceiling; edge += step) {
         for (const Column& column : columns) {
-            const Rect place = placeOf(column, {edge, lower});
-            if (place.yMin() >= bottom && place.yMax() <= ceiling && costOf(place) == 0 &&
-                !(column.narrowed && hidesBody(place))) {
+            const Rect place = PlaceOf(column, {edge, lower});
+            if (place.yMin() >= bottom && place.yMax() <= ceiling && CostOf(place) == 0 &&
+                !(column.narrowed && HidesBody(place))) {
                 best = 0;
                 chosen = place;
                 chosenShape = column.shape;
@@ -1659,202 +1752,262 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
             }
         }
     }
+}
+
+void UITutorialGuidePointer::BoxSearch::AddSolidParts()
+{
+    solid = {control, hand};
+    for (const List<Rect>* parts : {&subject, &titles, &others, &words, &heads, &figures, &leaps})
+        solid.AddRange(*parts);
+    // A popup's rim and title bar, around its body, whose grounds are free as the window's are: the guide's line
+    // at 1280x720 lay over the steps' rows beside the final reward's empty middle, which its frame and panel hid
+    // from the search.
+    if (frame.width > 0) {
+        solid.Add(Rect::MinMax(frame.min(), {frame.xMax(), room.yMin()}));
+        solid.Add(Rect::MinMax({frame.xMin(), room.yMax()}, frame.max()));
+        solid.Add(Rect::MinMax(frame.min(), {room.xMin(), frame.yMax()}));
+        solid.Add(Rect::MinMax({room.xMax(), frame.yMin()}, frame.max()));
+    }
+}
+
+void UITutorialGuidePointer::BoxSearch::ChooseANarrowedBand()
+{
     // Where every place at the box's width covers something, a band free of every part of the window, its words too,
     // takes the box narrowed to it, as far as a box without its portrait: the hub's welcome at 1280x720 lay over the
     // row of contents beside an empty room right of the way to the missions, and the equipment's line at 1280x720 over
     // the popup's corner, beside a side of the window 249 pixels wide.
-    bool banded = false;
-    if (best > 0) {
-        List<Rect> solid{control, hand};
-        for (const List<Rect>* parts : {&subject, &titles, &others, &words, &heads, &figures, &leaps})
-            solid.AddRange(*parts);
-        // A popup's rim and title bar, around its body, whose grounds are free as the window's are: the guide's line
-        // at 1280x720 lay over the steps' rows beside the final reward's empty middle, which its frame and panel hid
-        // from the search.
-        if (frame.width > 0) {
-            solid.Add(Rect::MinMax(frame.min(), {frame.xMax(), room.yMin()}));
-            solid.Add(Rect::MinMax({frame.xMin(), room.yMax()}, frame.max()));
-            solid.Add(Rect::MinMax(frame.min(), {room.xMin(), frame.yMax()}));
-            solid.Add(Rect::MinMax({room.xMax(), frame.yMin()}, frame.max()));
-        }
-        // Mended: a band was free of what only reached into its rows, so that a box came to rest against a part just
-        // above or below it, as against the hub's "Next step" tag at 1280x720 and 2560x1080; a band keeps the gap
-        // above and below as beside, and only where none does, rests against the parts above or below it.
-        float apart = Gap * scale;
-        // The box at the widest that the rows it would hold leave free about `at`, from the box's own edge, its top or
-        // its foot, and narrowed to the band that its height finds, down to the narrowest box; with its portrait, or
-        // bare, whose line takes the portrait's room and wraps into fewer rows.
-        const auto bandAt = [&](float edge, float at, float width, BoxShape shape, float narrowest) {
-            for (int tries = 0; tries < 4 && width >= narrowest * scale - 1; ++tries) {
-                const float height = BoxHeightAt(width / scale, shape) * scale;
-                // Narrower than the narrowest box, only a line short enough to wrap there into no more rows.
-                if (width < NarrowestBox * scale - 1 &&
-                    height > BoxHeightAt(NarrowestBox, shape) * scale + ShortLineSlack * scale)
-                    break;
-                const float low = lower ? edge - height : edge;
-                if (low < bottom || low + height > ceiling)
-                    break;
-                const List<Vector2> stretches =
-                    FreeStretches(solid, low, low + height, left, right, Gap * scale, apart);
-                const int band =
-                    stretches.FindIndex([&](const Vector2& stretch) { return stretch.x <= at && stretch.y >= at; });
-                if (band < 0)
-                    break;
-                const Vector2 stretch = stretches[band];
-                if (stretch.y - stretch.x >= width - 1)
-                    return Rect{(stretch.x + stretch.y) / 2 - width / 2, low, width, height};
-                width = stretch.y - stretch.x;
-            }
-            return Rect::zero;
-        };
-        bool chosenOverFrame = false;
-        // The room that the window keeps for the line, which a band inside the popup gives way to.
-        const std::optional<Rect> keptRoom = RoomKeptInAPopup(frame);
-        const auto inKeptRoom = [&](const Rect& place) { return keptRoom && StandsWithin(place, *keptRoom); };
-        bool chosenInRoom = false;
-        const auto searchBandsApart = [&](std::initializer_list<BoxShape> shapes, float narrowest) {
-            // The shortest that the line can be in these shapes: at the whole width, or at the narrowest.
-            const BoxShape least = *(shapes.end() - 1);
-            const float shortest =
-                std::min(BoxHeightAt(NarrowestBox, least), BoxHeightAt(now.width / scale, least)) * scale;
-            // From the edge that the control leaves free a gap at a time, and against each part's top and foot,
-            // where a band between two rows is no more than the box's height and a gap: on a tall screen the
-            // refinery's first line, kept off the room that the hero's leap rises into, found no band between the
-            // refining's rows beside its buttons and lay over their words.
-            List<float> edges;
-            for (float edge = lower ? ceiling : bottom; edge >= bottom && edge <= ceiling;
-                 edge += (lower ? -Gap : Gap) * scale)
-                edges.Add(edge);
-            for (const Rect& part : solid) {
-                edges.Add(lower ? part.yMin() - apart : part.yMax() + apart);
-                edges.Add(lower ? part.yMax() + apart + shortest : part.yMin() - apart - shortest);
-            }
-            if (keptRoom)
-                edges.Add(lower ? keptRoom->yMax() : keptRoom->yMin());
-            edges.Sort([&](float first, float second) { return lower ? first > second : first < second; });
-            for (const float edge : edges) {
-                if (edge < bottom || edge > ceiling)
-                    continue;
-                const float low = lower ? edge - shortest : edge;
-                if (low < bottom || low + shortest > ceiling)
-                    continue;
-                for (const Vector2& stretch :
-                     FreeStretches(solid, low, low + shortest, left, right, Gap * scale, apart)) {
-                    if (stretch.y - stretch.x < narrowest * scale - 1)
-                        continue;
-                    const float at = (stretch.x + stretch.y) / 2;
-                    const float width = std::min(stretch.y - stretch.x, now.width);
-                    // The widest band; of bands alike, the box with its portrait, then the one over fewer of the
-                    // buttons beneath a popup, and then the first from the edge that the control leaves free.
-                    for (const BoxShape shape : shapes) {
-                        const Rect place = bandAt(edge, at, width, shape, narrowest);
-                        if (place.width <= 0)
-                            continue;
-                        const bool overFrame = OverlapArea(place, frame) > 0;
-                        const bool inRoom = inKeptRoom(place);
-                        const bool wider = std::round(place.width) > std::round(chosen.width);
-                        const bool alike = std::round(place.width) == std::round(chosen.width);
-                        const bool better = wider || (alike && shape < chosenShape) ||
-                                            (alike && chosenShape == shape && !beneath.IsEmpty() &&
-                                             beneathOf(place) < beneathOf(chosen));
-                        // A band beside a popup before one inside it, which leaves the popup whole; inside it, the
-                        // room kept for the line before any other.
-                        if (!banded || (!overFrame && chosenOverFrame) ||
-                            (overFrame == chosenOverFrame &&
-                             ((inRoom && !chosenInRoom) || (inRoom == chosenInRoom && better)))) {
-                            chosenOverFrame = overFrame;
-                            chosenInRoom = inRoom;
-                            chosen = place;
-                            chosenShape = shape;
-                            banded = true;
-                        }
-                    }
-                }
-            }
-        };
-        const auto searchBands = [&](std::initializer_list<BoxShape> shapes, float narrowest = NarrowestBox) {
-            for (const float keep : {Gap * scale, 0.0f}) {
-                apart = keep;
-                searchBandsApart(shapes, narrowest);
-                if (banded)
-                    return;
-            }
-        };
-        searchBands({BoxShape::Whole, BoxShape::Bare});
-        // Where no band holds even the bare box, one that holds the box closer round its line: on a narrow phone the
-        // mission map's first line lay over the locked sweep's ticket counts, where the room between the rewards and
-        // those counts holds it.
-        if (!banded)
-            searchBands({BoxShape::Close});
-        // And on a phone, where none holds that, one that holds the line alone, its speaker's name at its head: at
-        // 540x960 the heroes' line lay over Hero Book, Refinery and Team, where the gap between two rows of heroes
-        // holds the line, and at 432x768 the hero page's first line over the gloves' and the ring's slots, where the
-        // room beside Upgrade holds it.
-        if (!banded && phone)
-            searchBands({BoxShape::Line});
-        // Mended: a short line beside a popup as tall as a small 4:3 window, whose sides are narrower than a box may
-        // be, lay over the popup's lower corner at 800x600 ("Much better! Back to the hall."); a band narrower than
-        // that holds a box whose line wraps there into no more rows than at the narrowest box.
-        if (!banded)
-            searchBands({BoxShape::Close}, ShortLineNarrowest);
-        if (!banded && phone)
-            searchBands({BoxShape::Line}, ShortLineNarrowest);
+    AddSolidParts();
+    // The room that the window keeps for the line, which a band inside the popup gives way to.
+    keptRoom = pointer.RoomKeptInAPopup(frame);
+    SearchBands({BoxShape::Whole, BoxShape::Bare});
+    // Where no band holds even the bare box, one that holds the box closer round its line: on a narrow phone the
+    // mission map's first line lay over the locked sweep's ticket counts, where the room between the rewards and
+    // those counts holds it.
+    if (!banded)
+        SearchBands({BoxShape::Close});
+    // And on a phone, where none holds that, one that holds the line alone, its speaker's name at its head: at
+    // 540x960 the heroes' line lay over Hero Book, Refinery and Team, where the gap between two rows of heroes
+    // holds the line, and at 432x768 the hero page's first line over the gloves' and the ring's slots, where the
+    // room beside Upgrade holds it.
+    if (!banded && phone)
+        SearchBands({BoxShape::Line});
+    // Mended: a short line beside a popup as tall as a small 4:3 window, whose sides are narrower than a box may
+    // be, lay over the popup's lower corner at 800x600 ("Much better! Back to the hall."); a band narrower than
+    // that holds a box whose line wraps there into no more rows than at the narrowest box.
+    if (!banded)
+        SearchBands({BoxShape::Close}, ShortLineNarrowest);
+    if (!banded && phone)
+        SearchBands({BoxShape::Line}, ShortLineNarrowest);
+}
+
+void UITutorialGuidePointer::BoxSearch::SearchBands(std::initializer_list<BoxShape> shapes, float narrowest)
+{
+    // Mended: a band was free of what only reached into its rows, so that a box came to rest against a part just
+    // above or below it, as against the hub's "Next step" tag at 1280x720 and 2560x1080; a band keeps the gap
+    // above and below as beside, and only where none does, rests against the parts above or below it. A band that
+    // keeps the gap comes first even over a popup, before one beside the popup that rests against its parts.
+    for (const float apart : {GuideBoxGap * scale, 0.0f}) {
+        SearchBandsApart(shapes, narrowest, apart);
+        if (banded)
+            return;
     }
+}
+
+List<float> UITutorialGuidePointer::BoxSearch::BandEdges(float shortest, float apart) const
+{
+    // From the edge that the control leaves free a gap at a time, and against each part's top and foot, where a band
+    // between two rows is no more than the box's height and a gap: on a tall screen the refinery's first line, kept
+    // off the room that the hero's leap rises into, found no band between the refining's rows beside its buttons and
+    // lay over their words.
+    List<float> edges;
+    for (float edge = lower ? ceiling : bottom; edge >= bottom && edge <= ceiling;
+         edge += (lower ? -GuideBoxGap : GuideBoxGap) * scale)
+        edges.Add(edge);
+    for (const Rect& part : solid) {
+        edges.Add(lower ? part.yMin() - apart : part.yMax() + apart);
+        edges.Add(lower ? part.yMax() + apart + shortest : part.yMin() - apart - shortest);
+    }
+    if (keptRoom)
+        edges.Add(lower ? keptRoom->yMax() : keptRoom->yMin());
+    edges.Sort([&](float first, float second) { return lower ? first > second : first < second; });
+    return edges;
+}
+
+void UITutorialGuidePointer::BoxSearch::SearchBandsApart(std::initializer_list<BoxShape> shapes, float narrowest,
+                                                         float apart)
+{
+    // The shortest that the line can be in these shapes: at the whole width, or at the narrowest.
+    const BoxShape least = *(shapes.end() - 1);
+    const float shortest =
+        std::min(pointer.BoxHeightAt(NarrowestBox, least), pointer.BoxHeightAt(now.width / scale, least)) * scale;
+    for (const float edge : BandEdges(shortest, apart)) {
+        if (edge < bottom || edge > ceiling)
+            continue;
+        const float low = lower ? edge - shortest : edge;
+        if (low < bottom || low + shortest > ceiling)
+            continue;
+        for (const Vector2& stretch :
+             FreeStretches(solid, low, low + shortest, left, right, GuideBoxGap * scale, apart)) {
+            if (stretch.y - stretch.x < narrowest * scale - 1)
+                continue;
+            const float at = (stretch.x + stretch.y) / 2;
+            const float width = std::min(stretch.y - stretch.x, now.width);
+            for (const BoxShape shape : shapes) {
+                if (const Rect place = BandAt(edge, at, width, shape, narrowest, apart); place.width > 0)
+                    WeighBand(place, shape);
+            }
+        }
+    }
+}
+
+Rect UITutorialGuidePointer::BoxSearch::BandAt(float edge, float at, float width, BoxShape shape, float narrowest,
+                                               float apart)
+{
+    // The box at the widest that the rows it would hold leave free about `at`, from the box's own edge, its top or
+    // its foot, and narrowed to the band that its height finds, down to the narrowest box; with its portrait, or
+    // bare, whose line takes the portrait's room and wraps into fewer rows.
+    for (int tries = 0; tries < 4 && width >= narrowest * scale - 1; ++tries) {
+        const float height = pointer.BoxHeightAt(width / scale, shape) * scale;
+        // Narrower than the narrowest box, only a line short enough to wrap there into no more rows.
+        if (width < NarrowestBox * scale - 1 &&
+            height > pointer.BoxHeightAt(NarrowestBox, shape) * scale + ShortLineSlack * scale)
+            break;
+        const float low = lower ? edge - height : edge;
+        if (low < bottom || low + height > ceiling)
+            break;
+        const List<Vector2> stretches =
+            FreeStretches(solid, low, low + height, left, right, GuideBoxGap * scale, apart);
+        const int band =
+            stretches.FindIndex([&](const Vector2& stretch) { return stretch.x <= at && stretch.y >= at; });
+        if (band < 0)
+            break;
+        const Vector2 stretch = stretches[band];
+        if (stretch.y - stretch.x >= width - 1)
+            return Rect{(stretch.x + stretch.y) / 2 - width / 2, low, width, height};
+        width = stretch.y - stretch.x;
+    }
+    return Rect::zero;
+}
+
+void UITutorialGuidePointer::BoxSearch::WeighBand(const Rect& place, BoxShape shape)
+{
+    // The widest band; of bands alike, the box with its portrait, then the one over fewer of the buttons beneath a
+    // popup, and then the first from the edge that the control leaves free.
+    const bool overFrame = OverlapArea(place, frame) > 0;
+    const bool inRoom = keptRoom && StandsWithin(place, *keptRoom);
+    const bool wider = std::round(place.width) > std::round(chosen.width);
+    const bool alike = std::round(place.width) == std::round(chosen.width);
+    const bool better = wider || (alike && shape < chosenShape) ||
+                        (alike && chosenShape == shape && !beneath.IsEmpty() && BeneathOf(place) < BeneathOf(chosen));
+    // A band beside a popup before one inside it, which leaves the popup whole; inside it, the room kept for the line
+    // before any other.
+    if (!banded || (!overFrame && chosenOverFrame) ||
+        (overFrame == chosenOverFrame && ((inRoom && !chosenInRoom) || (inRoom == chosenInRoom && better)))) {
+        chosenOverFrame = overFrame;
+        chosenInRoom = inRoom;
+        chosen = place;
+        chosenShape = shape;
+        banded = true;
+    }
+}
+
+void UITutorialGuidePointer::BoxSearch::ChooseACloserBox()
+{
     // Where every place covers something, each without its portrait and closer round its line, twenty units shorter
     // again, where that covers less: on a narrow phone the hub's welcome lay over the row of contents, where the room
     // between the way to the missions and the row holds such a box over the newest chat line. Held as close where a
     // place was free, the welcome on a tall hub stood squeezed between the columns and the banner.
-    if (best > 0 && !banded) {
-        List<Column> close;
-        for (const Column& column : columns) {
-            if (column.shape != BoxShape::Whole && m_transPortrait)
+    List<Column> close;
+    for (const Column& column : columns) {
+        if (column.shape != BoxShape::Whole && pointer.m_transPortrait)
+            continue;
+        Column closer = column;
+        closer.shape = BoxShape::Close;
+        close.Add(closer);
+    }
+    for (const Column& column : close) {
+        for (const Row& row : rows) {
+            const Rect place = PlaceOf(column, row);
+            if (column.narrowed && HidesBody(place))
                 continue;
-            Column closer = column;
-            closer.shape = BoxShape::Close;
-            close.Add(closer);
-        }
-        for (const Column& column : close) {
-            for (const Row& row : rows) {
-                const Rect place = placeOf(column, row);
-                if (column.narrowed && hidesBody(place))
-                    continue;
-                if (const double cost = costOf(place); cost < best) {
-                    best = cost;
-                    chosen = place;
-                    chosenShape = column.shape;
-                }
-            }
-        }
-        if (const double hidden = wordsUnder(chosen); hidden > 0)
-            besideWhatItSpeaksOf(close, hidden);
-        // On a phone, where even that hides some of the window's words, the line alone where it hides fewer: at 432x768
-        // the start's line lay over the chosen stage's stars, where the line alone stands between the stars and the
-        // stage's details, over the tiles' feet.
-        if (const double hidden = wordsUnder(chosen); hidden > 0 && phone) {
-            List<Row> edges = rows;
-            edges.AddRange(besideKept);
-            for (Column column : close) {
-                column.shape = BoxShape::Line;
-                for (const Row& row : edges) {
-                    const Rect place = placeOf(column, row);
-                    if ((column.narrowed && hidesBody(place)) || wordsUnder(place) >= hidden)
-                        continue;
-                    if (const double cost = costOf(place); cost < best) {
-                        best = cost;
-                        chosen = place;
-                        chosenShape = column.shape;
-                    }
-                }
+            if (const double cost = CostOf(place); cost < best) {
+                best = cost;
+                chosen = place;
+                chosenShape = column.shape;
             }
         }
     }
-    const bool chosenTop = chosen.y != bottom;
-    const float edge = chosenTop ? 1.0f : 0.0f;
-    const float x = (chosen.center().x - area.center().x) / scale;
+    if (const double hidden = WordsUnder(chosen); hidden > 0)
+        ChooseBesideWhatItSpeaksOf(close, hidden);
+    if (phone)
+        ChooseTheLineAlone(close);
+}
+
+void UITutorialGuidePointer::BoxSearch::ChooseTheLineAlone(const List<Column>& close)
+{
+    // On a phone, where even that hides some of the window's words, the line alone where it hides fewer: at 432x768
+    // the start's line lay over the chosen stage's stars, where the line alone stands between the stars and the
+    // stage's details, over the tiles' feet.
+    const double hidden = WordsUnder(chosen);
+    if (hidden <= 0)
+        return;
+    List<Row> edges = rows;
+    edges.AddRange(besideKept);
+    for (Column column : close) {
+        column.shape = BoxShape::Line;
+        for (const Row& row : edges) {
+            const Rect place = PlaceOf(column, row);
+            if ((column.narrowed && HidesBody(place)) || WordsUnder(place) >= hidden)
+                continue;
+            if (const double cost = CostOf(place); cost < best) {
+                best = cost;
+                chosen = place;
+                chosenShape = column.shape;
+            }
+        }
+    }
+}
+
+void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, const List<Rect>& subject,
+                                      const List<Rect>& titles, const List<Rect>& others, const List<Rect>& words,
+                                      const List<Rect>& texts, const List<Rect>& beneath, const Rect& frame,
+                                      const Rect& room, const List<Rect>& body, const List<Rect>& heads,
+                                      const List<Rect>& figures, const List<Rect>& leaps)
+{
+    BoxSearch search{*this,   control, hand, subject, titles, others,  words, texts,
+                     beneath, frame,   room, body,    heads,  figures, leaps};
+    if (!search.Measure())
+        return;
+    search.AddColumns();
+    // What weighs less under the box: the lists that scroll and what the step names as spare.
+    search.lists = ScrollingLists();
+    search.spare = SpareParts();
+    search.AddRows();
+    search.ChooseAtTheEdges();
+    // The bars across the window, which a box beside what the line speaks of leaves whole.
+    search.bars = Panels();
+    if (const double hidden = search.found ? search.WordsUnder(search.chosen) : 0; hidden > 0)
+        search.ChooseBesideWhatItSpeaksOf(search.columns, hidden);
+    search.ChooseAFreeBandBetweenTheEdges();
+    if (search.best > 0)
+        search.ChooseANarrowedBand();
+    if (search.best > 0 && !search.banded)
+        search.ChooseACloserBox();
+    ShowBoxAt(search);
+}
+
+void UITutorialGuidePointer::ShowBoxAt(const BoxSearch& search)
+{
+    // Anchored at the canvas's foot where it stands on the room kept there, and at its top elsewhere.
+    const Rect& place = search.chosen;
+    const float scale = search.scale;
+    const bool fromTop = place.y != search.bottom;
+    const float edge = fromTop ? 1.0f : 0.0f;
+    const float x = (place.center().x - search.area.center().x) / scale;
     m_transBox->SetAnchors({0.5f, edge}, {0.5f, edge});
     m_transBox->pivot({0.5f, edge});
-    m_transBox->anchoredPosition({x, chosenTop ? (chosen.yMax() - area.yMax()) / scale : BottomRoom});
-    ShapeBox(chosen.width / scale, chosenShape);
+    m_transBox->anchoredPosition({x, fromTop ? (place.yMax() - search.area.yMax()) / scale : GuideBoxBottomRoom});
+    ShapeBox(place.width / scale, search.chosenShape);
 }
 
 void UITutorialGuidePointer::OnClickPointer()

@@ -245,6 +245,10 @@ private:
                   const List<Rect>& others, const List<Rect>& words, const List<Rect>& texts, const List<Rect>& beneath,
                   const Rect& frame, const Rect& room, const List<Rect>& body, const List<Rect>& heads,
                   const List<Rect>& figures, const List<Rect>& leaps);
+    /// The search for the box's place, step by step, and what it has found.
+    struct BoxSearch;
+    /// Puts the box at the place that the search chose, in the shape that it chose.
+    void ShowBoxAt(const BoxSearch& search);
     /// The portrait's side in a box of that width, in design units; 0 where the box leaves the portrait out, as a box
     /// of any shape but the whole one does at any width.
     float PortraitSideAt(float width, BoxShape shape) const;
