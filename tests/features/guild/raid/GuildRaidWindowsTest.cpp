@@ -17,6 +17,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
 #include "protocol/guild/Guild.h"
 #include "protocol/guild/GuildRaid.h"
@@ -421,6 +422,58 @@ TEST_F(GuildRaidWindows, TheRankingGivesEqualScoresTheRankOfTheFirst)
     player.Step(2);
     EXPECT_EQ(ShownOf<UIGuildRaidRankItem>("m_txtGuildName").Count(), 1);
     EXPECT_EQ(TextOf("UIGuildRaidRankItem", "m_txtRankNum"), "--");
+}
+
+/// On a tall screen a ranking of a few guilds takes the height of its well, its lines grown, where five lines stood at
+/// the top of a well whose lower half was empty; a wide screen keeps the lines at their own height, and a ranking
+/// longer than the well scrolls at that height on a tall one too.
+TEST_F(GuildRaidWindows, ATallScreensRankingOfAFewGuildsTakesTheHeightOfItsWell)
+{
+    constexpr float LineHeight = 48;
+    constexpr float MostEmptyBelowTheLines = 140;
+    struct Case {
+        int width;
+        int height;
+        int guilds;
+        bool grown;
+    };
+    ReceiveGuild(GUILD_MEMBER);
+    OpenLobby();
+    for (const auto& [width, height, guilds, grown] :
+         {Case{1280, 720, 5, false}, Case{720, 1280, 30, false}, Case{720, 1280, 5, true}}) {
+        SCOPED_TRACE(Format("{0}x{1}, {2} guilds", width, height, guilds));
+        auto ack = P_GUILD_RAID_TOP_RANK_ACK::CreateBuilder().SetRank(5).SetScore(100);
+        for (int i = 1; i <= guilds; ++i) {
+            ack.AddRankList(S_GUILD_RAID_RANK::CreateBuilder()
+                                .SetRank(i)
+                                .SetGuid(20 + i)
+                                .SetName(Concat("Guild ", i))
+                                .SetSymbol(2)
+                                .SetScore((guilds + 1 - i) * 100));
+        }
+        OrvexRPGNetwork::Deliver(ack.Build());
+        Screen::Resize(width, height);
+        player.Step(3);
+        const Handle<Node> rows =
+            ByField("UIPanelGuildLobby", "m_rankScrollRect").Shown()[0]->GetComponent<ScrollView>()->content();
+        List<Handle<UIGuildRaidRankItem>> lines;
+        for (const auto& each : rows->GetComponentsInChildren<UIGuildRaidRankItem>()) {
+            if (each->node()->activeInHierarchy())
+                lines.Add(each);
+        }
+        ASSERT_EQ(lines.Count(), guilds);
+        const float line = lines[0]->node()->size().y;
+        if (grown) {
+            EXPECT_GT(line, LineHeight);
+            const ListFoot foot = EmptyBelowTheRowsOf(*rows);
+            EXPECT_LE(foot.band.height, MostEmptyBelowTheLines) << foot.band.where;
+        } else {
+            EXPECT_EQ(line, LineHeight);
+        }
+    }
+    player.Screenshot("guild/raid-ranking-tall");
+    Screen::Resize(1280, 720);
+    player.Step(2);
 }
 
 TEST_F(GuildRaidWindows, ARankingThatCameBeforeTheLobbysFirstFrameIsShown)
