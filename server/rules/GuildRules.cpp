@@ -183,6 +183,9 @@ P_GUILD_INFO_ACK DescribeMembersGuild(Guilds& guilds, Turn& turn)
     Guild guild = guilds.Mine(turn.account.guild);
     LetMadeUpInviteesAnswer(guild, guilds, turn);
     RollAttendanceDay(guild, turn.now);
+    // Mended: the best raid score was that of before the last day's defeats until a raid or ranking request counted
+    // them, so the lobby showed 0 beside a ranking that listed the guild at its score.
+    SettleRaids(guild, turn);
     ConcludeImpeachment(guild, turn);
     guilds.Save(guild);
 

@@ -196,6 +196,19 @@ TEST_F(GuildRaidBoardRules, TheRankingTakesADaysDefeatsAtTheNextMidnight)
     EXPECT_EQ(Read().raidTopScore, 700);
 }
 
+// The guild's own page asked for first after midnight gives the best score that the ranking gives, where it kept the
+// score of before the day's defeats were counted until something else had counted them.
+TEST_F(GuildRaidBoardRules, TheGuildsBestScoreAfterMidnightIsTheRankingsOne)
+{
+    local.clock().Advance(TimeSpan::FromSeconds(StartOfDay(Now()) + SecondsPerDay - 1 - Now()));
+    EditGuild([](Guild& g) { g.raids[0] = {4, 0, 0, false, {}}; });
+    Info(client);
+    local.clock().Advance(TimeSpan::FromSeconds(1));
+    const auto page = client.Ask<P_GUILD_INFO_ACK>(New<P_GUILD_INFO_REQ>());
+    EXPECT_EQ(page.MyGuildInfo().RaidTopScore(), 400);
+    EXPECT_EQ(Ranking(other).Score(), 400);
+}
+
 TEST_F(GuildRaidBoardRules, HeroesAreRevivedOnceADayForFreeAndOnceMoreForCrystals)
 {
     Edit([](Turn& turn) {
