@@ -908,6 +908,30 @@ TEST_F(HubPlayer, TheRowTurnsAtATapOrADragAsAHintScrollsIt)
     EXPECT_NEAR(RowsPage(), 1, 0.01f) << "dragged back by a page";
 }
 
+/// Each tap on a chevron of the row turns it by one page, back from the last page as on towards it: the middle page
+/// comes between the last and the first, and only the idle hint, once the hub has been left alone, takes the row to
+/// its entry's page.
+TEST_F(HubPlayer, EachTapOnTheRowsChevronsTurnsItByOnePage)
+{
+    StartWithTheFullStaminasHint();
+    const Handle<Node> before = hubNode->FindDescendant("Before");
+    const Handle<Node> after = hubNode->FindDescendant("After");
+    for (const auto& [chevron, page] :
+         {std::pair{after, 1}, std::pair{after, 2}, std::pair{before, 1}, std::pair{before, 0}}) {
+        player.TapAt(Canvas::ScreenRectOf(*chevron).center());
+        world.RunSeconds(1);
+        EXPECT_NEAR(RowsPage(), page, 0.01f) << chevron->name();
+    }
+    player.TapAt(Canvas::ScreenRectOf(*after).center());
+    world.RunSeconds(1);
+    player.TapAt(Canvas::ScreenRectOf(*after).center());
+    world.RunSeconds(1);
+    player.TapAt(Canvas::ScreenRectOf(*before).center());
+    WaitForTheHint();
+    world.RunSeconds(1);
+    EXPECT_NEAR(RowsPage(), 0, 0.01f) << "the hint's scroll to the missions' tile";
+}
+
 /// A scroll of the row asked for while the hub is not idle, as a quest's move to the advert before the lobby's guide is
 /// over, reaches its entry, where every frame that the hub was not idle ended it; only a touch or a key ends it.
 TEST_F(HubPlayer, TheRowScrollsToItsEntryWhileTheHubIsNotIdle)
