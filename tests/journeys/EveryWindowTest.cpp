@@ -168,8 +168,6 @@ constexpr KnownFault KnownFaults[] = {
      "the league team's places beside its choice do not give way below the narrow phone's height yet"},
     {"Team", "Team/Row/Main/Column/ScrollView/Viewport/Content/HeroTile", "is taller than the view", "-small-phone",
      "the league team's choice and places under the deck leave the hero list less than a card's height"},
-    {"GuildLobby", "GuildLobby/Node/Column/Row/Row/Label", "touches the top or the foot", "-small-phone",
-     "the guild's close button beside the members' tabs breaks its name into two lines"},
     {"RobotHangar", "RobotHangar/Panels", "is too small for its child Energy", "-small-phone",
      "the hangar's energy panel does not give way below the narrow phone's height yet"},
     {"RobotPartsUpgradeWindow", "RobotPartsUpgradeWindow/Column/Tabs", "is too small for its child", "-small-phone",
