@@ -335,6 +335,39 @@ TEST_F(Widgets, AnItemIconsCountReadsAtTheSmallestTextSizeAndKeepsOffTheRimWhere
     player.Screenshot("widgets/item-counts");
 }
 
+/// In a view of small icons whose gap is under the 12 units that two widened counts would take, as the season tower's
+/// floor rewards at 52 units and a gap of 4, each count's plate keeps to its half of the gap and within the view, where
+/// two neighbours' "2000-5000" ran into each other and the first icon's was cut at the view's edge.
+TEST_F(Widgets, LongCountsOfNeighbouringSmallIconsKeepApartAndWithinTheirView)
+{
+    Show("ItemGallery");
+    const List<Handle<UIItemIcon>> icons = All<UIItemIcon>("Tight");
+    ASSERT_EQ(icons.Count(), 3);
+    const Rect view = Canvas::ScreenRectOf(*gallery->FindDescendant("Tight"));
+    const struct {
+        int least, most;
+    } counts[] = {{2000, 5000}, {150000, 0}};
+    for (const auto& [least, most] : counts) {
+        for (const Handle<UIItemIcon>& icon : icons)
+            icon->InitMoneyItem(PRICE_TYPE::GOLD, least, most);
+        player.Wait(0.5f);
+        float previousRight = -1e9f;
+        for (const Handle<UIItemIcon>& icon : icons) {
+            const Handle<Label> count = icon->node()->FindDescendant("Amount")->GetComponentInChildren<Label>();
+            SCOPED_TRACE(count->plainText());
+            const Rect drawn = Canvas::ScreenRectOf(*icon->node());
+            const Rect plate = Canvas::ScreenRectOf(*count->node());
+            const float halfGap = 2 * drawn.width / 52;
+            EXPECT_LE(plate.width, drawn.width + 2 * halfGap + 0.01f);
+            EXPECT_GE(plate.xMin(), previousRight - 0.01f);
+            EXPECT_GE(plate.xMin(), view.xMin() - 0.01f);
+            EXPECT_LE(plate.xMax(), view.xMax() + 0.01f);
+            previousRight = plate.xMax();
+        }
+    }
+    player.Screenshot("widgets/item-counts-tight");
+}
+
 /// A thumbnail's level, its word and its number, reads at the smallest text size however small the thumbnail is drawn,
 /// in every language, and lies clear of the class mark, the upgrade and the stars.
 TEST_F(Widgets, AThumbnailsLevelKeepsItsWordAtTheSmallestTextSizeHoweverSmallItIsDrawn)
