@@ -172,8 +172,6 @@ constexpr KnownFault KnownFaults[] = {
      "the hangar's energy panel does not give way below the narrow phone's height yet"},
     {"RobotPartsUpgradeWindow", "RobotPartsUpgradeWindow/Column/Tabs", "is too small for its child", "-small-phone",
      "the parts' upgrade tabs do not give way below the narrow phone's width yet"},
-    {"Hub", "Hub/Contents/IdleHint", "cuts into LobbyScene/Lobby/LobbyHub/Hub/Play/ChatLine", "-small-phone",
-     "the hub's idle hint has no room of its own above the row of contents in the shorter height yet"},
 };
 
 /// The windows, by their pictures' names, that use the height of a tall screen (a tall phone's and a narrow one's) as
