@@ -566,6 +566,40 @@ TEST_F(Journey, TheDaysGiftsGreetOnceADay)
     player.WaitFor(InWindow(W::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
 }
 
+/// The day's gifts and a newcomer's welcome gifts keep their Claim button on the screen and within reach in a window
+/// too short for their lines of days, as 432x640 and 432x540, where the popup ran past the screen's foot and the
+/// button stood below it; the days scroll instead, and the button claims the day's gift there.
+TEST_F(Journey, TheGiftsKeepTheirClaimOnAShortWindow)
+{
+    using W = WindowNames;
+    const std::vector<WindowShape> shortShapes{{432, 640}, {432, 540}};
+    const auto claimInReach = [&](const std::string& window, const std::string& claimCall) {
+        return [&, window, claimCall](int, int) {
+            const Target claim = InWindow(window, ByMethod(claimCall));
+            const Rect screen{Vector2::zero, Screen::size()};
+            const Rect button = Canvas::ScreenRectOf(*claim.Shown()[0]);
+            EXPECT_TRUE(screen.Contains(button.min()) && screen.Contains(button.max())) << "Claim runs off";
+        };
+    };
+    EnterLobby(EAccount::NEWCOMER);
+    player.WaitFor(InWindow(W::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
+    player.Wait(0.5f);
+    player.ScreenshotShapes("lobby/daily-gifts", shortShapes,
+                            claimInReach(W::ATTEND_REWARD_WINDOW_NAME, "OnClickReward"));
+    Screen::Resize(432, 540);
+    player.Step(3);
+    player.Tap(InWindow(W::ATTEND_REWARD_WINDOW_NAME, ByMethod("OnClickReward")));
+    player.WaitUntil("the day's gift claimed", [] { return !UserManager::IsAttendTodayAvailable(); });
+    Screen::Resize(1280, 720);
+    AnswerGreetings();
+
+    player.Tap(ByMethod("UILobbyScene.OnClickNewReturnAttend"));
+    player.WaitFor(InWindow(W::ATTEND_NEW_USER_WINDOW_NAME, ByText("Claim")));
+    player.Wait(0.5f);
+    player.ScreenshotShapes("lobby/welcome-gifts", shortShapes,
+                            claimInReach(W::ATTEND_NEW_USER_WINDOW_NAME, "OnClickAttend"));
+}
+
 /// A day's gift claimed on a server whose clock has since gone back, as after a play some days ahead, is not offered
 /// again at each start for the server to refuse: the board waits for the day after the claim's.
 TEST_F(Journey, AGiftClaimedAheadOfTheServersClockWaitsForItsDay)
