@@ -722,7 +722,9 @@ TEST_F(Journey, TheNewcomersHubHoldsStillAndApart)
 /// whole and within reach, the columns stand between it and the bottom bar, and the middle of the hub stands clear of
 /// its columns of buttons and of the bottom bar, as on the other shapes, which keep their one line of balances. The
 /// idle hint above the bottom bar stands clear of the middle's chat line, where at 432x768, 390x844 and 540x960 it lay
-/// over the line, and a room kept for it had the middle cover the Chat and Event buttons at 390x844.
+/// over the line, and a room kept for it had the middle cover the Chat and Event buttons at 390x844. At 432x640 the
+/// offers stand three abreast and the middle a little smaller, where it lay over the Event button and its countdown
+/// and the robot missions' tile over the Chat button.
 TEST_F(Journey, TheHubsMiddleStandsClearOfItsColumnsAndBarOnASmallTallWindow)
 {
     EnterLobby(EAccount::VETERAN);
@@ -730,7 +732,8 @@ TEST_F(Journey, TheHubsMiddleStandsClearOfItsColumnsAndBarOnASmallTallWindow)
     Vorn5DataManager::isIdleSuggestionOn(true);
     // The hint stays until the next touch, through the resizes.
     const auto hint = player.WaitFor(ByField("UILobbyScene", "m_objLobbyIdle"), 30);
-    const auto clearOfItsBars = [&](int width, int) {
+    constexpr int ShortPhoneHeight = 700;
+    const auto clearOfItsBars = [&](int width, int height) {
         const Rect screen{Vector2::zero, Screen::size()};
         const Rect topBar = Canvas::ScreenRectOf(*ByName("Hub/TopBar").Shown()[0]);
         int controls = 0;
@@ -766,7 +769,9 @@ TEST_F(Journey, TheHubsMiddleStandsClearOfItsColumnsAndBarOnASmallTallWindow)
         EXPECT_TRUE(hint->activeInHierarchy()) << "the hint went";
         const Rect chatLine = Canvas::ScreenRectOf(*ByName("Hub/Play/ChatLine").Shown()[0]);
         const Rect hintRect = Canvas::ScreenRectOf(*hint);
-        EXPECT_FALSE(hintRect.Overlaps(chatLine))
+        // A short phone's window leaves the hint no room between the middle and the contents: the middle stands
+        // clear of the buttons first, and the hint lies over its chat line.
+        EXPECT_TRUE(!hintRect.Overlaps(chatLine) || height < ShortPhoneHeight)
             << "the hint's top at " << hintRect.yMax() << " over the chat line's foot at " << chatLine.yMin();
         // The bar's figures and the contents' names keep their size: the boxes give them room.
         for (const std::string texts : {"Hub/TopBar", "Hub/Contents"})
@@ -775,7 +780,7 @@ TEST_F(Journey, TheHubsMiddleStandsClearOfItsColumnsAndBarOnASmallTallWindow)
                     EXPECT_EQ(label->shownFontSize(), label->fontSize()) << '"' << label->plainText() << "\" shrinks";
             }
     };
-    const std::vector<WindowShape> shapes{{432, 768},  {414, 736},  {390, 844},  {480, 800},  {540, 960},
+    const std::vector<WindowShape> shapes{{432, 768},  {414, 736},  {390, 844},  {432, 640},  {480, 800}, {540, 960},
                                           {600, 1024}, {1280, 720}, {1024, 768}, {720, 1280}, {960, 1280}};
     player.ScreenshotShapes("lobby/hub", shapes, clearOfItsBars, 31);
 

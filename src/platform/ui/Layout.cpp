@@ -404,10 +404,10 @@ void LineLayout::ArrangeAcross(LayoutBox& box, int axis) const
 
 REFLECT(GridLayout, Layout)
 {
-    FIELDS(m_cellSize, m_gap, m_columns, m_rows, m_columnsWhenTall, m_rowsWhenTall, m_leaveWhenTall, m_rowInPages,
-           m_startAxis, m_justify, m_widenCells, m_tallestCell, m_tallestCellWhenTall, m_growCellsWhenTall,
-           m_growCellsWhenWide, m_leaveWhenWide, m_stackFewWhenTall, m_middleWhenWide, m_centreLastLine,
-           m_roomForCells);
+    FIELDS(m_cellSize, m_gap, m_columns, m_rows, m_columnsWhenTall, m_shortTallColumns, m_shortTallBelow,
+           m_rowsWhenTall, m_leaveWhenTall, m_rowInPages, m_startAxis, m_justify, m_widenCells, m_tallestCell,
+           m_tallestCellWhenTall, m_growCellsWhenTall, m_growCellsWhenWide, m_leaveWhenWide, m_stackFewWhenTall,
+           m_middleWhenWide, m_centreLastLine, m_roomForCells);
 }
 
 Vector2 GridLayout::cellSize() const
@@ -504,8 +504,20 @@ void GridLayout::columnsWhenTall(int value)
     Change(*this, m_columnsWhenTall, value);
 }
 
+void GridLayout::shortTallColumns(int value)
+{
+    Change(*this, m_shortTallColumns, value);
+}
+
+void GridLayout::shortTallBelow(float value)
+{
+    Change(*this, m_shortTallBelow, value);
+}
+
 int GridLayout::Columns(const LayoutBox& box) const
 {
+    if (m_shortTallColumns > 0 && box.IsOnTallCanvas() && box.CanvasSize().y < m_shortTallBelow)
+        return m_shortTallColumns;
     if (m_columnsWhenTall <= 0 || !box.IsOnTallCanvas())
         return m_columns;
     if (!m_stackFewWhenTall)

@@ -211,6 +211,13 @@ public:
     /// given columns do: a grid of a few wide cards becomes a list of them across a tall screen. 0 keeps the others.
     int columnsWhenTall() const { return m_columnsWhenTall; }
     void columnsWhenTall(int value);
+    /// On a canvas taller than wide but lower than `shortTallBelow` units, this many columns in place of `columns`, at
+    /// the cells' own width: the hub's offers stand three abreast on a short phone's window, as 432x640, in fewer rows
+    /// that leave the middle below them its room. 0 keeps `columns`.
+    int shortTallColumns() const { return m_shortTallColumns; }
+    void shortTallColumns(int value);
+    float shortTallBelow() const { return m_shortTallBelow; }
+    void shortTallBelow(float value);
     /// On a canvas taller than wide, the most rows in place of `rows`: a grid that runs across the screen then takes
     /// as few rows as hold all its cells within the canvas's width, and no more than these. 0 keeps `rows` there too.
     /// Where two or more such rows hold fewer than all its cells, they stand in pages side by side, each as wide as
@@ -334,6 +341,8 @@ private:
     int m_columns = 0;
     int m_rows = 0;
     int m_columnsWhenTall = 0;
+    int m_shortTallColumns = 0;
+    float m_shortTallBelow = 0;
     int m_rowsWhenTall = 0;
     float m_leaveWhenTall = 0;
     bool m_rowInPages = false;

@@ -12,7 +12,7 @@ namespace orvex {
 
 REFLECT(UIStandClearOfColumns, Component)
 {
-    FIELDS(m_columns, m_floor, m_aside, m_gap, m_keepClear, m_ceiling, m_roomAround, m_most);
+    FIELDS(m_columns, m_floor, m_aside, m_gap, m_keepClear, m_ceiling, m_roomAround, m_most, m_least);
 }
 
 namespace {
@@ -258,6 +258,37 @@ void UIStandClearOfColumns::StandOffTheKept(float roof, float pixelsPerUnit)
         m_keepClear->anchoredPosition(m_keepDesigned - Vector2{0, lower / pixelsPerUnit});
 }
 
+void UIStandClearOfColumns::StandClearOfTheFloor(const Room& room)
+{
+    const float drop = std::min(room.needed, room.allowed);
+    if (drop > 0)
+        node()->anchoredPosition(m_designed - Vector2{0, drop});
+    // Mended: on a tall screen whose room below the columns is shorter than the block, the block stood where it was
+    // put, its chat line under the contents at 720x1120; it rises off them as far as the columns and the top let it.
+    else if (room.needed <= 0 && room.intoFloor > 0)
+        node()->anchoredPosition(m_designed + Vector2{0, std::min(room.intoFloor, room.rise)});
+}
+
+void UIStandClearOfColumns::ShrinkToClear(const Room& atSize)
+{
+    // Mended: at 432x640 the block at the floor still stood over the right column's Chat button, its robot missions'
+    // tile over the button's disc; a block a little smaller clears it there.
+    constexpr float Step = 0.01f;
+    for (float scale = 1 - Step; scale >= m_least - Step / 2; scale -= Step) {
+        node()->localScale({scale, scale, 1});
+        node()->anchoredPosition(m_designed);
+        // Measured in the block's drawn units, which are the canvas's at that scale.
+        const Room room = Measure();
+        node()->anchoredPosition(m_designed - Vector2{0, std::min(room.needed, room.allowed) * scale});
+        if (room.needed <= room.allowed) {
+            m_grown = scale;
+            return;
+        }
+    }
+    node()->localScale({1, 1, 1});
+    StandClearOfTheFloor(atSize);
+}
+
 bool UIStandClearOfColumns::CoversTheKept(const Room& room)
 {
     return room.overKept + std::min(room.needed, room.allowed) > 0;
@@ -317,15 +348,12 @@ void UIStandClearOfColumns::Stand()
     if (m_aside)
         TakeTheAsideOutWhereNeeded();
     const Room room = Measure();
-    const float drop = std::min(room.needed, room.allowed);
-    if (drop > 0)
-        node()->anchoredPosition(m_designed - Vector2{0, drop});
-    // Mended: on a tall screen whose room below the columns is shorter than the block, the block stood where it was
-    // put, its chat line under the contents at 720x1120; it rises off them as far as the columns and the top let it.
-    else if (room.needed <= 0 && room.intoFloor > 0)
-        node()->anchoredPosition(m_designed + Vector2{0, std::min(room.intoFloor, room.rise)});
+    StandClearOfTheFloor(room);
+    if (room.needed > room.allowed)
+        ShrinkToClear(room);
+    // The aside stands in the block's own units, which a smaller block draws smaller.
     if (m_asideOut)
-        PlaceAside(room.pixelsPerUnit);
+        PlaceAside(m_grown == 1 ? room.pixelsPerUnit : Measure().pixelsPerUnit);
     else if (room.needed <= 0)
         Grow(room.pixelsPerUnit);
     // Mended: at 432x768 the block stood down to the floor's gap, and the idle hint on the floor lay over its chat

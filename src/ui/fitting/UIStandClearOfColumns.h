@@ -13,7 +13,8 @@ namespace orvex {
 /// countdown under a shortcut), the block moves down until every part stands below what it would cross, though not
 /// onto the floor under it. On a wide screen it stays where it was put.
 /// Where even that leaves too little room, its part `m_aside` leaves the block for the room between the columns, at
-/// their top, made smaller as a whole until it fits that room.
+/// their top, made smaller as a whole until it fits that room; and where the block at the floor still crosses them,
+/// it is drawn smaller, down to `m_least`, as far as it then clears them.
 /// Where it stands clear of them as put, and the room between `m_ceiling` and the floor is taller than the block and
 /// `m_roomAround` need, as a 4:3 screen's is beside a 16:9 one's, the block is drawn larger about its middle, up to
 /// `m_most`, in the middle of that room, where the room between the columns holds it at `m_most`. On a screen taller
@@ -45,6 +46,9 @@ public:
     float m_roomAround = 0;
     /// The largest scale that the block grows to; 1 or less keeps it at its size.
     float m_most = 1;
+    /// The least scale that the block is drawn at where, at the floor, it would still cross the columns, as on a short
+    /// phone's window; 1 keeps it at its size there.
+    float m_least = 1;
 
 private:
     struct Room {
@@ -92,6 +96,11 @@ private:
     /// On a tall screen, in the middle of the room between the columns' foot and the floor, as large as it and the
     /// screen's width hold it, up to `m_most`; false where that room cannot hold it at its size.
     bool StandBelowTheColumns();
+    /// Moved down by `drop`, in the canvas's units, or up off the floor where it runs into it.
+    void StandClearOfTheFloor(const Room& room);
+    /// Drawn smaller, down to `m_least`, as far as it then stands clear of the columns at the floor; at its size where
+    /// even that scale crosses them.
+    void ShrinkToClear(const Room& atSize);
 
     bool m_started = false;
     Vector2 m_designed;

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <map>
+#include <tuple>
 
 namespace orvex {
 namespace {
@@ -1116,6 +1117,29 @@ TEST_F(UiLayout, AGridTakesItsTallColumnsOnATallCanvasAndTheyShareItsWidth)
         grid->columns(columns);
         grid->columnsWhenTall(tallColumns);
         EXPECT_EQ(Places(grid), places) << width << "x" << height << " " << columns;
+    }
+    Screen::Resize(1280, 720);
+}
+
+/// A grid takes its short tall columns, at its cells' own width, on a canvas taller than wide and lower than its limit,
+/// as 432x640's 853 units, and its own columns on a taller canvas and a wide one, whose 720 units are lower too.
+TEST_F(UiLayout, AGridTakesItsShortTallColumnsOnlyOnATallCanvasLowerThanItsLimit)
+{
+    const auto grid = Make<GridLayout>(screen, {0, 0});
+    grid->gap({10, 10});
+    grid->cellSize({50, 30});
+    grid->columns(2);
+    grid->shortTallColumns(3);
+    grid->shortTallBelow(900);
+    for (int i = 0; i < 4; ++i)
+        Make<Image>(grid->node());
+    const std::vector<Box> two{Box{0, 0, 50, 30}, Box{60, 0, 50, 30}, Box{0, 40, 50, 30}, Box{60, 40, 50, 30}};
+    const std::vector<Box> three{Box{0, 0, 50, 30}, Box{60, 0, 50, 30}, Box{120, 0, 50, 30}, Box{0, 40, 50, 30}};
+    for (const auto& [width, height, places] :
+         {std::tuple{432, 640, three}, std::tuple{432, 540, three}, std::tuple{432, 768, two},
+          std::tuple{1280, 720, two}, std::tuple{432, 432, two}}) {
+        Screen::Resize(width, height);
+        EXPECT_EQ(Places(grid), places) << width << "x" << height;
     }
     Screen::Resize(1280, 720);
 }
