@@ -2709,6 +2709,47 @@ TEST_F(Battles, TheBossEntranceOnTheRailShowsWhatItShowsAtSixteenByNine)
     player.ScreenshotShapes("battle/boss-ridden-wide", shapes, asWide, 1);
 }
 
+/// The look at an entering boss changes its shape by little from one frame to the next over the whole entrance, on
+/// the mission's rail and on the follow camera, on a tall phone and a narrow one: the fighters that 16:9 shows whole
+/// were chosen afresh each frame, so that one crossing the edge of its band as the camera swung widened the shape by
+/// half and took it back within a frame or two, the fighters shrinking to near half their size and back, and the
+/// rail's first frame was fitted to a view before the ride was drawn back, its shape jumping on the next.
+TEST_F(Battles, TheLookAtAnEnteringBossChangesItsShapeByLittleFromFrameToFrame)
+{
+    // In width over height a second: from a square to 16:9 in an eighth of a second or more.
+    constexpr float FastestChange = 6;
+    // The entrance's last frame gives the camera back its own shape, and the next is the fight's.
+    constexpr int FramesOfItsEnd = 2;
+    EnterLobby();
+    for (const WindowShape& shape : {WindowShape{720, 1280}, WindowShape{432, 768}}) {
+        Screen::Resize(shape.width, shape.height);
+        for (const bool onTheRail : {true, false}) {
+            SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height) +
+                         (onTheRail ? " on the rail" : " on the follow camera"));
+            StartMissionWatched(onTheRail);
+            player.WaitUntil("the boss", &HudContext::IsBossAppearing, BattleSeconds);
+            List<std::pair<float, float>> shapes;
+            player.WaitUntil(
+                "the entrance's end",
+                [&] {
+                    shapes.Add({HudContext::BattleCamera()->minAspect(), Time::unscaledDeltaTime()});
+                    return !HudContext::IsBossAppearing();
+                },
+                BattleSeconds);
+            shapes.RemoveRange(shapes.Count() - FramesOfItsEnd, FramesOfItsEnd);
+            for (int frame = 1; frame < shapes.Count(); ++frame) {
+                const auto [before, _] = shapes[frame - 1];
+                const auto [after, elapsed] = shapes[frame];
+                EXPECT_LE(std::abs(after - before), FastestChange * elapsed)
+                    << "from frame " << frame - 1 << " to " << frame << ": " << before << " to " << after << " in "
+                    << elapsed << " s";
+            }
+            player.WaitUntil("the result", &IsBattleResultShown, BattleSeconds);
+            BackToLobby();
+        }
+    }
+}
+
 /// A battle whose party falls while its boss enters gives each of its cameras back its own narrowest shape, on the
 /// mission's rail and on the follow camera: only the entrance's end let the look at the boss go, which such a battle
 /// never reaches, so that the view of its result kept the look's widened angle.

@@ -341,10 +341,15 @@ void AdventureScene::KeepTheRideWide(bool keep)
 {
     const auto eye = zoomCameraPath ? zoomCameraPath->rider() : nullptr;
     const Handle<Camera> camera = eye ? eye->GetComponent<Camera>() : nullptr;
-    if (camera && keep)
+    if (camera && keep) {
         m_rideWideLook.Keep(*camera);
-    else if (camera)
+        KeepTheBossWholeOnTheRide();
+        // Mended: the look was fitted before the ride was drawn back for the boss, to a view that the ride never
+        // showed, and its shape jumped on the next frame.
+        m_rideWideLook.Refit(*camera);
+    } else if (camera) {
         m_rideWideLook.LetGo(*camera);
+    }
 }
 
 void AdventureScene::FitTheRideWide()

@@ -38,7 +38,6 @@ void AdventureScene::PlayBossAppear(Actor boss)
             // Mended: the ride kept its height in any window and drew back only as far as kept the boss whole, so
             // that on a tall or narrow phone it cut the fighters beside the boss that it shows at 16:9.
             KeepTheRideWide(true);
-            KeepTheBossWholeOnTheRide();
         }
     } else if (camera && s_bEnterHellMode) {
         camera->SetLookTarget(boss, m_fHellBossWarningZoomDistance, 0, 0, HellBossLookHeight, false, HellBossLookAngle,

@@ -296,7 +296,7 @@ private:
     /// window narrower than the ride was made for, and again after each live resize while it enters.
     void KeepTheBossWholeOnTheRide();
     /// The ride's eye shows on a window narrower than 16:9 the fighters that it shows at 16:9 while a boss enters, as
-    /// `WideLook` does; and fitted again to them as it rides on.
+    /// `WideLook` does, fitted as the ride is drawn back for the boss; and fitted again to them as it rides on.
     void KeepTheRideWide(bool keep);
     void FitTheRideWide();
     /// The looks at an entering boss, the ride's and the follow camera's, are let go, however the entrance ends.

@@ -1448,7 +1448,13 @@ void FollowCamera::Approach(const Goal& goal)
 
 Bounds FollowCamera::FigureOf(const ActorController& hero)
 {
-    const Bounds body = BodyOf(hero);
+    List<Handle<MeshRenderer>> parts;
+    return FigureOf(hero, parts);
+}
+
+Bounds FollowCamera::FigureOf(const ActorController& hero, List<Handle<MeshRenderer>>& parts)
+{
+    const Bounds body = BodyOf(hero, parts);
     return Bounds::MinMax(hero.position() + body.min(), hero.position() + body.max());
 }
 

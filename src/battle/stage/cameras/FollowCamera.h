@@ -126,6 +126,9 @@ public:
 
     /// What a hero's figure fills in the world, from its feet to the room of its bar above its head.
     static Bounds FigureOf(const ActorController& hero);
+    /// The same, `parts` holding its meshes, kept by a caller that measures it each frame so that the frame allocates
+    /// nothing.
+    static Bounds FigureOf(const ActorController& hero, List<Handle<MeshRenderer>>& parts);
     /// Where `camera` draws the corners of that figure; nothing where a corner stands no farther ahead of the camera
     /// than its near plane, or than `nearest` where that is farther.
     static std::optional<List<Vector2>> FigureCornersOnScreen(const orvex::Camera& camera, const ActorController& hero,

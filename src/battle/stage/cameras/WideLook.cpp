@@ -3,6 +3,7 @@
 #include "battle/actors/ActorManager.h"
 #include "battle/stage/cameras/FollowCamera.h"
 #include "platform/render/Camera.h"
+#include "platform/scene/Time.h"
 
 namespace orvex {
 
@@ -15,8 +16,16 @@ constexpr float MarginShare = 0.02f;
 /// How far past the band of a 16:9 window a fighter may reach, in pixels, and still count as shown whole there: the
 /// band is reckoned rather than drawn.
 constexpr float BandSlackPixels = 1;
+/// How far inside that band, as a share of its height, a fighter must stand to join those that the look keeps, which
+/// it leaves only once it reaches past the band: one at the band's edge, its limbs swinging or the camera turning,
+/// would otherwise join and leave frame by frame.
+constexpr float JoinSlackShare = 0.05f;
 /// The halvings in which the narrowest shape is found.
 constexpr int FitSteps = 12;
+/// How fast the shape eases, in width over height a second: from a square to 16:9 in about a sixth of a second, as
+/// fast as the look at the warden draws in. Fighters that the camera rushes past faster reach the window's side a few
+/// frames sooner than 16:9 would cut them.
+constexpr float EaseRate = 5;
 
 } // namespace
 
@@ -26,7 +35,17 @@ void WideLook::Keep(Camera& camera)
         return;
     m_bKept = true;
     m_fOwnMinAspect = m_fSetMinAspect = camera.minAspect();
-    Fit(camera);
+    Refit(camera);
+}
+
+void WideLook::Refit(Camera& camera)
+{
+    if (!m_bKept)
+        return;
+    ChooseWhatSixteenByNineShows(camera, true);
+    m_fSetMinAspect = FittedShape(camera);
+    m_fFittedAspect = camera.aspect();
+    camera.minAspect(m_fSetMinAspect);
 }
 
 void WideLook::Fit(Camera& camera)
@@ -35,8 +54,26 @@ void WideLook::Fit(Camera& camera)
         return;
     if (camera.minAspect() != m_fSetMinAspect)
         m_fOwnMinAspect = camera.minAspect();
-    m_fSetMinAspect = FittedShape(camera);
+    ChooseWhatSixteenByNineShows(camera, false);
+    const float target = FittedShape(camera);
+    // Mended: the fighters were chosen afresh each frame, all or none by the band's edge, and the shape taken at
+    // once, so that one crossing the edge as the camera swung widened it by half and took it back within a frame or
+    // two; only a live resize, after which the window is drawn anew, takes it at once.
+    const bool isResized = camera.aspect() != m_fFittedAspect;
+    m_fSetMinAspect = isResized ? target : EasedShape(camera.aspect(), target, Time::unscaledDeltaTime());
+    m_fFittedAspect = camera.aspect();
     camera.minAspect(m_fSetMinAspect);
+}
+
+float WideLook::EasedShape(float aspect, float target, float elapsed) const
+{
+    // A shape no wider than the window's own draws as the window's own does.
+    const float from = Math::Max(m_fSetMinAspect, aspect);
+    const float to = Math::Max(target, aspect);
+    const float step = EaseRate * elapsed;
+    if (Math::Abs(to - from) <= step)
+        return target;
+    return to > from ? from + step : from - step;
 }
 
 void WideLook::LetGo(Camera& camera)
@@ -51,18 +88,15 @@ void WideLook::LetGo(Camera& camera)
 float WideLook::FittedShape(Camera& camera)
 {
     const float aspect = camera.aspect();
-    if (aspect >= WideAspect || m_fOwnMinAspect >= WideAspect)
-        return m_fOwnMinAspect;
-    ListWhatSixteenByNineShows(camera);
-    if (m_lstShown.IsEmpty())
+    if (aspect >= WideAspect || m_fOwnMinAspect >= WideAspect || m_lstKept.IsEmpty())
         return m_fOwnMinAspect;
     const Rect pixels = camera.pixelRect();
     const Vector2 margin = Vector2::one * (pixels.height * MarginShare);
     const Rect room = Rect::MinMax(pixels.min() + margin, pixels.max() - margin);
     const auto isWhole = [&](float shape) {
         camera.minAspect(shape);
-        return std::all_of(m_lstShown.begin(), m_lstShown.end(), [&](const Bounds& figure) {
-            const std::optional<Rect> seen = FollowCamera::BoxOnScreen(camera, figure, camera.nearClip());
+        return std::all_of(m_lstKept.begin(), m_lstKept.end(), [&](const Kept& kept) {
+            const std::optional<Rect> seen = FollowCamera::BoxOnScreen(camera, kept.figure, camera.nearClip());
             return seen && room.Contains(seen->min()) && room.Contains(seen->max());
         });
     };
@@ -82,10 +116,11 @@ float WideLook::FittedShape(Camera& camera)
     return far;
 }
 
-void WideLook::ListWhatSixteenByNineShows(Camera& camera)
+void WideLook::ChooseWhatSixteenByNineShows(Camera& camera, bool afresh)
 {
     // Widened to 16:9, the camera shows as much across as a 16:9 window, and what that shows in a band of its height,
     // which the lens's shift moves as it moves the picture.
+    const float shape = camera.minAspect();
     camera.minAspect(WideAspect);
     const Rect pixels = camera.pixelRect();
     const float share = camera.aspect() / WideAspect;
@@ -93,15 +128,28 @@ void WideLook::ListWhatSixteenByNineShows(Camera& camera)
     const float half = pixels.height * share / 2 + BandSlackPixels;
     const Rect band = Rect::MinMax({pixels.xMin() - BandSlackPixels, middle - half},
                                    {pixels.xMax() + BandSlackPixels, middle + half});
-    m_lstShown.Clear();
+    const float slack = 2 * half * JoinSlackShare;
+    const Rect inside = Rect::MinMax(band.min() + Vector2::one * slack, band.max() - Vector2::one * slack);
+    if (afresh)
+        m_lstKept.Clear();
+    m_lstKept.RemoveAll([](const Kept& kept) { return !kept.fighter || kept.fighter->IsDead(); });
     for (const auto& fighter : ActorManager::actors()) {
         if (!fighter || fighter->IsDead())
             continue;
-        const Bounds figure = FollowCamera::FigureOf(*fighter);
+        const Bounds figure = FollowCamera::FigureOf(*fighter, m_lstParts);
         const std::optional<Rect> seen = FollowCamera::BoxOnScreen(camera, figure, camera.nearClip());
-        if (seen && band.Contains(seen->min()) && band.Contains(seen->max()))
-            m_lstShown.Add(figure);
+        const auto within = [&](const Rect& room) {
+            return seen && room.Contains(seen->min()) && room.Contains(seen->max());
+        };
+        const int index = m_lstKept.FindIndex([&](const Kept& kept) { return kept.fighter == fighter; });
+        if (index >= 0 && within(band))
+            m_lstKept[index].figure = figure;
+        else if (index >= 0)
+            m_lstKept.RemoveAt(index);
+        else if (within(afresh ? band : inside))
+            m_lstKept.Add({fighter, figure});
     }
+    camera.minAspect(shape);
 }
 
 } // namespace orvex
