@@ -160,6 +160,7 @@ Routine UIPanelTitanframeHanger::CrtChangeBgm()
 
 void UIPanelTitanframeHanger::OnUpdate()
 {
+    // Mended: glided every frame, two robot screens shown at once fought over one camera; only its driver glides it.
     RobotBaseView::GlideCamera(*this, m_trUICamera, CAM_POSITION, Quaternion::identity, CameraGlide);
 }
 
@@ -180,6 +181,7 @@ void UIPanelTitanframeHanger::FrameTheRobot()
 {
     const auto hub = UILobbyScene::lobbySceneUI();
     const auto camera = m_trUICamera ? m_trUICamera->GetComponent<Camera>() : nullptr;
+    // Mended: a hangar shown under another robot screen framed the picture that the screen in front drives.
     if (!hub || !camera || !RobotBaseView::DrivesCamera(*this))
         return;
     const auto fold = PanelsFold();

@@ -86,6 +86,13 @@ void UIPanelTitanframeLobby::OnDestroy()
     UIFocusWindow::OnDestroy();
 }
 
+void UIPanelTitanframeLobby::OnEnable()
+{
+    UIFocusWindow::OnEnable();
+    // As the hangar and the parts' view do, so that a lobby shown again without being set up anew drives the camera.
+    RobotBaseView::TakeCamera(*this);
+}
+
 void UIPanelTitanframeLobby::OnDisable()
 {
     // Mends a dead list: a ride cut short by the home button stops with the window, and its touch block would cover
@@ -113,7 +120,6 @@ void UIPanelTitanframeLobby::InitWindow(const Ref<TitanframeInfo>& titanframeInf
     m_titanframeInfo = titanframeInfo;
     RobotBaseView::FindCamera(m_trUICamera);
     // Nothing turns the camera while this window is shown.
-    RobotBaseView::TakeCamera(*this);
     RobotBaseView::PlaceCamera(*this, m_trUICamera, CAM_POSITION, Quaternion::identity);
     InitTitanframeSlot();
 }

@@ -48,6 +48,7 @@ public:
 private:
     void OnCreate() override;
     void OnDestroy() override;
+    void OnEnable() override;
     void OnDisable() override;
     void OnFocused() override;
 

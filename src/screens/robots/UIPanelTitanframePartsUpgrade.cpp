@@ -148,6 +148,7 @@ void UIPanelTitanframePartsUpgrade::OnUpdate()
     if (m_ePartsType == PARTS_TYPE::NONE)
         return;
     const int view = ToInt(m_ePartsType) - 1;
+    // Mended: glided every frame, two robot screens shown at once fought over one camera; only its driver glides it.
     RobotBaseView::GlideCamera(*this, m_trUICamera, CAM_POSITION[view], Quaternion::Euler(CAM_ROTATION[view]),
                                CameraGlideSpeed);
 }
