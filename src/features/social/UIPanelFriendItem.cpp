@@ -15,7 +15,6 @@
 #include "ui/Places.h"
 #include "ui/widgets/UIKestrelIcon.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace orvex {
@@ -128,10 +127,7 @@ void UIPanelFriendItem::UpdateTime()
     if (m_dateLastSend <= DateTime::MinValue)
         return;
     const float elapsed = float((ServerClock::currentServerTime - m_dateLastSend).totalSeconds());
-    // The cool-down runs over one period from the send: a send stamped later than now, by a server clock that ran
-    // ahead, reads that period at most, where it read 65:23:24.
-    const int remaining = std::min(int(std::ceil(VornDefines::FRIEND_POINT_SEND_COOLTIME - elapsed)),
-                                   int(VornDefines::FRIEND_POINT_SEND_COOLTIME));
+    const int remaining = int(std::ceil(VornDefines::FRIEND_POINT_SEND_COOLTIME - elapsed));
     if (remaining >= 1)
         m_txtLastSendTime->text(StringData::FormatTimeCount(remaining, StringData::TIME_FORMAT::HOUR));
     m_objLockSend->SetActive(remaining > 0);

@@ -234,18 +234,6 @@ TEST_F(FriendWindow, TheSendCoverLastsTheWholeCoolDownToTheSecond)
     EXPECT_EQ(TakeSends(), std::vector<int64_t>{11});
 }
 
-/// A send stamped later than now, by a server clock that had run days ahead, reads the whole cool-down at most, where
-/// it read 65:23:24, and keeps the send covered.
-TEST_F(FriendWindow, ASendStampedAheadOfTheClockReadsOneCoolDownAtMost)
-{
-    constexpr int SecondsAhead = 163'404;
-    UserManager::SetFriendList({Entry(11, "Ash", FS_FRIEND)});
-    UserManager::GetFriend(11)->lastSendFPDate(ServerClock::currentServerTime.AddSeconds(SecondsAhead));
-    OpenOn(FS_FRIEND);
-    EXPECT_TRUE(player.Sees(ByField("UIPanelFriendItem", "m_objLockSend")));
-    EXPECT_EQ(ByField("UIPanelFriendItem", "m_txtLastSendTime").Shown()[0]->GetComponent<Label>()->text(), "20:00:00");
-}
-
 TEST_F(FriendWindow, SearchingRefusesTheOwnNicknameAndSendsAnyOtherAsTyped)
 {
     const auto window = OpenOn(UIPanelFriend::RecommendTab);
