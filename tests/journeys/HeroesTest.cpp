@@ -386,7 +386,7 @@ TEST_F(Journey, ANarrowPhoneShowsTheHerosSkillsWithoutScrolling)
     const auto shown = [](const char* name) {
         return Canvas::ScreenRectOf(*InWindow(WindowNames::CHARACTER_WINDOW_NAME, ByName(name)).Shown()[0]);
     };
-    const auto equipment = InWindow(WindowNames::CHARACTER_WINDOW_NAME, ByName("Hero/Equipment")).Shown()[0];
+    const auto equipment = InWindow(WindowNames::CHARACTER_WINDOW_NAME, ByName("Hero/Equipment/Pieces")).Shown()[0];
     const Rect lastPiece = Canvas::ScreenRectOf(equipment->childAt(equipment->childCount() - 1));
     EXPECT_LE(shown("Row/Hero").min().y, lastPiece.min().y) << "the equipment runs out of the card";
     Screen::Resize(1280, 720);

@@ -468,7 +468,7 @@ TEST_F(HeroInfo, AHerosFigureStandsWholeInItsCardClearOfTheEquipmentAndTheButton
         const Handle<Node> slot = ByField("UIPanelCharacterInfo", "m_compKestrelModel").Shown()[0];
         const Handle<Node> figure = slot->FindDescendant("Model");
         const auto neighbours = [&] {
-            List<Handle<Node>> nodes = ByName("Hero/Equipment/EquipIcon").Shown();
+            List<Handle<Node>> nodes = ByName("Hero/Equipment/Pieces/EquipIcon").Shown();
             const Handle<Node> marks = ByName("Hero/Marks").Shown()[0];
             for (int i = 0; i < marks->childCount(); ++i)
                 nodes.Add(marks->GetChild(i));
@@ -511,7 +511,7 @@ TEST_F(HeroInfo, TheButtonsToTheNextHeroKeepClearOfTheEquipmentsNewMarksInEveryS
     world.RunSeconds(1, 0.05f);
     for (const char* button : {"m_objPrevButton", "m_objNextButton"})
         ByField("UIPanelCharacterInfo", button).find()[0]->SetActive(true);
-    for (const Handle<Node>& slot : ByName("Hero/Equipment/EquipIcon").Shown())
+    for (const Handle<Node>& slot : ByName("Hero/Equipment/Pieces/EquipIcon").Shown())
         slot->FindDescendant("New")->SetActive(true);
     const auto clear = [](int, int) {
         for (const LayoutFault& fault : FindLayoutFaults()) {
@@ -538,13 +538,64 @@ TEST_F(HeroInfo, TheOrbsKeepClearOfTheEquipmentInEveryShape)
         const Rect orbs = Canvas::ScreenRectOf(*row);
         const float gap = OrbsGap * Canvas::ScreenRectOf(*row->GetChild(0)).width / OrbSize;
         const Rect room(orbs.xMin() - gap, orbs.yMin() - gap, orbs.width + 2 * gap, orbs.height + 2 * gap);
-        for (const Handle<Node>& piece : ByName("Hero/Equipment/EquipIcon").Shown())
+        for (const Handle<Node>& piece : ByName("Hero/Equipment/Pieces/EquipIcon").Shown())
             EXPECT_FALSE(room.Overlaps(Canvas::ScreenRectOf(*piece))) << piece->name() << " at the orbs' side";
     };
     player.ScreenshotShapes(
         "heroes/info-orbs",
         {{432, 768, "narrow"}, {1280, 720}, {1024, 768, "4x3"}, {720, 1280, "tall"}, {2560, 1080, "ultrawide"}}, clear,
         2);
+}
+
+/// On a tall screen the six pieces of equipment are drawn at least as large as at 16:9 where the card holds them, and
+/// as large as the card's height holds them on a narrow phone, where they stood at their design's size at the edge of a
+/// card of two thirds of the screen; the details under the card keep their size, and 16:9 and wider keep theirs.
+TEST_F(HeroInfo, OnATallScreenTheEquipmentIsDrawnAsLargeAsAt16x9)
+{
+    constexpr float DesignedPiece = 56;
+    constexpr float Rounding = 1;
+    OpenHero(hero);
+    world.RunSeconds(1, 0.05f);
+    const auto drawn = [](const char* name) { return Canvas::ScreenRectOf(*ByName(name).Shown()[0]); };
+    const auto scale = [] { return Canvas::RootOf(*ByName("Row/Hero").Shown()[0])->scaleFactor(); };
+    const auto piece = [&] { return drawn("Hero/Equipment/Pieces/EquipIcon").height; };
+    const auto details = [&] { return drawn("Row/Side").height / scale(); };
+    world.RunSeconds(0.2f, 0.05f);
+    const float at16x9 = piece();
+    EXPECT_NEAR(at16x9, DesignedPiece, Rounding);
+    Screen::Resize(720, 1280);
+    world.RunSeconds(0.3f, 0.05f);
+    const float tallDetails = details();
+    enum class Room { Design, CardsHeight };
+    const struct {
+        int width, height;
+        Room room;
+    } cases[] = {
+        {2560, 1080, Room::Design}, {720, 1280, Room::Design},     {960, 1280, Room::Design},
+        {1080, 2340, Room::Design}, {432, 768, Room::CardsHeight}, {414, 736, Room::CardsHeight},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(Concat(each.width, "x", each.height));
+        Screen::Resize(each.width, each.height);
+        world.RunSeconds(0.3f, 0.05f);
+        player.Screenshot(Concat("heroes/info-equipment-", each.width, "x", each.height));
+        if (each.width > each.height) {
+            EXPECT_NEAR(piece(), DesignedPiece * scale(), Rounding) << "a wide screen's pieces keep their size";
+            continue;
+        }
+        EXPECT_NEAR(details(), tallDetails, Rounding) << "the details keep their size";
+        if (each.room == Room::Design) {
+            EXPECT_GE(piece(), at16x9 - Rounding);
+        } else {
+            constexpr float FloatSlack = 0.01f;
+            EXPECT_GE(piece(), DesignedPiece * scale() - FloatSlack) << "the pieces are drawn smaller than designed";
+            EXPECT_NEAR(drawn("Hero/Equipment/Pieces").height, drawn("Hero/Equipment").height, Rounding)
+                << "the pieces leave the card's height unused";
+        }
+    }
+    Screen::Resize(1280, 720);
+    world.RunSeconds(0.3f, 0.05f);
+    EXPECT_NEAR(piece(), at16x9, 0.01f);
 }
 
 struct GrowthCase {

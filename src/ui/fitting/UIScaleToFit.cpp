@@ -3,6 +3,7 @@
 #include "platform/runtime/Math.h"
 #include "platform/scene/EvenRow.h"
 #include "platform/ui/AfterLayout.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/ScrollView.h"
 #include "ui/UIGridRoot.h"
@@ -11,7 +12,7 @@ namespace orvex {
 
 REFLECT(UIScaleToFit, Component)
 {
-    FIELDS(m_content, m_most, m_even, m_fullest, m_spread, m_widen);
+    FIELDS(m_content, m_most, m_mostWhenWide, m_even, m_fullest, m_spread, m_widen);
 }
 
 void UIScaleToFit::OnEnable()
@@ -34,7 +35,17 @@ float UIScaleToFit::Scale() const
     if ((block.x <= 0 && !m_widen) || block.y <= 0 || room.x <= 0 || room.y <= 0)
         return 1;
     const float fills = m_widen ? room.y / block.y : Math::Min(room.x / block.x, room.y / block.y);
-    return m_most > 0 ? Math::Min(fills, m_most) : fills;
+    const float most = Most();
+    return most > 0 ? Math::Min(fills, most) : fills;
+}
+
+float UIScaleToFit::Most() const
+{
+    if (m_mostWhenWide <= 0)
+        return m_most;
+    const Handle<Canvas> canvas = Canvas::RootOf(*node());
+    const Vector2 size = canvas ? canvas->node()->size() : Vector2::zero;
+    return size.y > size.x ? m_most : m_mostWhenWide;
 }
 
 float UIScaleToFit::FittedScale()
@@ -88,7 +99,8 @@ float UIScaleToFit::SpreadHeight() const
     const float width = m_content->size().x;
     if (!m_spread || width <= 0 || room.x <= 0)
         return 0;
-    const float byWidth = m_most > 0 ? Math::Min(room.x / width, m_most) : room.x / width;
+    const float most = Most();
+    const float byWidth = most > 0 ? Math::Min(room.x / width, most) : room.x / width;
     // A block drawn smaller than it is would be laid out taller than its room, and push the room out.
     return byWidth >= 1 ? room.y / byWidth : 0;
 }

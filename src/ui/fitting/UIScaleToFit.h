@@ -15,7 +15,7 @@ class UIScaleToFit final : public Component {
 public:
     static void Describe(Type<UIScaleToFit>& type);
 
-    /// The scale at which the block fills the room, along the axis that it fills first, and no larger than `m_most`.
+    /// The scale at which the block fills the room, along the axis that it fills first, and no larger than `Most()`.
     float Scale() const;
     /// The scale that the block is drawn at as the room stands now: `Scale()`, or the least in its row where it is
     /// even.
@@ -25,6 +25,9 @@ public:
     /// The largest scale that the block is drawn at, where its texts stand beside others of the design's size and
     /// would dwarf them; 0 sets none.
     float m_most = 0;
+    /// The largest scale on a canvas wider than tall, in place of `m_most`, as the hero's equipment keeps its design's
+    /// size beside a wide screen's figure (1) and grows with a tall screen's taller card; 0 leaves `m_most`.
+    float m_mostWhenWide = 0;
     /// Whether the block is drawn at the least scale of the shown fits that are even under the nearest node above
     /// that holds another, no further up than its list, as the cards of a list draw their rewards at one size, where
     /// the one card that showed a button more drew its reward smaller than its neighbours'.
@@ -46,6 +49,8 @@ public:
     bool m_widen = false;
 
 private:
+    /// `m_most`, or `m_mostWhenWide` where it is set and the node's canvas is wider than tall.
+    float Most() const;
     void OnEnable() override;
     void OnDisable() override;
     /// Once the layout has settled the room, in the frame of a live resize too.

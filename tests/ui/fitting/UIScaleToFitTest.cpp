@@ -5,6 +5,8 @@
 #include "platform/ui/ScrollView.h"
 #include "tests/platform/ui/UiFixture.h"
 
+#include <tuple>
+
 namespace orvex {
 namespace {
 
@@ -176,6 +178,21 @@ TEST_F(ScaleToFit, ARoomThatFollowsTheWindowDrawsTheBlockAtItsNewSizeInTheFrameO
     Screen::Resize(800, 200);
     world.Step();
     EXPECT_FLOAT_EQ(fit->m_content->localScale().x, 2880.0f / 500);
+}
+
+/// A block held to its own size on a wide canvas is drawn as large as its room holds on a tall one, and again at its
+/// own size once a live resize makes the canvas wide, as the hero's equipment beside its figure.
+TEST_F(ScaleToFit, ABlockHeldOnAWideCanvasFillsItsRoomOnATallOne)
+{
+    const Handle<UIScaleToFit> fit = MakeCard(screen, 100);
+    fit->m_even = false;
+    fit->m_mostWhenWide = 1;
+    for (const auto& [width, height, scale] : {std::tuple{1280, 720, 1.0f}, std::tuple{720, 1280, 2.0f},
+                                               std::tuple{432, 768, 2.0f}, std::tuple{2560, 1080, 1.0f}}) {
+        Screen::Resize(width, height);
+        world.Step();
+        EXPECT_FLOAT_EQ(fit->m_content->localScale().x, scale) << width << "x" << height;
+    }
 }
 
 } // namespace
