@@ -1714,8 +1714,9 @@ TEST_F(HudBattle, TheStagePanelStandsClearOfTheTopButtonsOnANarrowPhone)
     Screen::Resize(1280, 720);
 }
 
-/// The buttons that steer the party stand clear of the party's strip in each shape of window: on a tall one the strip
-/// reaches below them.
+/// The buttons that steer the party stand clear of the party's strip in each shape of window: on a tall one, and on a
+/// 640x480 one whose canvas is 960 units wide, the strip reaches below them, where at 640x480 they lay over the last
+/// card's skills.
 TEST_F(HudBattle, TheSteeringButtonsStandClearOfThePartysStrip)
 {
     const auto clearOfTheStrip = [](int, int height) {
@@ -1726,7 +1727,7 @@ TEST_F(HudBattle, TheSteeringButtonsStandClearOfThePartysStrip)
         EXPECT_EQ(controls.Intersection(screen), controls) << "on the screen";
         EXPECT_LT(controls.yMin(), float(height) / 3) << "in reach at the bottom";
     };
-    player.ScreenshotShapes("", {{1280, 720}, {1024, 768}, {720, 1280}}, clearOfTheStrip);
+    player.ScreenshotShapes("", {{1280, 720}, {1024, 768}, {720, 1280}, {640, 480}}, clearOfTheStrip);
 }
 
 /// On a narrow phone the party's strip of five cards and the robot narrows to the window: every card, its skills and
