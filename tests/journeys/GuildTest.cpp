@@ -1,5 +1,6 @@
 #include "protocol/guild/Guild.h"
 #include "features/guild/members/UIPanelGuildMemberItem.h"
+#include "platform/device/Screen.h"
 #include "protocol/guild/GuildMembership.h"
 #include "server/game/Guilds.h"
 #include "server/game/StartingAccounts.h"
@@ -141,7 +142,12 @@ TEST_F(Journey, Guild)
     player.Type(ByField("UIPopupGuildCreate", "m_inputGuildName"), OurGuild);
     player.Tap(ByMethod("UIGuildSymbolButton.OnClickSymbol").Shown()[4]);
     player.Screenshot("journeys/guild-create");
+    // A short phone's window scrolls the settings and keeps the button on the screen, where it stood below its foot.
+    Screen::Resize(432, 640);
+    player.Step(3);
+    player.Screenshot("journeys/guild-create-432x640");
     player.Tap(InWindow(W::GUILD_CREATE_WINDOW_NAME, ByMethod("UIPopupGuildCreate.OnClickCreate")));
+    Screen::Resize(1280, 720);
     player.WaitFor(InWindow(W::GUILD_LOBBY_WINDOW_NAME, ByText(OurGuild)));
     const int ours = GuildOf(server, userNumber);
     ASSERT_NE(ours, 0);
