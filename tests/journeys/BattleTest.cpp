@@ -409,6 +409,72 @@ TEST_P(GuidedThirdMission, IsWonOnAutoByTheGuidedTeam)
 INSTANTIATE_TEST_SUITE_P(SeriesAndSeeds, GuidedThirdMission,
                          testing::Combine(testing::Values(32, 27, 35), testing::Range(1, 6)));
 
+/// The three series, each from a few seeds of the game's chance, for the guide's first four missions in a row.
+class GuidedFirstMissions : public Battles, public testing::WithParamInterface<std::tuple<int, int>> {
+protected:
+    /// The hero that the guide summons: the one of the account's series whose pieces a new account holds in full.
+    static int TheGuidesSummon(const server::Turn& turn)
+    {
+        for (const server::Row hero : turn.tables["CONTENT_KESTREL"].Where("m_iSeriesID", turn.account.series)) {
+            const int* held = turn.account.items.Find(hero.Int("m_iKestrelPieceID"));
+            if (!turn.account.heroes.ContainsKey(hero.id()) && held && *held >= hero.Int("m_iKestrelPiece"))
+                return hero.id();
+        }
+        return 0;
+    }
+
+    /// The guide's summon, which asks nothing of the team: the team that fought the missions before goes on without it.
+    void Summon(int hero)
+    {
+        ASSERT_NE(hero, 0) << "no hero's pieces held in full";
+        NetworkManager::RequestKestrelGet(hero);
+        player.WaitUntil("the summoned hero", [&] { return UserManager::GetCharacterID(hero) != nullptr; });
+    }
+};
+
+/// A newcomer who did what the guide asked wins its missions one after another on Auto up to the fourth, "Watcher's
+/// Pond", whichever series they chose and however the chance falls: the upgraded hero as the guide's steps left it,
+/// the others as they came, and the hero that the guide summons after the third mission left out of the team, as the
+/// guide does not ask for it there. Missions give the heroes no experience, so they are at their first levels still:
+/// with its monsters at full strength the fourth mission's bats wiped such a team of the Ember Watch from two seeds
+/// of five and of the Tide Runners from all five.
+TEST_P(GuidedFirstMissions, AreWonOnAutoByTheGuidedTeam)
+{
+    constexpr int GuidedHeroExp = 50;
+    const auto [series, seed] = GetParam();
+    Random::Seed(uint64_t(seed));
+    PrepareReturningPlayer(EAccount::NEWCOMER);
+    int summoned = 0;
+    server.Edit(userNumber, [&](server::Turn& turn) {
+        turn.account = {};
+        server::StartAccount(turn, userNumber, series);
+        server::Hero& guided = turn.account.heroes[turn.account.leader];
+        guided.exp = GuidedHeroExp;
+        guided.step = 1;
+        guided.equipment[int(KESTREL_EQUIP::WEAPON)] = 1;
+        summoned = TheGuidesSummon(turn);
+    });
+    GameContent::FillBundleCache();
+    Launch();
+    WaitForLobby();
+    for (const int stage : {FirstStage, OrchardStage, HedgeStage, PondStage}) {
+        SCOPED_TRACE(stage);
+        if (stage == PondStage)
+            Summon(summoned);
+        StartMission(stage);
+        WaitForBattle();
+        const int team = ActorManager::partyMembers().Count();
+        FightOnAutoToTheResult(true);
+        EXPECT_TRUE(ResultPanel()->isClear()) << "a team of " << team;
+        player.Wait(3);
+        player.Screenshot(Format("battle/guided-missions-{0}-{1}-{2}", series, seed, stage));
+        BackToLobby();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SeriesAndSeeds, GuidedFirstMissions,
+                         testing::Combine(testing::Values(32, 27, 35), testing::Range(1, 6)));
+
 /// The default view frames the fight between the HUD's top row and the cards, in each shape of window, and the mark on
 /// which an aim is given up lies where no one stands.
 /// A won mission left by "Continue" keeps its heroes in sight behind the result until the loading cover comes up over
