@@ -1487,7 +1487,7 @@ TEST_F(Battles, AMissionGivenUpTimedOutOrRefused)
     EXPECT_LT(AdventureScene::remainTime(), 0);
     EXPECT_TRUE(ActorManager::enemies().Exists([](const auto& enemy) { return enemy && !enemy->IsDead(); }));
     // The advice to upgrade the heroes leads to the one button that does it.
-    EXPECT_TRUE(player.Sees(ByText("Your heroes can grow stronger with the upgrade below.")));
+    EXPECT_TRUE(player.Sees(ByText("Your heroes can grow stronger: tap Upgrade heroes below.")));
     EXPECT_EQ(ByText("Upgrade heroes").Shown().Count(), 1);
     // The window's focus lost and found again over the result, or the window minimised and brought back, leaves the
     // result live, its monsters still standing; minimised, the game holds still until it is back.
