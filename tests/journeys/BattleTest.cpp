@@ -2817,8 +2817,9 @@ TEST_F(Battles, TheLookAtAnEnteringBossChangesItsShapeByLittleFromFrameToFrame)
 }
 
 /// A battle whose party falls while its boss enters gives each of its cameras back its own narrowest shape, on the
-/// mission's rail and on the follow camera: only the entrance's end let the look at the boss go, which such a battle
-/// never reaches, so that the view of its result kept the look's widened angle.
+/// mission's rail and on the follow camera, and ends the entrance: only the entrance's end let the look at the boss go
+/// and gave back the HUD's buttons, which such a battle never reaches, so that the view of its result kept the look's
+/// widened angle and the entrance ran on for the rest of the battle, the buttons blocked.
 TEST_F(Battles, ABattleThatEndsAsItsBossEntersLetsGoOfTheLookAtTheBoss)
 {
     // Less than the entrance lasts.
@@ -2855,6 +2856,8 @@ TEST_F(Battles, ABattleThatEndsAsItsBossEntersLetsGoOfTheLookAtTheBoss)
         player.WaitUntil(
             "the battle's end", [] { return AdventureScene::requestedFinishType() != FINISH_TYPE::NONE; }, EndSeconds);
         shapesBack();
+        EXPECT_FALSE(HudContext::IsBossAppearing()) << "the entrance runs on";
+        EXPECT_FALSE(player.Sees(ByField("UIIngameHUD", "m_objAllBlockButton"))) << "the HUD's buttons stay blocked";
         WaitForResult(onTheRail ? "boss-entrance-lost-rail" : "boss-entrance-lost-follow");
         shapesBack();
         BackToLobby();

@@ -114,10 +114,11 @@ void AdventureScene::FinishAdventure(FINISH_TYPE eFinishType)
     if (s_eReqFinishType != FINISH_TYPE::NONE || eFinishType == FINISH_TYPE::NONE)
         return;
     GlintHighlightingEffect::GlobalActive(false);
-    // Mended: a battle that ended while a boss entered, as when its time ran out, kept the look at the boss widened
-    // for good, as only the entrance's end, which such a battle never reaches, let it go.
+    // Mended: a battle that ended while a boss entered, as when its party fell or its time ran out, kept the look at
+    // the boss widened, and the entrance running, for good, the HUD's buttons blocked, the bars hidden and the
+    // recharges paused, as only the entrance's end, which such a battle never reaches, gave them back.
     if (const auto scene = currentAdventureScene())
-        scene->LetGoOfTheEntrancesLooks();
+        scene->EndTheEntrancesHold();
     requestedFinishType(eFinishType);
     s_fTitanframeEnergyReduceIntervalTime = 0;
     // A tutorial battle is played before there is an account, so no server would answer an end request and the party

@@ -101,12 +101,7 @@ void AdventureScene::UpdateBossAction()
 
 void AdventureScene::EndBossAppear()
 {
-    m_fBossActionEndTime = 0;
-    PauseSkillCoolDown(false);
-    BattleContext::ShowFloatingCanvas(true);
-    if (s_bEnterHellMode && m_curMapBase)
-        m_curMapBase->SetHellBossLight(false);
-    LetGoOfTheEntrancesLooks();
+    EndTheEntrancesHold();
     if (s_isUseCameraPath) {
         if (zoomCameraPath)
             zoomCameraPath->drawBack(0);
@@ -116,9 +111,22 @@ void AdventureScene::EndBossAppear()
         camera->m_bUseZoomDuration = true;
         camera->freezeAction(false);
     }
-    BattleContext::BlockHudButtons(false);
     if (s_bEnterHellMode)
         ToggleReserveTitanframe();
+}
+
+void AdventureScene::EndTheEntrancesHold()
+{
+    LetGoOfTheEntrancesLooks();
+    if (!isPlayingBossAppear())
+        return;
+    m_fBossActionEndTime = 0;
+    m_fBossActionTime = 0;
+    PauseSkillCoolDown(false);
+    BattleContext::ShowFloatingCanvas(true);
+    if (s_bEnterHellMode && m_curMapBase)
+        m_curMapBase->SetHellBossLight(false);
+    BattleContext::BlockHudButtons(false);
 }
 
 void AdventureScene::PauseEnemies(bool bPause)

@@ -353,6 +353,9 @@ private:
     void LookAtBoss(Actor boss);
     void UpdateBossAction();
     void EndBossAppear();
+    /// What the entrance holds back while it runs, the HUD's buttons, the bars and the recharges, given back, and its
+    /// looks let go; the camera stays where it is.
+    void EndTheEntrancesHold();
     void UpdateFinalSlow();
     void UpdateStrategyMode();
 
