@@ -759,12 +759,18 @@ TEST_F(FollowCameras, TheLookAtABossWidensOnlyAsFarAsTheFightersThatSixteenByNin
 /// had saved over that.
 TEST_F(FollowCameras, TheLookAtABossGivesBackOnlyTheShapeThatItGave)
 {
-    constexpr float OwnShape = 1;
+    // Narrower than the heroes at the sides need on a tall phone, so that the look widens past it.
+    constexpr float OwnShape = 0.75f;
     constexpr float OthersShape = 1.25f;
+    Screen::Resize(720, 1280);
     const auto render = camera->Camera();
     render->minAspect(OwnShape);
+    arena.AddHero(Arena::Pip, {-4, 0, -6});
+    arena.AddHero(Arena::Maren, {4, 0, -6});
+    camera->SetLookTarget(hero, 9, 0, 60, 0, false, 0, 0, true);
     camera->KeepTheWideLook(true);
     arena.world.Step();
+    ASSERT_GT(render->minAspect(), OwnShape) << "the look did not widen for the heroes at the sides";
     camera->KeepTheWideLook(false);
     EXPECT_EQ(render->minAspect(), OwnShape);
 
