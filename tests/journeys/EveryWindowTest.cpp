@@ -48,7 +48,9 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <optional>
+#include <set>
 #include <span>
 
 // Every window name has a row in one of these tables but for these, which have no place where a player opens them:
@@ -132,13 +134,40 @@ struct KnownFault {
     std::string_view what;
     std::string_view shape;
     std::string_view reason;
+    /// A part of the path of a node that shows with the fault, where the window shows the fault in some of its states
+    /// only, or under another window that comes and goes: the entry has its chance where such a node shows.
+    std::string_view shownWith = {};
+    /// Set where the fault comes and goes in a shape, as under a notice that passes over the screen: the entry is
+    /// never held to have had its chance.
+    bool comesAndGoes = false;
+
+    bool Covers(std::string_view suffix) const { return shape == "*" || shape == suffix; }
 
     bool Matches(const LayoutFault& fault, std::string_view suffix) const
     {
         return fault.window == window && fault.path.find(path) != std::string::npos &&
-               fault.what.find(what) != std::string::npos && (shape == "*" || shape == suffix);
+               fault.what.find(what) != std::string::npos && Covers(suffix);
     }
 };
+
+/// What the test's visits gave the known tables the chance to excuse, each entry by what it names, and the entries that
+/// excused a fault or a band: one that had the chance and excused nothing fails the test at its end, so that an entry
+/// whose fault is mended goes rather than hiding the fault's return. Each test runs in a process of its own.
+struct Excuses {
+    std::map<const void*, std::string> chances;
+    std::set<const void*> used;
+};
+
+Excuses& TheExcuses()
+{
+    static Excuses excuses;
+    return excuses;
+}
+
+/// Where the league team's side shows.
+constexpr std::string_view LeagueSide = "Team/Row/Side/Start/League";
+/// Of a fault that comes and goes.
+constexpr bool ComesAndGoes = true;
 
 // The layout faults that are still open, each by name; any other fails the visit.
 constexpr KnownFault KnownFaults[] = {
@@ -155,19 +184,34 @@ constexpr KnownFault KnownFaults[] = {
     // columns; a narrow phone's hero page has none in its top half, whose tabs, filters and cards span its width, nor
     // a small window's beside a notice of a hero who joins: it lies over the list's cards there, which scroll, rather
     // than over the page's tabs, filters and sort keys.
-    {"HeroInventory", "", "lies over LobbyScene/Lobby/Root_Notice/QuestNotice", "-narrow",
-     "the quest notice is a banner over the screen for its few seconds"},
-    {"HeroInventory", "/HeroTile", "lies over LobbyScene/Lobby/Root_Notice/QuestNotice", "-small",
-     "the quest notice is a banner over the screen for its few seconds"},
-    {"HeroInventory", "/HeroTile", "lies over LobbyScene/Lobby/Root_Notice/QuestNotice", "-small-phone",
-     "the quest notice is a banner over the screen for its few seconds"},
+    {"HeroInventory",
+     "",
+     "lies over LobbyScene/Lobby/Root_Notice/QuestNotice",
+     "-narrow",
+     "the quest notice is a banner over the screen for its few seconds",
+     {},
+     ComesAndGoes},
+    {"HeroInventory",
+     "/HeroTile",
+     "lies over LobbyScene/Lobby/Root_Notice/QuestNotice",
+     "-small",
+     "the quest notice is a banner over the screen for its few seconds",
+     {},
+     ComesAndGoes},
+    {"HeroInventory",
+     "/HeroTile",
+     "lies over LobbyScene/Lobby/Root_Notice/QuestNotice",
+     "-small-phone",
+     "the quest notice is a banner over the screen for its few seconds",
+     {},
+     ComesAndGoes},
     // Not mended yet on a phone smaller than the narrow one, whose canvas is 24 units narrower and 43 shorter.
     {"League", "League/Row/Team/Column/Places", "is too small for its child", "-small-phone",
      "the league lobby's five places do not give way below the narrow phone's width yet"},
     {"Team", "Team/Row/Side/Start/League", "is too small for its child LeaguePlaces", "-small-phone",
-     "the league team's places beside its choice do not give way below the narrow phone's height yet"},
+     "the league team's places beside its choice do not give way below the narrow phone's height yet", LeagueSide},
     {"Team", "Team/Row/Main/Column/ScrollView/Viewport/Content/HeroTile", "is taller than the view", "-small-phone",
-     "the league team's choice and places under the deck leave the hero list less than a card's height"},
+     "the league team's choice and places under the deck leave the hero list less than a card's height", LeagueSide},
     {"RobotHangar", "RobotHangar/Panels", "is too small for its child Energy", "-small-phone",
      "the hangar's energy panel does not give way below the narrow phone's height yet"},
     {"RobotPartsUpgradeWindow", "RobotPartsUpgradeWindow/Column/Tabs", "is too small for its child", "-small-phone",
@@ -296,6 +340,8 @@ struct KnownBand {
     std::string_view picture;
     std::string_view shape;
     std::string_view reason;
+
+    bool Covers(std::string_view suffix) const { return shape == "*" || shape == suffix; }
 };
 
 constexpr KnownBand KnownBands[] = {
@@ -306,7 +352,6 @@ constexpr KnownBand KnownBands[] = {
     {"TITANFRAME_HANGER", "-narrow", "the robot stands in the base's scene behind the window"},
     {"TITANFRAME_HANGER", "-small", "the robot stands in the base's scene behind the window"},
     {"TITANFRAME_HANGER", "-small-phone", "the robot stands in the base's scene behind the window"},
-    {"POWER_PASS_SHOP", "-tall", "the pass's three goods stand in the middle of the page"},
 };
 
 /// Grids in a well that end above its foot by their design: a list of what the player has ends with it.
@@ -442,13 +487,16 @@ void ExpectPanelsFilled(std::string_view picture, const Shape& shape)
     }
 }
 
-/// Whether a table of known bands holds the window's picture in the shape.
+/// Whether a table of known bands holds the window's picture in the shape; the entry that does is noted as excusing.
 template <class Table>
 bool IsKnown(const Table& bands, std::string_view picture, const Shape& shape)
 {
-    return std::ranges::any_of(bands, [&](const KnownBand& each) {
-        return each.picture == picture && (each.shape == "*" || each.shape == shape.suffix);
-    });
+    const auto entry = std::ranges::find_if(
+        bands, [&](const KnownBand& each) { return each.picture == picture && each.Covers(shape.suffix); });
+    if (entry == std::end(bands))
+        return false;
+    TheExcuses().used.insert(&*entry);
+    return true;
 }
 
 /// Fails where the window leaves a band empty across it larger than its share of the room, or one of its cards within
@@ -856,6 +904,63 @@ void ExpectFitsAtTheirScale(std::string_view picture, const Shape& shape, std::s
     }
 }
 
+/// Whether a shown node's path holds `part`.
+bool ShowsANodeAt(std::string_view part)
+{
+    const std::function<bool(const Node&)> holds = [&](const Node& node) {
+        return node.activeInHierarchy() &&
+               (node.path().find(part) != std::string::npos ||
+                std::ranges::any_of(node.children(), [&](const Handle<Node>& child) { return holds(*child); }));
+    };
+    return std::ranges::any_of(Canvas::All(), [&](const Handle<Canvas>& canvas) { return holds(*canvas->node()); });
+}
+
+/// Notes the known layout faults of the window in focus that cover the shape, where `look` finds layout faults, and the
+/// known bands of the picture that cover it, where the visit measured its bands.
+void NoteWhatTheTablesCouldExcuse(std::string_view picture, const Look& look, bool measured, const Shape& shape)
+{
+    Excuses& excuses = TheExcuses();
+    const Handle<UIFocusWindow> focused = UIFocusWindow::GetFocusedWindow();
+    for (const KnownFault& each : KnownFaults) {
+        if (focused && look.faults == FindLayoutFaults && !each.comesAndGoes &&
+            focused->node()->name() == each.window && each.Covers(shape.suffix) &&
+            (each.shownWith.empty() || ShowsANodeAt(each.shownWith)))
+            excuses.chances.try_emplace(&each, Format("The known fault of {0} at \"{1}\", \"{2}\" in the shape \"{3}\"",
+                                                      each.window, each.path, each.what, each.shape));
+    }
+    const auto note = [&](const auto& table, std::string_view tableName) {
+        for (const KnownBand& each : table) {
+            if (look.bands && measured && each.picture == picture && each.Covers(shape.suffix))
+                excuses.chances.try_emplace(&each, Format("The known band of {0} in the shape \"{1}\" in {2}",
+                                                          each.picture, each.shape, tableName));
+        }
+    };
+    note(KnownBands, "KnownBands");
+    note(KnownShortGrids, "KnownShortGrids");
+    note(KnownCardBands, "KnownCardBands");
+    note(KnownListFeet, "KnownListFeet");
+}
+
+/// Fails for each entry of the known tables that had its chance in the test and excused nothing: its fault is mended,
+/// or has moved, and the entry would only hide its return.
+void ExpectEveryChanceExcused()
+{
+    for (const auto& [entry, named] : TheExcuses().chances) {
+        if (!TheExcuses().used.contains(entry))
+            ADD_FAILURE() << named << " excuses nothing, though the test looked there: take it out";
+    }
+}
+
+/// Checks the known tables at the end of each test that visited a window.
+class StaleExcuses final : public testing::EmptyTestEventListener {
+    void OnTestEnd(const testing::TestInfo&) override { ExpectEveryChanceExcused(); }
+};
+
+const bool StaleExcusesChecked = [] {
+    testing::UnitTest::GetInstance()->listeners().Append(new StaleExcuses);
+    return true;
+}();
+
 /// The window's picture in each shape, reached from the last by a live resize with the window open; each fault of its
 /// layout there that is not known fails the test, with the window, the control's path and the shape, and so do a
 /// large empty band across `window`, where it is given, and a fitted block drawn at another scale than its room gives
@@ -900,10 +1005,13 @@ void ShootShapes(Driver& player, const std::string& name, const std::function<vo
         }
         for (const LayoutFault& fault : look.faults()) {
             const auto known = [&](const KnownFault& each) { return each.Matches(fault, shape.suffix); };
-            if (std::none_of(std::begin(KnownFaults), std::end(KnownFaults), known))
+            if (const auto entry = std::ranges::find_if(KnownFaults, known); entry != std::end(KnownFaults))
+                TheExcuses().used.insert(&*entry);
+            else
                 ADD_FAILURE() << "In " << fault.window << " at " << shape.width << "x" << shape.height << " ("
                               << NameOf(shape) << "), " << fault.path << " " << fault.what;
         }
+        NoteWhatTheTablesCouldExcuse(name, look, !window.empty(), shape);
     }
 }
 
