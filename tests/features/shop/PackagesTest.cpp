@@ -822,5 +822,28 @@ TEST_F(Packages, TheEventAttendanceTabShowsTheBoardWhileItsEventRunsAndIsPassedO
     EXPECT_TRUE(Shown<UIShopAttendPack>()) << "the next available tab";
 }
 
+// The window fills its hidden pages when it opens, and the attendance's time went on refreshing a hidden page each
+// second, and after the window closed.
+TEST_F(Packages, TheEventAttendancesTimeRefreshesOnlyWhileItsPageShows)
+{
+    RunTheAttendanceEvent();
+    const auto popup = OpenPackages(POWER_TOKEN_MONTH);
+    const auto page = popup->GetComponentInChildren<UIEventAttend>(true);
+    ASSERT_TRUE(page);
+    const auto refreshing = [&] { return page->IsInvoking(&UIEventAttend::RefreshEventAttendRemainTime); };
+    EXPECT_FALSE(refreshing()) << "behind another tab";
+    const List<Handle<Toggle>> tabs = popup->node()->GetComponentsInChildren<Toggle>();
+    tabs[static_cast<int>(EVENT_ATTEND)]->isOn(true);
+    player.Step(2);
+    EXPECT_TRUE(refreshing()) << "its tab chosen";
+    tabs[static_cast<int>(CRYSTAL_MONTH)]->isOn(true);
+    player.Step(2);
+    EXPECT_FALSE(refreshing()) << "another tab chosen";
+    tabs[static_cast<int>(EVENT_ATTEND)]->isOn(true);
+    player.Step(2);
+    popup->node()->SetActive(false);
+    EXPECT_FALSE(refreshing()) << "the window closed";
+}
+
 } // namespace
 } // namespace orvex

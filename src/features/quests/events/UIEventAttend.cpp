@@ -64,6 +64,23 @@ void UIEventAttend::InitEventAttend()
     }
 
     RefreshEventAttendRemainTime();
+    // Mended: filled while hidden, as the window fills every page, the time went on refreshing after the window closed.
+    if (node()->activeInHierarchy())
+        RefreshWhileShown();
+}
+
+void UIEventAttend::OnEnable()
+{
+    RefreshWhileShown();
+}
+
+void UIEventAttend::OnDisable()
+{
+    CancelInvoke(&UIEventAttend::RefreshEventAttendRemainTime);
+}
+
+void UIEventAttend::RefreshWhileShown()
+{
     if (!IsInvoking(&UIEventAttend::RefreshEventAttendRemainTime))
         InvokeRepeating(&UIEventAttend::RefreshEventAttendRemainTime, 0, RefreshSeconds);
 }

@@ -21,7 +21,14 @@ public:
     void RefreshEventAttend();
     void RefreshEventAttendRemainTime();
 
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
+    /// Repeats the time's refresh each second, unless it repeats already.
+    void RefreshWhileShown();
+
     Routine CoInitScroll(int iIndex);
 
     Handle<Node> m_objEventAttend, m_objToggleOn, m_objToggleOff;
