@@ -281,10 +281,7 @@ void UIPanelMissionSelect::StandStageCells(bool isAdventure)
     for (const auto& cell : m_arStageItems)
         cell->StandFaceAcross(inLines);
     WidenDetails(shape, isAdventure);
-    const int aLine = shape.squarer ? (isAdventure ? MissionRewardsALineWhenSquarer : RewardsALineWhenTaller)
-                      : isAdventure ? RewardsALineWhenTaller
-                                    : RobotRewardsALineWhenTaller;
-    WrapRewards(shape.taller ? std::optional(aLine) : std::nullopt);
+    WrapRewards(shape.taller ? std::optional(RewardsALine(shape, isAdventure)) : std::nullopt);
     SpreadFoes(!shape.tall);
     // The road between the stages turns with the rows.
     if (grid->columns() != before && m_areaInfo)
@@ -303,6 +300,13 @@ void UIPanelMissionSelect::ShareTallHeight(bool isAdventure)
     const Handle<Node> foes = room ? room->Find("Foes") : Handle<Node>{};
     if (const Handle<LayoutItem> foesItem = foes ? foes->GetComponent<LayoutItem>() : Handle<LayoutItem>{})
         foesItem->maxWidthWhenTall(isAdventure ? SpansThePanel : KeepsItsWidth);
+}
+
+int UIPanelMissionSelect::RewardsALine(const CanvasShape& shape, bool isAdventure)
+{
+    if (isAdventure)
+        return shape.squarer ? MissionRewardsALineWhenSquarer : RewardsALineWhenTaller;
+    return shape.squarer ? RewardsALineWhenTaller : RobotRewardsALineWhenTaller;
 }
 
 void UIPanelMissionSelect::WidenDetails(const CanvasShape& shape, bool isAdventure)

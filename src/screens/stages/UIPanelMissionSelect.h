@@ -78,6 +78,8 @@ private:
     /// How wide the stage's details stand beside the map, the template's width or wider, and the most that their
     /// enemies and rewards are drawn enlarged, as its areas' stages and the canvas's shape leave them.
     void WidenDetails(const CanvasShape& shape, bool isAdventure);
+    /// How many of the stage's rewards stand a line on a canvas higher than a 16:9 one's: a mission's or a robot's.
+    static int RewardsALine(const CanvasShape& shape, bool isAdventure);
     /// How many of the stage's rewards stand a line, in as many lines as they take, so that their block is narrower and
     /// taller, as the details of a canvas higher than a 16:9 one's need; none stands them as the template does.
     void WrapRewards(std::optional<int> aLine);
