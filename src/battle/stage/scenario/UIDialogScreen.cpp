@@ -286,6 +286,7 @@ bool UIDialogScreen::AreTheSkillsBlocked()
     return std::ranges::any_of(blocks, [](const auto& block) { return block->node()->activeInHierarchy(); });
 }
 
+// A press may act and begin no aim: the first skill's, in a hell stage with the robot out, reserves the robot's skill.
 bool UIDialogScreen::BeginAim(const SkillButton& skill)
 {
     skill.slot == 1 ? skill.card->OnBeginDragSkill_1() : skill.card->OnBeginDragSkill_2();
