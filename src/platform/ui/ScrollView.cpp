@@ -43,6 +43,7 @@ constexpr float LeastShareOfANameCut = 0.5f;
 constexpr float SpentMarkSeconds = 0.5f;
 
 /// Whether a place along a line stands at an edge of the view, within what rounding leaves.
+// The exact `==` before it read the same, as `SeenBetween` gives the edge itself or a whole mark inside it.
 bool AtEdge(float place, float edge)
 {
     return Math::Abs(place - edge) <= RowSlack;
