@@ -150,6 +150,39 @@ TEST_F(DailyDungeons, OnATallScreenTheTiersTakeTheHeightThatTheStageLeaves)
     Screen::Resize(1280, 720);
 }
 
+/// On a screen wider than tall and as high as a 16:10 one's, as 4:3 and 1280x1024, the five tiers share the height of
+/// their list, where they kept their own height at its top above a third of it left empty.
+TEST_F(DailyDungeons, OnAWideScreenAsHighAsSixteenByTenTheTiersFillTheirList)
+{
+    // What the list may leave below its last tier: the tiers' gap.
+    constexpr float MostLeftBelow = 8;
+    Today(DayOfWeek::Tuesday);
+    OpenScreen(UIPanelDailyMapSelect::lastDifficulty());
+    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        Screen::Resize(width, height);
+        world.RunFrames(3);
+        const List<Handle<Node>> shown = ByField("UIPanelDailyMapSelect", "m_arToggleDiff").Shown();
+        ASSERT_FALSE(shown.IsEmpty());
+        const Handle<ScrollView> list = shown[0]->GetComponentInParent<ScrollView>();
+        ASSERT_TRUE(list);
+        const Rect view = Canvas::ScreenRectOf(*list->viewport());
+        const float scale = view.height / list->viewport()->size().y;
+        float lowest = view.yMax();
+        int tiers = 0;
+        for (const Handle<Node>& tier : shown[0]->parent()->children()) {
+            if (!tier->activeInHierarchy())
+                continue;
+            lowest = std::min(lowest, Canvas::ScreenRectOf(*tier).yMin());
+            ++tiers;
+        }
+        ASSERT_EQ(tiers, 5);
+        EXPECT_LE((lowest - view.yMin()) / scale, MostLeftBelow) << "the list's height below its last tier";
+    }
+    player.Screenshot("dungeons/taller");
+    Screen::Resize(1280, 720);
+}
+
 /// A quest notice is a banner over the top of the screen for its seconds. The weekday tabs stand under the top bar in
 /// every shape, above the banner's place, which it keeps at 16:9; on a tall window, whose tiers begin under that place,
 /// it stands lower, clear of them and of every button, where it lay over the chosen tier.
