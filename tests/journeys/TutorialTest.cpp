@@ -1319,7 +1319,7 @@ TEST_F(FirstBattle, TheBackKeyDuringADraggedAimTakesTheAimOffTheField)
 struct DragUnderTheLine {
     const char* name;
     /// Before the finger goes down, with the line up.
-    std::function<void(const Handle<ActorController>& hero)> before;
+    std::function<void(World& world, const Handle<ActorController>& hero)> before;
     /// With the finger still down, aside of the party.
     std::function<void(World& world)> whileHeld;
     /// After the finger lifts.
@@ -1383,29 +1383,45 @@ void RestASecondFinger(World& world)
     }
 }
 
+/// A second finger pressed on the ground where it rests, which stays down without dragging.
+void PressASecondFinger(World& world)
+{
+    world.Push(PointerInput{PointerInput::Action::Down, SecondFingersRest(), SecondFinger});
+    world.Step();
+    world.Step();
+}
+
 /// Lifts the second finger at the next frame.
 void LiftTheSecondFinger()
 {
     Input::Push(PointerInput{PointerInput::Action::Up, SecondFingersRest(), SecondFinger});
 }
 
-/// A second finger pressed on the ground, dragged and lifted.
-void DragASecondFinger(World& world)
+/// Lifts the second finger and lets it go up.
+void LetTheSecondFingerUp(World& world)
 {
-    RestASecondFinger(world);
     LiftTheSecondFinger();
     for (int frame = 0; frame < 3; ++frame)
         world.Step();
 }
 
+/// A second finger pressed on the ground, dragged and lifted.
+void DragASecondFinger(World& world)
+{
+    RestASecondFinger(world);
+    LetTheSecondFingerUp(world);
+}
+
 class DragsUnderTheSkillLesson : public FirstBattle, public testing::WithParamInterface<DragUnderTheLine> {};
 
 /// Tavi's skill dragged under the skill lesson's line where its card is blocked, let go while the game is paused, held
-/// as the line closes, let go on the cancel mark with a skill already reserved, or held while a second finger drags or
-/// rests: once the finger lifts, no aim is left on the field and time runs as the line leaves it, and only a skill cast
-/// reads the line. A blocked skill was aimed and cast from under the line; an aim let go during a pause or held past
-/// its line stayed up with time stopped; a skill reserved before read the line as cast; a second finger let the aim go;
-/// and the aim let go while a second finger rested stayed up with time stopped until that finger lifted.
+/// as the line closes, let go on the cancel mark with a skill already reserved, held while a second finger drags or
+/// rests, or pressed while another finger rests or drags: once the finger lifts, no aim is left on the field and time
+/// runs as the line leaves it, and only a skill cast reads the line. A blocked skill was aimed and cast from under the
+/// line; an aim let go during a pause or held past its line stayed up with time stopped; a skill reserved before read
+/// the line as cast; a second finger let the aim go; the aim let go while a second finger rested stayed up with time
+/// stopped until that finger lifted; a skill pressed while another finger was down led the party instead; and a finger
+/// that dragged before the aim began let it go as it lifted.
 TEST_P(DragsUnderTheSkillLesson, LeaveNoAimAndReadTheLineOnlyWhereTheyCastOrTap)
 {
     const DragUnderTheLine& drag = GetParam();
@@ -1418,7 +1434,7 @@ TEST_P(DragsUnderTheSkillLesson, LeaveNoAimAndReadTheLineOnlyWhereTheyCastOrTap)
     const auto cancel = UIControlHUD::currentControlHUD->node()->FindDescendant("Cancel");
     ASSERT_TRUE(cancel);
     if (drag.before)
-        drag.before(hero);
+        drag.before(world, hero);
     const int reserved = hero->GetReservedSkill();
     const Vector2 from = Canvas::ScreenRectOf(*button).center();
     const Vector2 to = drag.letGoOnTheCancelMark ? Canvas::ScreenRectOf(*cancel).center()
@@ -1449,7 +1465,7 @@ TEST_P(DragsUnderTheSkillLesson, LeaveNoAimAndReadTheLineOnlyWhereTheyCastOrTap)
 INSTANTIATE_TEST_SUITE_P(
     FirstBattle, DragsUnderTheSkillLesson,
     testing::Values(DragUnderTheLine{"under-the-skills-block",
-                                     [](auto) { BlockTheSkills(true); },
+                                     [](World&, auto) { BlockTheSkills(true); },
                                      {},
                                      [] { BlockTheSkills(false); },
                                      false,
@@ -1458,7 +1474,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      false,
                                      true},
                     DragUnderTheLine{"under-the-block-of-all-buttons",
-                                     [](auto) { BlockAllButtons(true); },
+                                     [](World&, auto) { BlockAllButtons(true); },
                                      {},
                                      [] { BlockAllButtons(false); },
                                      false,
@@ -1467,7 +1483,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      false,
                                      true},
                     DragUnderTheLine{"under-the-tutorials-skill-block",
-                                     [](auto) { ShowTheTutorialsSkillBlock(true); },
+                                     [](World&, auto) { ShowTheTutorialsSkillBlock(true); },
                                      {},
                                      [] { ShowTheTutorialsSkillBlock(false); },
                                      false,
@@ -1498,7 +1514,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      false,
                                      true},
                     DragUnderTheLine{"on-the-cancel-mark-with-a-skill-reserved",
-                                     [](const Handle<ActorController>& hero) {
+                                     [](World&, const Handle<ActorController>& hero) {
                                          hero->ReserveSkill(hero->GetSkillObjectManual()->skillID(), false);
                                      },
                                      {},
@@ -1515,6 +1531,25 @@ INSTANTIATE_TEST_SUITE_P(
                                      {},
                                      RestASecondFinger,
                                      LiftTheSecondFinger,
+                                     false,
+                                     true,
+                                     true,
+                                     true,
+                                     true},
+                    // The skill's finger goes down second, so that it is not the first of the fingers down.
+                    DragUnderTheLine{"pressed-while-a-first-finger-rests",
+                                     [](World& world, auto) { PressASecondFinger(world); },
+                                     {},
+                                     LiftTheSecondFinger,
+                                     false,
+                                     true,
+                                     true,
+                                     true,
+                                     true},
+                    DragUnderTheLine{"while-a-finger-that-dragged-before-the-aim-lifts",
+                                     [](World& world, auto) { RestASecondFinger(world); },
+                                     LetTheSecondFingerUp,
+                                     {},
                                      false,
                                      true,
                                      true,

@@ -235,25 +235,21 @@ void UIDialogScreen::OnDragBeginGround(const PointerEvent& event)
 {
     // Mended: a second finger dragged while the first aimed under the line pressed the skill and began the aim again,
     // and whichever finger lifted first let the aim go. Another finger neither aims nor lets go.
-    if (m_bAimingUnderTheLine) {
-        m_fingersBesideTheAim.Add(event.fingerId);
+    if (m_aimingFinger)
         return;
-    }
     // Mended: a skill pressed on its card and dragged under a line, as the skill lesson's line asks, was read as a tap
     // on the line that slid: nothing was cast, and nothing asked for the skill again. It aims under the finger, as it
     // does while no line shows.
-    const auto skill = m_pressPoint ? SkillAt(*m_pressPoint) : std::nullopt;
+    // Mended: the press was taken from the first finger down, so that a skill pressed while another finger rested led
+    // the party from the skill's card; each drag starts where its own finger went down.
+    const auto skill = SkillAt(event.pressPosition);
     // Mended: a skill that a block covered was aimed and cast from under a line, where its card takes no press: it is a
     // tap on the line that slid, as before.
-    // Mended: in a hell stage with the robot out, the first skill's press, which reserves the robot's skill at once
-    // and begins no aim, was thrown away under a line. It reserves that skill as a press on its card does, and its
-    // release reads the line, as that of a skill cast under it does: the player has used a skill, as the line may ask.
-    m_bAimingUnderTheLine = skill && !AreTheSkillsBlocked() && BeginAim(*skill);
-    if (m_bAimingUnderTheLine)
+    if (skill && !AreTheSkillsBlocked() && BeginAimOf(*skill, event.fingerId))
         return;
     // Mended: a tap on the box that slid as far as a drag's start led the party to the ground under the box. A skill
     // pressed where it begins no aim, as one that recharges or the robot's, is such a tap too, which reads on.
-    m_bTapThatSlid = skill || (m_pressPoint && IsOnBox(*m_pressPoint));
+    m_bTapThatSlid = skill || IsOnBox(event.pressPosition);
     if (m_bTapThatSlid)
         return;
     if (const auto control = UIControlHUD::currentControlHUD) {
@@ -284,6 +280,19 @@ bool UIDialogScreen::AreTheSkillsBlocked()
     // The tutorial's block has skill buttons of its own over the cards, which cast as it allows.
     const auto blocks = SceneManager::FindComponents<UITutorialSkillBlockScreen>();
     return std::ranges::any_of(blocks, [](const auto& block) { return block->node()->activeInHierarchy(); });
+}
+
+bool UIDialogScreen::BeginAimOf(const SkillButton& skill, int fingerId)
+{
+    // The battle's controls let a held aim go as a drag's end: a walk that another finger leads ends as the aim
+    // begins, so that its finger's lift does not cast the aim.
+    EndLeadingTheParty();
+    // Mended: in a hell stage with the robot out, the first skill's press, which reserves the robot's skill at once
+    // and begins no aim, was thrown away under a line. It reserves that skill as a press on its card does, and its
+    // release reads the line, as that of a skill cast under it does: the player has used a skill, as the line may ask.
+    if (BeginAim(skill))
+        m_aimingFinger = fingerId;
+    return m_aimingFinger.has_value();
 }
 
 // A press may act and begin no aim: the first skill's, in a hell stage with the robot out, reserves the robot's skill.
@@ -325,18 +334,18 @@ void UIDialogScreen::EndLeadingTheParty()
 void UIDialogScreen::OnDragEndGround(const PointerEvent& event)
 {
     // Mended: the aiming finger's release, while a second finger that had dragged beside the aim still rested, was
-    // taken for that finger's, and the aim stayed up with time stopped until the other lifted; the aim's own finger
-    // lets it go.
-    if (m_fingersBesideTheAim.Remove(event.fingerId))
+    // taken for that finger's, and the aim stayed up with time stopped until the other lifted; and a finger that was
+    // dragging before the aim began let the aim go as it lifted. Only the aim's own finger lets it go.
+    if (m_aimingFinger && *m_aimingFinger != event.fingerId)
         return;
     const bool tapped = std::exchange(m_bTapThatSlid, false);
     EndLeadingTheParty();
     // Every line in battle holds the fight until it is read, so a skill cast under one answers it, whatever it asks:
     // left up, the line held the cast and the fight still under it, which read as a hang.
-    const bool cast = std::exchange(m_bAimingUnderTheLine, false) && ReleaseTheAim();
+    const bool cast = std::exchange(m_aimingFinger, std::nullopt) && ReleaseTheAim();
     // The drag is the answer to the line, even before its text has typed itself out.
     // Mended: a drag held as the line came read it away unseen at its release, whether or not the line asked for one.
-    if (m_isLineDelayed || !PressedSinceTheLineShowed() || !(tapped || cast || m_bAnsweredByDrag))
+    if (m_isLineDelayed || !PressedSinceTheLineShowed(event.fingerId) || !(tapped || cast || m_bAnsweredByDrag))
         return;
     m_fNarrationTime = 0;
     OnClickNext();
@@ -356,15 +365,16 @@ bool UIDialogScreen::ReleaseTheAim()
 
 void UIDialogScreen::GiveUpTheAim()
 {
-    m_fingersBesideTheAim.Clear();
-    if (std::exchange(m_bAimingUnderTheLine, false) && IsAiming())
+    if (std::exchange(m_aimingFinger, std::nullopt) && IsAiming())
         SkillCastManager::Instance()->CancelCast();
 }
 
-bool UIDialogScreen::PressedSinceTheLineShowed() const
+bool UIDialogScreen::PressedSinceTheLineShowed(int fingerId) const
 {
     // A press in the frame that showed the line came before it: the line shows in the frame's update.
-    return m_pressFrame > m_shownFrame;
+    // The finger's own press: another may have rested since before the line showed.
+    const auto pressed = m_tapPressFrames.Find(fingerId);
+    return pressed && *pressed > m_shownFrame;
 }
 
 void UIDialogScreen::OnPressWithin(const PointerEvent& event)
@@ -462,11 +472,6 @@ void UIDialogScreen::UpdateDeviceInput()
 
 void UIDialogScreen::OnUpdate()
 {
-    // Where the finger went down: a drag begins only once it has moved on.
-    if (Input::touchCount() > 0 && Input::GetTouch(0).phase == TouchPhase::Began) {
-        m_pressPoint = Input::GetTouch(0).position;
-        m_pressFrame = Time::frameCount();
-    }
     UpdateNarration();
     UpdateDeviceInput();
 }

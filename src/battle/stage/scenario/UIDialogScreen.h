@@ -266,6 +266,8 @@ private:
     static std::optional<SkillButton> SkillAt(Vector2 point);
     /// Presses the skill as its card does a drag's start; whether that began an aim.
     static bool BeginAim(const SkillButton& skill);
+    /// Begins the aim of that skill for the finger, ending any walk that another finger leads; whether it began.
+    bool BeginAimOf(const SkillButton& skill, int fingerId);
     /// Whether a block over the heroes' cards takes the presses on their skills.
     static bool AreTheSkillsBlocked();
     static bool IsAiming();
@@ -274,8 +276,8 @@ private:
     static bool ReleaseTheAim();
     /// Gives up the aim that the drag under way began, if it still holds.
     void GiveUpTheAim();
-    /// Whether the finger of the drag or tap under way went down after the line showed.
-    bool PressedSinceTheLineShowed() const;
+    /// Whether the finger went down on the screen after the line showed.
+    bool PressedSinceTheLineShowed(int fingerId) const;
     /// Whether a finger that lifts in this frame went down on the screen after the line showed: the finger of the tap,
     /// or one that lifts with it and reads the line as its own tap would.
     bool TapPressedSinceTheLineShowed() const;
@@ -308,19 +310,14 @@ private:
 
     EventOn m_onClickNext;
     bool m_isLineDelayed = false;
-    std::optional<Vector2> m_pressPoint;
-    /// The frame of that press, which answers only a line shown before it.
-    int64_t m_pressFrame = -1;
     bool m_nextAnsweredByDrag = false;
     bool m_bAnsweredByDrag = false;
     /// Whether the drag under way began on a shown speech box, or on a skill that began no aim: a tap that slid, which
     /// reads on, leads no one and casts nothing.
     bool m_bTapThatSlid = false;
-    /// Whether the drag under way began on a skill of a hero's card and aims it, through the battle's controls.
-    bool m_bAimingUnderTheLine = false;
-    /// The fingers of the drags begun while the aim is held, which neither aim nor let the aim go: only the finger
-    /// whose drag began the aim does.
-    List<int> m_fingersBesideTheAim;
+    /// The finger whose drag began on a skill of a hero's card and aims it, through the battle's controls. The drags
+    /// of other fingers while it is held neither aim nor let the aim go: only this finger's does.
+    std::optional<int> m_aimingFinger;
     /// Whether the drag under way leads the party, through the battle's controls, which hear of its end.
     bool m_bLeadingTheParty = false;
     int64_t m_shownFrame = -1;
