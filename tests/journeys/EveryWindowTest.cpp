@@ -915,16 +915,24 @@ bool ShowsANodeAt(std::string_view part)
     return std::ranges::any_of(Canvas::All(), [&](const Handle<Canvas>& canvas) { return holds(*canvas->node()); });
 }
 
-/// Notes the known layout faults of the window in focus that cover the shape, where `look` finds layout faults, and the
-/// known bands of the picture that cover it, where the visit measured its bands.
+/// Whether the window of that name is looked at, by the name that a layout fault gives it: the one in focus, or the hub
+/// where it shows, whose faults are found under each window that it opens.
+bool LooksAtAWindowNamed(std::string_view name)
+{
+    const Handle<UIFocusWindow> focused = UIFocusWindow::GetFocusedWindow();
+    const auto hub = UILobbyScene::lobbySceneUI();
+    return (focused && focused->node()->name() == name) ||
+           (hub && hub->node()->activeInHierarchy() && hub->node()->name() == name);
+}
+
+/// Notes the known layout faults of the windows looked at that cover the shape, where `look` finds layout faults, and
+/// the known bands of the picture that cover it, where the visit measured its bands.
 void NoteWhatTheTablesCouldExcuse(std::string_view picture, const Look& look, bool measured, const Shape& shape)
 {
     Excuses& excuses = TheExcuses();
-    const Handle<UIFocusWindow> focused = UIFocusWindow::GetFocusedWindow();
     for (const KnownFault& each : KnownFaults) {
-        if (focused && look.faults == FindLayoutFaults && !each.comesAndGoes &&
-            focused->node()->name() == each.window && each.Covers(shape.suffix) &&
-            (each.shownWith.empty() || ShowsANodeAt(each.shownWith)))
+        if (look.faults == FindLayoutFaults && !each.comesAndGoes && each.Covers(shape.suffix) &&
+            LooksAtAWindowNamed(each.window) && (each.shownWith.empty() || ShowsANodeAt(each.shownWith)))
             excuses.chances.try_emplace(&each, Format("The known fault of {0} at \"{1}\", \"{2}\" in the shape \"{3}\"",
                                                       each.window, each.path, each.what, each.shape));
     }
