@@ -127,6 +127,21 @@ protected:
         return ShownBelow<UIPanelDimWarMatchEnemyItem>(match->node());
     }
 
+    /// Five places in one line, each the same gap from the next, where an ultrawide screen's lines of three and of
+    /// two, side by side, each kept its own spare room and left a place's width empty between them.
+    static void ExpectEvenlyInOneLine(const List<Handle<UIKestrelDeckSlot>>& places)
+    {
+        const Rect first = Canvas::ScreenRectOf(*places[0]->node());
+        const Rect second = Canvas::ScreenRectOf(*places[1]->node());
+        const float gap = second.x - (first.x + first.width);
+        for (int place = 1; place + 1 < places.Count(); ++place) {
+            const Rect left = Canvas::ScreenRectOf(*places[place]->node());
+            const Rect right = Canvas::ScreenRectOf(*places[place + 1]->node());
+            EXPECT_FLOAT_EQ(right.y, first.y) << "place " << place + 1 << " left the first one's line";
+            EXPECT_NEAR(right.x - (left.x + left.width), gap, 0.5f) << "after place " << place;
+        }
+    }
+
     bool Shows(const std::string& className, const std::string& field, int index = 0) const
     {
         const auto nodes = ByField(className, field, index).find();
@@ -257,7 +272,8 @@ TEST_F(LeagueScreens, OnATallScreenThePlacesStandInTwoLinesAndTheBadgeKeepsItsSi
     const float wideBadge = badgeScale();
     for (const auto& [width, height, twoLines] :
          {std::tuple{720, 1280, true}, std::tuple{1080, 1920, true}, std::tuple{1024, 768, true},
-          std::tuple{1280, 1024, true}, std::tuple{1280, 720, false}, std::tuple{800, 600, false}}) {
+          std::tuple{1280, 1024, true}, std::tuple{1280, 720, false}, std::tuple{2560, 1080, false},
+          std::tuple{800, 600, false}}) {
         SCOPED_TRACE(Format("{0}x{1}", width, height));
         Screen::Resize(width, height);
         player.Step(2);
@@ -273,7 +289,7 @@ TEST_F(LeagueScreens, OnATallScreenThePlacesStandInTwoLinesAndTheBadgeKeepsItsSi
         if (twoLines)
             EXPECT_GE(std::abs(top(3) - first.y), first.height) << "the last two stand in the first three's line";
         else
-            EXPECT_FLOAT_EQ(top(3), first.y) << "the last two left the first three's line";
+            ExpectEvenlyInOneLine(places);
     }
     player.Screenshot("league/lobby-1080x1920");
     Screen::Resize(1280, 720);
