@@ -107,6 +107,19 @@ TEST_F(TextsTest, TheRobotMissionsTitleIsTheHubButtonsName)
     }
 }
 
+/// A lost battle's advice to grow the heroes names the button beneath it, in the words that button shows.
+TEST_F(TextsTest, TheHeroesAdviceNamesTheUpgradeButton)
+{
+    for (const LANGUAGE language : {LANGUAGE::ENGLISH, LANGUAGE::FRENCH, LANGUAGE::KOREAN, LANGUAGE::THAI,
+                                    LANGUAGE::TAIWAN, LANGUAGE::INDONESIAN}) {
+        S::currentLanguage(language);
+        EXPECT_NE(S::GetLocalizedString("STRING_BATTLE_GUIDE_HEROES")
+                      .find(S::GetLocalizedString("STRING_BATTLE_UPGRADE_HEROES")),
+                  std::string::npos)
+            << EnumName(language);
+    }
+}
+
 TEST_F(TextsTest, ThePowerBoardIsNamedInTheIndonesianHub)
 {
     S::currentLanguage(LANGUAGE::INDONESIAN);
