@@ -154,7 +154,8 @@ struct KnownFault {
 
 /// What the test's visits gave the known tables the chance to excuse, each entry by what it names, and the entries that
 /// excused a fault or a band: one that had the chance and excused nothing fails the test at its end, so that an entry
-/// whose fault is mended goes rather than hiding the fault's return. Each test runs in a process of its own.
+/// whose fault is mended goes rather than hiding the fault's return. Each test starts with none, also where several
+/// run in one process.
 struct Excuses {
     std::map<const void*, std::string> chances;
     std::set<const void*> used;
@@ -1001,8 +1002,10 @@ void ExpectEveryChanceExcused()
     }
 }
 
-/// Checks the known tables at the end of each test that visited a window.
+/// Checks the known tables at the end of each test that visited a window, for what that test gave them the chance to
+/// excuse.
 class StaleExcuses final : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override { TheExcuses() = {}; }
     void OnTestEnd(const testing::TestInfo&) override { ExpectEveryChanceExcused(); }
 };
 
