@@ -14,6 +14,19 @@
 
 namespace orvex {
 
+namespace {
+
+/// The day of the month whose gift is taken today, or was taken today once it has been.
+int TodaysDay()
+{
+    // Asked first, since in a new month it starts the count again.
+    const bool isAvailable = UserManager::IsAttendTodayAvailable();
+    const int count = UserManager::UserAttendCount();
+    return isAvailable ? count + 1 : count;
+}
+
+} // namespace
+
 REFLECT(UIPopupAttendRewardItem, Component)
 {
     FIELDS(m_txtDays, m_compIcon, m_objRewarded, m_objToday);
@@ -67,11 +80,9 @@ void UIPopupAttendRewardItem::OnDestroy()
 
 void UIPopupAttendRewardItem::OnChangedAttendCount()
 {
-    // Asked first, since in a new month it starts the count again.
-    const bool isAvailable = UserManager::IsAttendTodayAvailable();
-    const int count = UserManager::UserAttendCount();
-    m_objRewarded->SetActive(count >= m_iDay);
-    m_objToday->SetActive(m_iDay == (isAvailable ? count + 1 : count));
+    const int today = TodaysDay();
+    m_objRewarded->SetActive(UserManager::UserAttendCount() >= m_iDay);
+    m_objToday->SetActive(m_iDay == today);
 }
 
 void UIPopupAttendReward::OnEnable()
@@ -128,10 +139,18 @@ void UIPopupAttendReward::SetAttenReward()
     const auto month = AttendRewardData::GetTableData(today.month());
     if (!month)
         return;
+    const int todaysDay = TodaysDay();
+    int todaysCell = 0;
     for (const auto& [day, reward] : month->listRewards()) {
-        if (reward && day <= DateTime::DaysInMonth(today.year(), today.month()))
-            m_gridDays->CreateItem<UIPopupAttendRewardItem>()->InitAttendReward(day, reward);
+        if (!reward || day > DateTime::DaysInMonth(today.year(), today.month()))
+            continue;
+        if (day == todaysDay)
+            todaysCell = m_gridDays->itemCount();
+        m_gridDays->CreateItem<UIPopupAttendRewardItem>()->InitAttendReward(day, reward);
     }
+    // A window too short for the month's lines scrolls them: today's day is brought into sight, where the board opened
+    // at its first line and from about the twentieth day on today's stood below the view's foot.
+    m_gridDays->CoScrollPosition(todaysCell, 0);
 }
 
 void UIPopupAttendReward::OnClickReward()

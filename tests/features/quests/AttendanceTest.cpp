@@ -2,6 +2,8 @@
 #include "platform/device/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ScrollView.h"
+#include "state/UserManager.h"
 #include "support/WindowTest.h"
 #include "ui/WindowNames.h"
 
@@ -64,6 +66,30 @@ TEST_F(Attendance, OnATallScreenTheDaysGrowIntoTheHeight)
 
     const Days narrow = DrawnAt(432, 768);
     EXPECT_EQ(narrow.firstLine, 5);
+    Screen::Resize(1280, 720);
+}
+
+/// In a window too short for the month's lines of days, the board opens with today's day in sight, however far into
+/// the month, where it opened at its first line and from about the twentieth day on today's stood below the view.
+TEST_F(Attendance, AShortWindowOpensWithTodaysDayInSight)
+{
+    Screen::Resize(432, 540);
+    for (const int taken : {0, 20, 30}) {
+        UserManager::UserAttendTime().Value(0);
+        UserManager::UserAttendCount().Value(uint8_t(taken));
+        const auto board = Open<UIPopupAttendReward>(WindowNames::ATTEND_REWARD_WINDOW_NAME);
+        world.RunSeconds(0.3f, 0.05f);
+        const auto days = SceneManager::FindComponents<UIPopupAttendRewardItem>().FindAll(
+            [](const auto& day) { return day->node()->activeInHierarchy(); });
+        ASSERT_GT(days.Count(), taken) << "today's day is on the board";
+        const Rect view = Canvas::ScreenRectOf(*board->GetComponentInChildren<ScrollView>()->viewport());
+        const Rect today = CardOf(*days[taken]);
+        EXPECT_TRUE(view.Contains(today.min()) && view.Contains(today.max()))
+            << "day " << taken + 1 << " at " << today.y << ".." << today.yMax() << " in a view of " << view.y << ".."
+            << view.yMax();
+        UIWindowManager::Close(WindowNames::ATTEND_REWARD_WINDOW_NAME);
+        world.RunFrames(2);
+    }
     Screen::Resize(1280, 720);
 }
 
