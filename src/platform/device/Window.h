@@ -38,8 +38,10 @@ struct WindowPlace {
 /// screen.
 class Window {
 public:
-    /// The least size that the interface is laid out for: a narrow phone's width, at the readable scale.
-    static constexpr WindowSize Least{432, 432};
+    /// The least size that the interface is laid out for: a narrow phone's width, at the readable scale. Below 540
+    /// pixels high the canvas, never lower than 720 units, is drawn under that scale, and the design's smallest texts
+    /// (12 units) under 9 pixels.
+    static constexpr WindowSize Least{432, 540};
     /// The design's shape, which a first window takes.
     static constexpr WindowSize Design{1280, 720};
     /// The share of the display's usable width and height that a first window takes at most.

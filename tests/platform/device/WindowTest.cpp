@@ -106,13 +106,14 @@ TEST(Window, OpensAtASizeThatFitsTheDisplay)
              Case{{1280, 720}, {1280, 720}, {1280, 720}},
              // A smaller screen keeps the shape; a tall window stays as tall and narrow as it was left.
              Case{{1280, 720}, {1024, 600}, {1024, 576}},
-             Case{{1280, 720}, {720, 1280}, {720, 432}},
+             Case{{1280, 720}, {720, 1280}, {720, 540}},
              Case{{720, 1280}, {1920, 1050}, {591, 1050}},
              Case{{720, 1280}, {2560, 1400}, {720, 1280}},
              Case{{432, 768}, {1920, 1050}, {432, 768}},
              Case{{1900, 1000}, {1280, 720}, {1280, 674}},
              // Below the narrowest shape that is laid out, as far as the screen allows.
-             Case{{300, 200}, {1920, 1050}, {432, 432}},
+             Case{{300, 200}, {1920, 1050}, {432, 540}},
+             Case{{432, 432}, {1920, 1050}, {432, 540}},
              Case{{1280, 720}, {400, 300}, {400, 300}},
          }) {
         EXPECT_EQ(Window::FitToDisplay(wanted, usable), opened)
