@@ -3,10 +3,10 @@
 #include "battle/actors/ActorObject.h"
 #include "battle/combat/aiming/SkillCastManager.h"
 #include "hud/HudContext.h"
-#include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
+#include "platform/ui/PointerEvent.h"
 #include "startup/EngineManager.h"
 #include "tables/Vorn5DataManager.h"
 
@@ -26,11 +26,21 @@ uint32_t FieldMask()
     return Layers::Mask(Vorn5DataManager::LAYER_MONSTER) | Layers::Mask(Vorn5DataManager::LAYER_GROUND);
 }
 
-std::optional<RaycastHit> CastFromFinger(uint32_t mask)
+std::optional<RaycastHit> CastFromFinger(Vector2 finger, uint32_t mask)
 {
-    if (Input::touchCount() < 1)
-        return std::nullopt;
-    return HudContext::PickAt(HudContext::BattleCamera(), Input::GetTouch(0).position, mask);
+    return HudContext::PickAt(HudContext::BattleCamera(), finger, mask);
+}
+
+/// Whether a press or a drag's start belongs to the aim under way, taking up one that no finger leads yet, as after a
+/// tap on the skill.
+bool TakesTheAim(const PointerEvent& event)
+{
+    return SkillCastManager::Instance()->TakeUpBy(event.fingerId);
+}
+
+bool IsTheAimsFinger(const PointerEvent& event)
+{
+    return SkillCastManager::Instance()->IsLedBy(event.fingerId);
 }
 
 bool IsOn(const RaycastHit& hit, int layer)
@@ -65,10 +75,12 @@ Handle<ActorObject> UIControlHUD::ClickToControl(Vector2 posClick, bool& isBackg
     return nullptr;
 }
 
-void UIControlHUD::OnPonitDownBackgroud()
+void UIControlHUD::OnPonitDownBackgroud(const PointerEvent& event)
 {
+    // Mended: while a finger aimed a skill, another's press gave the aim up wherever the first finger down stood over
+    // the cancel mark; a finger beside the aim leaves it alone.
     if (IsAiming()) {
-        if (ProcessSkillCancel(false))
+        if (TakesTheAim(event) && ProcessSkillCancel(false))
             SkillCastManager::Instance()->CancelCast();
         return;
     }
@@ -76,29 +88,30 @@ void UIControlHUD::OnPonitDownBackgroud()
         return;
 
     m_bBackgroundClicked = true;
-    Handle<ActorObject> picked;
-    if (Input::touchCount() > 0)
-        picked = ClickToControl(Input::GetTouch(0).position, m_bBackgroundClicked);
+    // Mended: the order was given at the first finger down, so that a second finger's tap walked the party to the
+    // first one; each press orders where it lands.
+    const Handle<ActorObject> picked = ClickToControl(event.position, m_bBackgroundClicked);
     m_bSlowControl = picked && picked->node()->layer() == Vorn5DataManager::LAYER_PLAYER;
     if (!m_bSlowControl)
         EndDragControl();
     SetTargetPreview(nullptr);
 }
 
-void UIControlHUD::OnClickBackground()
+void UIControlHUD::OnClickBackground(const PointerEvent& event)
 {
     if (!IsAiming()) {
         MovePointDistanceCheck();
         return;
     }
-    if (!EngineManager::isGamePaused())
+    // Mended: another finger's tap let the held aim go, cast where the aim's finger stood.
+    if (IsTheAimsFinger(event) && !EngineManager::isGamePaused())
         ReleaseAim();
 }
 
-void UIControlHUD::OnDragBegin()
+void UIControlHUD::OnDragBegin(const PointerEvent& event)
 {
     if (IsAiming()) {
-        if (!SkillCastManager::Instance()->IsShowCastIndicator())
+        if (TakesTheAim(event) && !SkillCastManager::Instance()->IsShowCastIndicator())
             SkillCastManager::Instance()->ShowCastIndicator();
         return;
     }
@@ -106,9 +119,9 @@ void UIControlHUD::OnDragBegin()
         StartDragControl();
 }
 
-Handle<ActorObject> UIControlHUD::FollowFinger()
+Handle<ActorObject> UIControlHUD::FollowFinger(Vector2 finger)
 {
-    const auto hit = CastFromFinger(FieldMask());
+    const auto hit = CastFromFinger(finger, FieldMask());
     if (!hit)
         return nullptr;
     const auto hitNode = hit->collider->node();
@@ -135,24 +148,31 @@ Handle<ActorObject> UIControlHUD::FollowFinger()
     return !actor->IsDead() && hitNode != _objRaycastHit ? actor->actorObject() : nullptr;
 }
 
-void UIControlHUD::OnDragBackground()
+void UIControlHUD::OnDragBackground(const PointerEvent& event)
 {
     if (IsAiming()) {
-        ProcessSkillCancel(true);
+        if (IsTheAimsFinger(event))
+            ProcessSkillCancel(true);
         return;
     }
     if (!m_bBackgroundClicked || !IsCharacterMoveable() || !ActorManager::partyLeader() ||
-        HudContext::IsLobbyTutorialRunning() || HudContext::IsCameraBusy() || Input::touchCount() < 1)
+        HudContext::IsLobbyTutorialRunning() || HudContext::IsCameraBusy())
         return;
-    SetTargetPreview(FollowFinger());
+    SetTargetPreview(FollowFinger(event.position));
     if (m_isOnDragControl)
         UpdateDragControl(m_posSlowDestination);
 }
 
-void UIControlHUD::OnDragEnd()
+void UIControlHUD::OnDragEnd(const PointerEvent& event)
 {
     if (!m_bInitialized)
         return;
+    // Mended: a drag on the ground beside a held aim let the aim go as it lifted, cast where the aim's finger stood;
+    // it ends only the walk that it may have led.
+    if (IsAiming() && !IsTheAimsFinger(event)) {
+        EndTheWalk();
+        return;
+    }
     if (IsAiming()) {
         // Mended: an aim let go while the game was paused, as when the window went to the background with the skill
         // held, was kept with nothing left to let go of it: its circle and its stopped time outlived the pause. It is
@@ -163,20 +183,27 @@ void UIControlHUD::OnDragEnd()
             ReleaseAim();
         return;
     }
-    s_bClickCheck = false;
+    EndTheWalk();
     if (HudContext::HasAdventureScene())
         return;
-    m_bBackgroundClicked = false;
-    m_posSlowDestination = Vector3::zero;
-    EndDragControl();
     if (ActorManager::partyLeader() && !HudContext::IsLobbyTutorialRunning()) {
-        if (const auto hit = CastFromFinger(Layers::Mask(Vorn5DataManager::LAYER_MONSTER))) {
+        if (const auto hit = CastFromFinger(event.position, Layers::Mask(Vorn5DataManager::LAYER_MONSTER))) {
             const auto actor = ActorObject::GetController(hit->collider->node());
             if (actor && actor->actorObject())
                 SelectTarget(actor, true);
         }
     }
     SetTargetPreview(nullptr);
+}
+
+void UIControlHUD::EndTheWalk()
+{
+    s_bClickCheck = false;
+    if (HudContext::HasAdventureScene())
+        return;
+    m_bBackgroundClicked = false;
+    m_posSlowDestination = Vector3::zero;
+    EndDragControl();
 }
 
 void UIControlHUD::StartDragControl()

@@ -17,16 +17,16 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/PointerEntries.h"
 #include "startup/SceneObject.h"
 
 namespace orvex {
 
 REFLECT(UIControlHUD, Component)
 {
-    FIELDS(m_objAutoMark, m_objAutoLockMark, m_objSpeedMark, m_objSpeedLockMark, m_objAllControlMark,
+    FIELDS(m_ground, m_objAutoMark, m_objAutoLockMark, m_objSpeedMark, m_objSpeedLockMark, m_objAllControlMark,
            m_imgSkillCancelMark, m_txtSkillCancel, m_lineMoving, m_objAimGuide);
-    METHODS(OnPonitDownBackgroud, OnClickBackground, OnDragBegin, OnDragBackground, OnDragEnd, OnClickAutoPlay,
-            OnClickSpeedUp, OnClickAllKestrels, OnClickBlocked);
+    METHODS(OnClickAutoPlay, OnClickSpeedUp, OnClickAllKestrels, OnClickBlocked);
 }
 
 namespace {
@@ -42,6 +42,13 @@ void UIControlHUD::OnCreate()
     // A finger that rested on the ground when the last battle ended has not been lifted in this one.
     s_bClickCheck = false;
     SetSkillCancelMarkAlpha(0);
+    if (m_ground) {
+        m_ground->Add(PointerEventType::Down, {this, &UIControlHUD::OnPonitDownBackgroud});
+        m_ground->Add(PointerEventType::Click, {this, &UIControlHUD::OnClickBackground});
+        m_ground->Add(PointerEventType::BeginDrag, {this, &UIControlHUD::OnDragBegin});
+        m_ground->Add(PointerEventType::Drag, {this, &UIControlHUD::OnDragBackground});
+        m_ground->Add(PointerEventType::EndDrag, {this, &UIControlHUD::OnDragEnd});
+    }
 }
 
 void UIControlHUD::OnDestroy()
@@ -298,7 +305,10 @@ bool UIControlHUD::IsContainsSkillCancelMark(Vector2 inputPos) const
 
 bool UIControlHUD::ProcessSkillCancel(bool isAppear)
 {
-    const bool isContained = Input::touchCount() > 0 && IsContainsSkillCancelMark(Input::GetTouch(0).position);
+    // Mended: the mark read the first finger down, so that an aim let go over it while another finger rested elsewhere
+    // was cast, and one let go elsewhere while the other rested on the mark was given up.
+    const auto finger = SkillCastManager::IsInstantiated() ? SkillCastManager::Instance()->AimingTouch() : std::nullopt;
+    const bool isContained = finger && IsContainsSkillCancelMark(*finger);
     const bool direction = isAppear && isContained;
     if (direction != oldIsAppear) {
         oldIsAppear = direction;

@@ -9,6 +9,8 @@ class Camera;
 class Image;
 class Label;
 class LineRenderer;
+class PointerEntries;
+struct PointerEvent;
 
 /// Turns touches on the battlefield into orders: pick a target, walk somewhere, release an aimed skill. It also has the
 /// buttons for auto play, speed and steering all heroes at once.
@@ -51,12 +53,13 @@ public:
     /// Gives the order that a tap on this screen point means, and returns the enemy that it picked.
     static Handle<ActorObject> ClickToControl(Vector2 posClick, bool& isBackgroundClick);
 
-    // The pointer on the battlefield (UIControlHUD.Pointer.cpp)
-    void OnPonitDownBackgroud();
-    void OnClickBackground();
-    void OnDragBegin();
-    void OnDragBackground();
-    void OnDragEnd();
+    // The pointer on the battlefield (UIControlHUD.Pointer.cpp). Each touch comes with its finger: while a skill is
+    // aimed, only the finger that leads the aim moves it, gives it up or lets it go.
+    void OnPonitDownBackgroud(const PointerEvent& event);
+    void OnClickBackground(const PointerEvent& event);
+    void OnDragBegin(const PointerEvent& event);
+    void OnDragBackground(const PointerEvent& event);
+    void OnDragEnd(const PointerEvent& event);
 
     void OnClickAutoPlay();
     void OnClickSpeedUp();
@@ -103,7 +106,9 @@ private:
     /// Takes the aim off the field and casts nothing.
     void GiveUpAim();
     /// Gives the enemy under the finger, if there is one.
-    Handle<ActorObject> FollowFinger();
+    Handle<ActorObject> FollowFinger(Vector2 finger);
+    /// Ends a walk that a finger led, with its slow motion and its line.
+    void EndTheWalk();
 
     static inline FuncIsControllable s_funcIsCharacterSelectable, s_funcIsCharacterMoveable;
     static inline bool s_bControlAllKestrels = false;
@@ -111,6 +116,8 @@ private:
     static inline bool s_bClickCheck = false;
     static inline Vector3 targetPos;
 
+    /// The battlefield under the HUD, whose touches it hears by code, so that each comes with its finger.
+    Handle<PointerEntries> m_ground;
     Handle<Node> m_objAutoMark, m_objAutoLockMark;
     Handle<Node> m_objSpeedMark, m_objSpeedLockMark;
     Handle<Node> m_objAllControlMark;

@@ -2023,6 +2023,157 @@ TEST_F(HudBattle, ASkillIsAimedByHandAndCastOrGivenUpOverTheCancelMark)
     EXPECT_TRUE(hero->GetReservedSkill() == skillId || hero->GetSkillObject(skillId)->IsSkillCoolDown());
 }
 
+/// One finger of several on the screen, with its own id.
+struct Finger {
+    World& world;
+    int id;
+    Vector2 at;
+
+    void Send(PointerInput::Action action)
+    {
+        world.Push(PointerInput{action, at, id});
+        world.Step();
+    }
+    void Down(Vector2 point)
+    {
+        at = point;
+        Send(PointerInput::Action::Down);
+    }
+    /// Moves on by frames, far enough for a drag.
+    void MoveTo(Vector2 point)
+    {
+        constexpr int Frames = 6;
+        const Vector2 from = at;
+        for (int frame = 1; frame <= Frames; ++frame) {
+            at = Vector2::Lerp(from, point, static_cast<float>(frame) / Frames);
+            Send(PointerInput::Action::Move);
+        }
+    }
+    void Up() { Send(PointerInput::Action::Up); }
+};
+
+/// Where the fingers of a case go: the aim's finger holds the skill's aim at `aim`, the other touches `elsewhere`.
+struct FingerPlaces {
+    Vector2 aim, elsewhere, cancel;
+};
+
+struct BesideTheAim {
+    const char* name;
+    /// Before the skill's finger goes down.
+    std::function<void(Finger& other, const FingerPlaces& at)> before;
+    /// While the skill's finger holds the aim.
+    std::function<void(Finger& other, const FingerPlaces& at)> during;
+    bool letGoOnTheCancelMark;
+    bool cast;
+};
+
+class TwoFingersInABattle : public HudBattle, public testing::WithParamInterface<BesideTheAim> {};
+
+/// A skill dragged off its card by one finger while another finger rests, drags, taps or lifts on the ground: the aim
+/// follows its own finger whichever went down first, only its finger lets it go, and only over the mark is it given up.
+/// The aim read the first finger down, so that the ring and the cast went where the other rested, another finger's
+/// tap or drag on the ground cast the aim as it lifted, and the mark gave the aim up, or not, by the other finger.
+TEST_P(TwoFingersInABattle, TheAimFollowsItsOwnFingerAndOnlyItsLiftLetsItGo)
+{
+    const BesideTheAim& beside = GetParam();
+    HoldTheMonstersAlive();
+    const auto hero = ActorManager::partyLeader();
+    const int skillId = hero->SkillIndexToID(int(KestrelData::SKILLSLOT::SKILL1));
+    ASSERT_TRUE(arena.world.RunUntil([&] { return hero->IsSkillReservable(skillId, true); }, 30));
+    const Vector2 skill = Canvas::ScreenRectOf(*CardOf(hero)->node()->Find("Skills/Skill1")).center();
+    const FingerPlaces at{OnScreen({1, 0, 3}), OnScreen({-2, 0, 1}),
+                          Canvas::ScreenRectOf(*hud->node()->FindDescendant("Cancel")).center()};
+    Finger aiming{arena.world, 1, {}}, other{arena.world, 2, {}};
+    const auto caster = SkillCastManager::Instance();
+
+    if (beside.before)
+        beside.before(other, at);
+    aiming.Down(skill);
+    aiming.MoveTo(at.aim);
+    ASSERT_TRUE(caster->IsStartCast());
+    if (beside.during)
+        beside.during(other, at);
+    ASSERT_TRUE(caster->IsStartCast()) << "another finger let the aim go";
+    arena.world.Step();
+    EXPECT_LT(Vector2::Distance(caster->GetInputPosition(), at.aim), 1) << "the ring is not under the aim's finger";
+
+    if (beside.letGoOnTheCancelMark)
+        aiming.MoveTo(at.cancel);
+    aiming.Up();
+    EXPECT_FALSE(caster->IsStartCast());
+    if (beside.cast) {
+        EXPECT_TRUE(hero->GetReservedSkill() == skillId || hero->GetSkillObject(skillId)->IsSkillCoolDown());
+    } else {
+        EXPECT_EQ(hero->GetReservedSkill(), 0);
+        EXPECT_TRUE(hero->IsSkillReservable(skillId, true));
+    }
+    other.Up();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HudBattle, TwoFingersInABattle,
+    testing::Values(BesideTheAim{"a-second-finger-presses-and-rests",
+                                 {},
+                                 [](Finger& other, const FingerPlaces& at) { other.Down(at.elsewhere); },
+                                 false,
+                                 true},
+                    BesideTheAim{"a-second-finger-moves-on-the-ground",
+                                 {},
+                                 [](Finger& other, const FingerPlaces& at) {
+                                     other.Down(at.elsewhere);
+                                     other.MoveTo(at.elsewhere + Vector2(60, 40));
+                                 },
+                                 false,
+                                 true},
+                    BesideTheAim{"a-second-finger-drags-and-lifts",
+                                 {},
+                                 [](Finger& other, const FingerPlaces& at) {
+                                     other.Down(at.elsewhere);
+                                     other.MoveTo(at.elsewhere + Vector2(60, 40));
+                                     other.Up();
+                                 },
+                                 false,
+                                 true},
+                    BesideTheAim{"a-second-finger-taps-the-ground",
+                                 {},
+                                 [](Finger& other, const FingerPlaces& at) {
+                                     other.Down(at.elsewhere);
+                                     other.Up();
+                                 },
+                                 false,
+                                 true},
+                    BesideTheAim{"the-first-finger-rests-elsewhere",
+                                 [](Finger& other, const FingerPlaces& at) { other.Down(at.elsewhere); },
+                                 {},
+                                 false,
+                                 true},
+                    BesideTheAim{"the-first-finger-drags-and-lifts",
+                                 [](Finger& other, const FingerPlaces& at) {
+                                     other.Down(at.elsewhere);
+                                     other.MoveTo(at.elsewhere + Vector2(60, 40));
+                                 },
+                                 [](Finger& other, const FingerPlaces&) { other.Up(); }, false, true},
+                    BesideTheAim{"over-the-mark-while-the-first-finger-rests-elsewhere",
+                                 [](Finger& other, const FingerPlaces& at) { other.Down(at.elsewhere); },
+                                 {},
+                                 true,
+                                 false},
+                    BesideTheAim{"elsewhere-while-the-first-finger-rests-on-the-mark",
+                                 [](Finger& other, const FingerPlaces& at) { other.Down(at.cancel); },
+                                 {},
+                                 false,
+                                 true},
+                    BesideTheAim{"over-the-mark-while-a-second-finger-rests-elsewhere",
+                                 {},
+                                 [](Finger& other, const FingerPlaces& at) { other.Down(at.elsewhere); },
+                                 true,
+                                 false}),
+    [](const auto& test) {
+        std::string name = test.param.name;
+        std::erase(name, '-');
+        return name;
+    });
+
 TEST_F(HudBattle, TheBossGaugeFollowsTheBossThroughItsBarsOfColour)
 {
     const auto gauge = hud->node()->GetComponentInChildren<UIBossGauge>(true);
@@ -2330,7 +2481,7 @@ TEST(HudControl, AFingerLeftOnTheGroundByTheLastBattleOrdersNothingInTheNext)
         PointerInput down{PointerInput::Action::Down, {640, 300}};
         Input::Push(down);
         arena.world.Step();
-        first->OnPonitDownBackgroud();
+        first->OnPonitDownBackgroud(PointerEvent{.position = down.position});
         ASSERT_TRUE(hero->isManualMoving());
         Destroy(first->node());
         Destroy(camera->node());

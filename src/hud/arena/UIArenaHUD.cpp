@@ -61,11 +61,10 @@ std::optional<RaycastHit> CastAt(Vector2 point, uint32_t mask)
     return HudContext::PickAt(Camera::main(), point, mask);
 }
 
-std::optional<Vector2> FirstTouch()
+/// Whether a press or a drag's start belongs to the aim under way, taking up one that no finger leads yet.
+bool TakesTheAim(const PointerEvent& event)
 {
-    if (Input::touchCount() < 1)
-        return std::nullopt;
-    return Input::GetTouch(0).position;
+    return SkillCastManager::Instance()->TakeUpBy(event.fingerId);
 }
 
 bool IsOn(const RaycastHit& hit, int layer)
@@ -136,11 +135,11 @@ void UIArenaHUD::OnInitArena()
     m_txtPlayTime->text(StringData::FormatTimeCount(Math::TruncateToInt(ArenaScene::ARENA_LIMIT_TIME)));
 
     m_trigger->Clear();
-    m_trigger->Add(PointerEventType::Down, {this, [this](const PointerEvent&) { OnPointDownBackground(); }});
-    m_trigger->Add(PointerEventType::Click, {this, [this](const PointerEvent&) { OnClickBackground(); }});
-    m_trigger->Add(PointerEventType::BeginDrag, {this, [this](const PointerEvent&) { OnDragBegein(); }});
-    m_trigger->Add(PointerEventType::Drag, {this, [this](const PointerEvent&) { OnDragBackground(); }});
-    m_trigger->Add(PointerEventType::EndDrag, {this, [this](const PointerEvent&) { OnDragEnd(); }});
+    m_trigger->Add(PointerEventType::Down, {this, &UIArenaHUD::OnPointDownBackground});
+    m_trigger->Add(PointerEventType::Click, {this, &UIArenaHUD::OnClickBackground});
+    m_trigger->Add(PointerEventType::BeginDrag, {this, &UIArenaHUD::OnDragBegein});
+    m_trigger->Add(PointerEventType::Drag, {this, &UIArenaHUD::OnDragBackground});
+    m_trigger->Add(PointerEventType::EndDrag, {this, &UIArenaHUD::OnDragEnd});
 
     const auto scene = ArenaScene::currentArenaScene();
     m_mapArena = scene ? scene->currentMapArena() : nullptr;
@@ -316,16 +315,17 @@ void UIArenaHUD::ShowTestMarks()
 
 // ---- Touches ----
 
-void UIArenaHUD::OnPointDownBackground()
+void UIArenaHUD::OnPointDownBackground(const PointerEvent& event)
 {
+    // Each press acts where it lands, and a finger beside a held aim leaves the aim alone: they read the first finger
+    // down.
     if (m_isPositioning) {
-        if (const auto touch = FirstTouch())
-            ClickToControlPositioning(*touch);
+        ClickToControlPositioning(event.position);
     } else if (!IsAiming()) {
         m_bBackgroundClicked = false;
-        if (const auto touch = FirstTouch())
-            ClickToControl(*touch, m_bBackgroundClicked);
-    } else if (const auto control = UIControlHUD::currentControlHUD; control && control->ProcessSkillCancel(false)) {
+        ClickToControl(event.position, m_bBackgroundClicked);
+    } else if (const auto control = UIControlHUD::currentControlHUD;
+               control && TakesTheAim(event) && control->ProcessSkillCancel(false)) {
         SkillCastManager::Instance()->CancelCast();
     }
 }
@@ -378,9 +378,9 @@ void UIArenaHUD::SelectTarget(Handle<ActorController> targetCtrl, bool bStopMovi
     UIControlHUD::SelectTarget(targetCtrl, bStopMoving);
 }
 
-void UIArenaHUD::OnClickBackground()
+void UIArenaHUD::OnClickBackground(const PointerEvent& event)
 {
-    if (m_isPositioning || !IsAiming())
+    if (m_isPositioning || !IsAiming() || !SkillCastManager::Instance()->IsLedBy(event.fingerId))
         return;
     const auto cast = SkillCastManager::Instance();
     if (!cast->IsShowCastIndicator())
@@ -389,41 +389,41 @@ void UIArenaHUD::OnClickBackground()
     ReleaseOrCancelAim();
 }
 
-void UIArenaHUD::OnDragBegein()
+void UIArenaHUD::OnDragBegein(const PointerEvent& event)
 {
-    if (IsAiming() && !SkillCastManager::Instance()->IsShowCastIndicator())
+    if (IsAiming() && TakesTheAim(event) && !SkillCastManager::Instance()->IsShowCastIndicator())
         SkillCastManager::Instance()->ShowCastIndicator();
 }
 
-void UIArenaHUD::OnDragBackground()
+void UIArenaHUD::OnDragBackground(const PointerEvent& event)
 {
-    const auto touch = FirstTouch();
     if (m_isPositioning) {
-        if (!m_mapArena || !m_ctrlPositioning || !touch)
+        if (!m_mapArena || !m_ctrlPositioning)
             return;
-        const auto hit = CastAt(*touch, Layers::Mask(Vorn5DataManager::LAYER_GROUND));
+        const auto hit = CastAt(event.position, Layers::Mask(Vorn5DataManager::LAYER_GROUND));
         Vector3 destination;
         if (hit && m_ctrlPositioning->IsMovable(hit->point, destination))
             m_ctrlPositioning->WarpTo(m_mapArena->GetPosition(m_mapArena->GetAttackPositionNo(destination)));
         return;
     }
     if (IsAiming()) {
-        if (const auto control = UIControlHUD::currentControlHUD)
+        if (const auto control = UIControlHUD::currentControlHUD;
+            control && SkillCastManager::Instance()->IsLedBy(event.fingerId))
             control->ProcessSkillCancel(true);
         return;
     }
-    if (!m_bBackgroundClicked || !touch)
+    if (!m_bBackgroundClicked)
         return;
     const auto leader = ActorManager::partyLeader();
-    const auto hit = CastAt(*touch, Layers::Mask(Vorn5DataManager::LAYER_GROUND));
+    const auto hit = CastAt(event.position, Layers::Mask(Vorn5DataManager::LAYER_GROUND));
     Vector3 destination;
     if (hit && leader && leader->IsMovable(hit->point, destination))
         MoveToPosition(destination);
 }
 
-void UIArenaHUD::OnDragEnd()
+void UIArenaHUD::OnDragEnd(const PointerEvent& event)
 {
-    if (m_isPositioning || !IsAiming())
+    if (m_isPositioning || !IsAiming() || !SkillCastManager::Instance()->IsLedBy(event.fingerId))
         return;
     ReleaseOrCancelAim();
 }

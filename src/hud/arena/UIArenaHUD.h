@@ -11,6 +11,7 @@ class ActorObject;
 class Label;
 class MapArena;
 class PointerEntries;
+struct PointerEvent;
 class UIGridRoot;
 class UIIngameHUD;
 class UISpecialSkillIcon;
@@ -44,11 +45,12 @@ public:
     void TEST_ON_CLICK_EFFECT_HIDE();
     void TEST_ON_CLICK_MAP_HIDE();
 
-    void OnPointDownBackground();
-    void OnClickBackground();
-    void OnDragBegein();
-    void OnDragBackground();
-    void OnDragEnd();
+    /// The ground's touches, each with its finger.
+    void OnPointDownBackground(const PointerEvent& event);
+    void OnClickBackground(const PointerEvent& event);
+    void OnDragBegein(const PointerEvent& event);
+    void OnDragBackground(const PointerEvent& event);
+    void OnDragEnd(const PointerEvent& event);
 
     /// Gives the enemy that a tap on this screen point picked, after ordering the party to it or to the ground.
     static Handle<ActorObject> ClickToControl(Vector2 posClick, bool& isBackgroundClick);

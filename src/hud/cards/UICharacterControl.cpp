@@ -18,6 +18,7 @@
 #include "platform/scene/Time.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/PointerEntries.h"
 #include "platform/ui/Slider.h"
 #include "startup/SceneObject.h"
 #include "state/character/Character.h"
@@ -42,8 +43,7 @@ REFLECT(UICharacterControl, Component)
            m_textHP, m_imgDurability, m_imgWaringDurability, m_txtDurabilityDecrease, m_animatorDurability,
            m_compSpecialIcon, m_compRarity, m_compBuffs, m_compSpeechBubble, m_objDeadMark, m_arSkillIcons,
            m_arSkillButton, m_objSkillDisable, m_txtSkillStateText);
-    METHODS(OnClickedSelect, OnClickedSkill_1, OnClickedSkill_2, OnBeginDragSkill_1, OnBeginDragSkill_2, OnDragSkill,
-            OnEndDragSkill);
+    METHODS(OnClickedSelect, OnClickedSkill_1, OnClickedSkill_2);
 }
 
 namespace {
@@ -112,6 +112,23 @@ void UICharacterControl::SkillIcon::Update(int reservedSkillID, const Ref<SkillO
 void UICharacterControl::OnCreate()
 {
     m_arSkillIcons.Resize(MAX_CONTROL_SKILL_COUNT);
+    HearSkillDrags();
+}
+
+void UICharacterControl::HearSkillDrags()
+{
+    // By code, so that each drag comes with its finger, which templates' bindings do not pass on: the finger that
+    // drags a skill off its button leads its aim.
+    for (int button = 0; button < m_arSkillButton.Count(); ++button) {
+        const auto entries =
+            m_arSkillButton[button] ? m_arSkillButton[button]->node()->GetComponent<PointerEntries>() : nullptr;
+        if (!entries)
+            continue;
+        entries->Add(PointerEventType::BeginDrag,
+                     {this, [this, button](const PointerEvent& event) { BeginSkillDrag(button + 1, event); }});
+        entries->Add(PointerEventType::Drag, {this, &UICharacterControl::OnDragSkill});
+        entries->Add(PointerEventType::EndDrag, {this, &UICharacterControl::OnEndDragSkill});
+    }
 }
 
 void UICharacterControl::OnStart()
@@ -276,24 +293,24 @@ void UICharacterControl::OnClickedSkill_2()
         m_actorCtrl->StartSkillCastIndex(int(KestrelData::SKILLSLOT::SKILL4), 0);
 }
 
-void UICharacterControl::BeginSkillDrag(int iButton)
+void UICharacterControl::BeginSkillDrag(int iButton, const PointerEvent& event)
 {
     if (!IsAiming())
         iButton == 1 ? OnClickedSkill_1() : OnClickedSkill_2();
     if (IsAiming() && UIControlHUD::currentControlHUD)
-        UIControlHUD::currentControlHUD->OnDragBegin();
+        UIControlHUD::currentControlHUD->OnDragBegin(event);
 }
 
-void UICharacterControl::OnDragSkill()
+void UICharacterControl::OnDragSkill(const PointerEvent& event)
 {
     if (IsAiming() && UIControlHUD::currentControlHUD)
-        UIControlHUD::currentControlHUD->OnDragBackground();
+        UIControlHUD::currentControlHUD->OnDragBackground(event);
 }
 
-void UICharacterControl::OnEndDragSkill()
+void UICharacterControl::OnEndDragSkill(const PointerEvent& event)
 {
     if (IsAiming() && UIControlHUD::currentControlHUD)
-        UIControlHUD::currentControlHUD->OnDragEnd();
+        UIControlHUD::currentControlHUD->OnDragEnd(event);
 }
 
 void UICharacterControl::OnClickedSelect()

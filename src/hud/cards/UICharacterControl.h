@@ -14,6 +14,7 @@ class SkillData;
 class Slider;
 class UIAsyncSprite;
 class UIBuffStatus;
+struct PointerEvent;
 class UICharacterRarity;
 class UIInGameHUDToolTip;
 class UISpecialSkillIcon;
@@ -63,12 +64,12 @@ public:
     void OnClickedSelect();
     void OnClickedSkill_1();
     void OnClickedSkill_2();
-    /// A press on a skill that is dragged off its button aims it, as a tap and then a drag on the ground do: the drag
-    /// leads the aim, and letting go casts where the finger is, or gives the aim up over the cancel mark.
-    void OnBeginDragSkill_1() { BeginSkillDrag(1); }
-    void OnBeginDragSkill_2() { BeginSkillDrag(2); }
-    void OnDragSkill();
-    void OnEndDragSkill();
+    /// A press on a skill (`iButton` 1 or 2) that is dragged off its button aims it, as a tap and then a drag on the
+    /// ground do: the drag's finger leads the aim, and letting go casts where it is, or gives the aim up over the
+    /// cancel mark.
+    void BeginSkillDrag(int iButton, const PointerEvent& event);
+    void OnDragSkill(const PointerEvent& event);
+    void OnEndDragSkill(const PointerEvent& event);
     void ShowTooTipSkill(int iIndex, bool bEnabled, Vector2 position);
 
     // The robot's energy (UICharacterControl.Energy.cpp)
@@ -97,7 +98,7 @@ private:
     void OnDead();
     void OnCastSkill(const Ref<SkillObject>& skill);
     bool BeginSkillTap();
-    void BeginSkillDrag(int iButton);
+    void HearSkillDrags();
     /// Whether a press on the first skill reserves the robot's skill at once, and begins no aim: in a hell mission with
     /// the robot out.
     static bool ReservesTheRobotsSkill();

@@ -198,10 +198,32 @@ std::optional<std::pair<Vector3, float>> SkillCastManager::AimedCircle() const
     return std::pair(dummyController->position(), skillObject->mainEffect()->m_targetCondition.m_fRangeValue1);
 }
 
+bool SkillCastManager::TakeUpBy(int fingerId)
+{
+    if (IsStartCast() && !aimingFinger)
+        aimingFinger = fingerId;
+    return IsLedBy(fingerId);
+}
+
+std::optional<Vector2> SkillCastManager::AimingTouch() const
+{
+    for (const Touch& touch : Input::touches()) {
+        if (!aimingFinger || touch.fingerId == *aimingFinger)
+            return touch.position;
+    }
+    return std::nullopt;
+}
+
 Vector2 SkillCastManager::GetInputPosition()
 {
-    if (!BattleContext::IsGamePaused())
-        lastInputPos = Input::touchCount() > 0 ? Input::GetTouch(0).position : Vector2::zero;
+    // Mended: the ring followed the first finger down, so that with a second finger resting the skill was aimed, and
+    // cast, where that finger rested. It follows the finger that leads the aim, and stays where that one was last.
+    if (!BattleContext::IsGamePaused()) {
+        if (const auto touch = AimingTouch())
+            lastInputPos = *touch;
+        else if (!aimingFinger)
+            lastInputPos = Vector2::zero;
+    }
     return lastInputPos;
 }
 
@@ -353,6 +375,7 @@ void SkillCastManager::CancelCast()
     BattleContext::TimeStop(false, TimeStopper::AIM);
 
     ownerController = nullptr;
+    aimingFinger = std::nullopt;
     skillIndex = -1;
     skillObject = nullptr;
     isShowCastIndicator = false;

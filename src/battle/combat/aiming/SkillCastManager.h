@@ -3,6 +3,8 @@
 #include "battle/combat/SkillObject.h"
 #include "foundation/SingletonComponent.h"
 
+#include <optional>
+
 namespace orvex {
 
 class DrawerBase;
@@ -34,6 +36,16 @@ public:
     void CancelCast();
     /// Whether the last aim to end was cast, and not given up.
     bool WasLastAimCast() const { return wasLastAimCast; }
+
+    /// The finger that takes the aim up leads it until it ends: the ring follows it, and only its lift lets the aim
+    /// go. The skill's own drag takes it up, or the press on the ground that an aim begun by a tap waits for. Whether
+    /// the finger leads the aim now: another finger's touch passes it by.
+    bool TakeUpBy(int fingerId);
+    /// Whether that finger leads the aim, and another's touches are to pass it by.
+    bool IsLedBy(int fingerId) const { return aimingFinger == fingerId; }
+    /// Where the leading finger is in this frame, in the frame of its lift too; where no finger has taken the aim up,
+    /// as a lesson's scripted aim, the first touch.
+    std::optional<Vector2> AimingTouch() const;
 
     void UpdateLookAt();
     /// Aims at what a camera shows at a point of the screen.
@@ -81,6 +93,7 @@ private:
     HitObject hitObject;
     Vector3 lookAtPos;
     Vector2 lastInputPos;
+    std::optional<int> aimingFinger;
     /// How far along the finger's ray the ground was last met.
     float lastGroundHeight = 5.779f;
     TargetList targetList;

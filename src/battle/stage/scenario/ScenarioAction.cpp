@@ -72,6 +72,16 @@ void AdvanceOverlay()
         canvas->OnClickAction();
 }
 
+/// Reads the lesson on once its aim is let go over the cancel mark, by the finger that leads it.
+void AdvanceOverTheCancelMark()
+{
+    const auto control = UIControlHUD::currentControlHUD;
+    const auto cast = CastManager();
+    const auto finger = cast ? cast->AimingTouch() : std::nullopt;
+    if (control && finger && control->IsContainsSkillCancelMark(*finger))
+        AdvanceOverlay();
+}
+
 } // namespace
 
 void ScenarioAction::DoAction()
@@ -331,15 +341,7 @@ void ScenarioAction::SkillDragStartCancel() const
     UITutorialCanvas::onDragBegin = {
         Forever, [](Handle<Node> screen) { UITutorialCanvas::Invoke(UITutorialCanvas::onPointerDown, screen); }};
     UITutorialCanvas::onPointerUp = {Forever, [](Handle<Node>) {}};
-    UITutorialCanvas::onDragEnd = {
-        Forever, [](Handle<Node>) {
-            const auto control = UIControlHUD::currentControlHUD;
-            if (!control)
-                return;
-            const Vector2 position = Input::touchCount() > 0 ? Input::GetTouch(0).position : Vector2{-1, -1};
-            if (control->IsContainsSkillCancelMark(position))
-                AdvanceOverlay();
-        }};
+    UITutorialCanvas::onDragEnd = {Forever, [](Handle<Node>) { AdvanceOverTheCancelMark(); }};
 }
 
 void ScenarioAction::UseSkillEndcast() const

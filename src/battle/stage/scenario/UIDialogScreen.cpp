@@ -227,7 +227,7 @@ void UIDialogScreen::OnCreate()
     if (!m_advance)
         return;
     m_advance->Add(PointerEventType::BeginDrag, {this, &UIDialogScreen::OnDragBeginGround});
-    m_advance->Add(PointerEventType::Drag, {this, [this](const PointerEvent&) { OnDragGround(); }});
+    m_advance->Add(PointerEventType::Drag, {this, &UIDialogScreen::OnDragGround});
     m_advance->Add(PointerEventType::EndDrag, {this, &UIDialogScreen::OnDragEndGround});
 }
 
@@ -245,7 +245,7 @@ void UIDialogScreen::OnDragBeginGround(const PointerEvent& event)
     const auto skill = SkillAt(event.pressPosition);
     // Mended: a skill that a block covered was aimed and cast from under a line, where its card takes no press: it is a
     // tap on the line that slid, as before.
-    if (skill && !AreTheSkillsBlocked() && BeginAimOf(*skill, event.fingerId))
+    if (skill && !AreTheSkillsBlocked() && BeginAimOf(*skill, event))
         return;
     // Mended: a tap on the box that slid as far as a drag's start led the party to the ground under the box. A skill
     // pressed where it begins no aim, as one that recharges or the robot's, is such a tap too, which reads on.
@@ -253,9 +253,9 @@ void UIDialogScreen::OnDragBeginGround(const PointerEvent& event)
     if (m_bTapThatSlid)
         return;
     if (const auto control = UIControlHUD::currentControlHUD) {
-        m_bLeadingTheParty = true;
-        control->OnPonitDownBackgroud();
-        control->OnDragBegin();
+        m_walk = event;
+        control->OnPonitDownBackgroud(event);
+        control->OnDragBegin(event);
     }
 }
 
@@ -282,7 +282,7 @@ bool UIDialogScreen::AreTheSkillsBlocked()
     return std::ranges::any_of(blocks, [](const auto& block) { return block->node()->activeInHierarchy(); });
 }
 
-bool UIDialogScreen::BeginAimOf(const SkillButton& skill, int fingerId)
+bool UIDialogScreen::BeginAimOf(const SkillButton& skill, const PointerEvent& event)
 {
     // The battle's controls let a held aim go as a drag's end: a walk that another finger leads ends as the aim
     // begins, so that its finger's lift does not cast the aim.
@@ -290,15 +290,15 @@ bool UIDialogScreen::BeginAimOf(const SkillButton& skill, int fingerId)
     // Mended: in a hell stage with the robot out, the first skill's press, which reserves the robot's skill at once
     // and begins no aim, was thrown away under a line. It reserves that skill as a press on its card does, and its
     // release reads the line, as that of a skill cast under it does: the player has used a skill, as the line may ask.
-    if (BeginAim(skill))
-        m_aimingFinger = fingerId;
+    if (BeginAim(skill, event))
+        m_aimingFinger = event.fingerId;
     return m_aimingFinger.has_value();
 }
 
 // A press may act and begin no aim: the first skill's, in a hell stage with the robot out, reserves the robot's skill.
-bool UIDialogScreen::BeginAim(const SkillButton& skill)
+bool UIDialogScreen::BeginAim(const SkillButton& skill, const PointerEvent& event)
 {
-    skill.slot == 1 ? skill.card->OnBeginDragSkill_1() : skill.card->OnBeginDragSkill_2();
+    skill.card->BeginSkillDrag(skill.slot, event);
     return IsAiming();
 }
 
@@ -317,18 +317,26 @@ bool UIDialogScreen::IsOnBox(Vector2 point) const
     return false;
 }
 
-void UIDialogScreen::OnDragGround()
+void UIDialogScreen::OnDragGround(const PointerEvent& event)
 {
     if (m_bTapThatSlid)
         return;
+    FollowTheWalk(event);
     if (const auto control = UIControlHUD::currentControlHUD)
-        control->OnDragBackground();
+        control->OnDragBackground(event);
+}
+
+void UIDialogScreen::FollowTheWalk(const PointerEvent& event)
+{
+    if (m_walk && m_walk->fingerId == event.fingerId)
+        m_walk = event;
 }
 
 void UIDialogScreen::EndLeadingTheParty()
 {
-    if (const auto control = UIControlHUD::currentControlHUD; control && std::exchange(m_bLeadingTheParty, false))
-        control->OnDragEnd();
+    const auto walk = std::exchange(m_walk, std::nullopt);
+    if (const auto control = UIControlHUD::currentControlHUD; control && walk)
+        control->OnDragEnd(*walk);
 }
 
 void UIDialogScreen::OnDragEndGround(const PointerEvent& event)
@@ -339,10 +347,11 @@ void UIDialogScreen::OnDragEndGround(const PointerEvent& event)
     if (m_aimingFinger && *m_aimingFinger != event.fingerId)
         return;
     const bool tapped = std::exchange(m_bTapThatSlid, false);
+    FollowTheWalk(event);
     EndLeadingTheParty();
     // Every line in battle holds the fight until it is read, so a skill cast under one answers it, whatever it asks:
     // left up, the line held the cast and the fight still under it, which read as a hang.
-    const bool cast = std::exchange(m_aimingFinger, std::nullopt) && ReleaseTheAim();
+    const bool cast = std::exchange(m_aimingFinger, std::nullopt) && ReleaseTheAim(event);
     // The drag is the answer to the line, even before its text has typed itself out.
     // Mended: a drag held as the line came read it away unseen at its release, whether or not the line asked for one.
     if (m_isLineDelayed || !PressedSinceTheLineShowed(event.fingerId) || !(tapped || cast || m_bAnsweredByDrag))
@@ -351,13 +360,13 @@ void UIDialogScreen::OnDragEndGround(const PointerEvent& event)
     OnClickNext();
 }
 
-bool UIDialogScreen::ReleaseTheAim()
+bool UIDialogScreen::ReleaseTheAim(const PointerEvent& event)
 {
     // An aim given up mid-drag, as by the back key, has nothing left to cast.
     const auto control = UIControlHUD::currentControlHUD;
     if (!control || !IsAiming())
         return false;
-    control->OnDragEnd();
+    control->OnDragEnd(event);
     // Mended: a skill reserved or casting from before the aim was taken for its cast, so that a release on the cancel
     // mark, which gives the skill up, read the line.
     return !IsAiming() && SkillCastManager::Instance()->WasLastAimCast();

@@ -209,7 +209,7 @@ public:
     /// closes the line; one that began on a box, or on a skill that begins no aim, is a tap that slid, and closes any
     /// line. Only a drag pressed after the line showed answers it. The screen's ground hears them with their fingers.
     void OnDragBeginGround(const PointerEvent& event);
-    void OnDragGround();
+    void OnDragGround(const PointerEvent& event);
     void OnDragEndGround(const PointerEvent& event);
 
     bool isActive() const { return activeSelf(); }
@@ -257,6 +257,8 @@ private:
     void SetNarration(std::string_view szDialog);
     /// Ends the drag that leads the party, if one does.
     void EndLeadingTheParty();
+    /// Keeps up with the finger that leads the party, if that is the one.
+    void FollowTheWalk(const PointerEvent& event);
     /// A skill's button on a hero's card: its slot, 1 or 2.
     struct SkillButton {
         Handle<UICharacterControl> card;
@@ -264,16 +266,17 @@ private:
     };
     /// The skill whose button lies under the screen point, if one does.
     static std::optional<SkillButton> SkillAt(Vector2 point);
-    /// Presses the skill as its card does a drag's start; whether that began an aim.
-    static bool BeginAim(const SkillButton& skill);
-    /// Begins the aim of that skill for the finger, ending any walk that another finger leads; whether it began.
-    bool BeginAimOf(const SkillButton& skill, int fingerId);
+    /// Presses the skill as its card does a drag's start, with the drag's finger; whether that began an aim.
+    static bool BeginAim(const SkillButton& skill, const PointerEvent& event);
+    /// Begins the aim of that skill for the drag's finger, ending any walk that another finger leads; whether it
+    /// began.
+    bool BeginAimOf(const SkillButton& skill, const PointerEvent& event);
     /// Whether a block over the heroes' cards takes the presses on their skills.
     static bool AreTheSkillsBlocked();
     static bool IsAiming();
     /// Lets go of the aim that the drag under way holds, if it is still held, as the card does; whether the skill was
     /// cast, and not given up on the cancel mark.
-    static bool ReleaseTheAim();
+    static bool ReleaseTheAim(const PointerEvent& event);
     /// Gives up the aim that the drag under way began, if it still holds.
     void GiveUpTheAim();
     /// Whether the finger went down on the screen after the line showed.
@@ -318,8 +321,9 @@ private:
     /// The finger whose drag began on a skill of a hero's card and aims it, through the battle's controls. The drags
     /// of other fingers while it is held neither aim nor let the aim go: only this finger's does.
     std::optional<int> m_aimingFinger;
-    /// Whether the drag under way leads the party, through the battle's controls, which hear of its end.
-    bool m_bLeadingTheParty = false;
+    /// The drag under way that leads the party, through the battle's controls, which hear of its end: its finger as
+    /// it last moved.
+    std::optional<PointerEvent> m_walk;
     int64_t m_shownFrame = -1;
     /// The frame in which each finger that is down on the shown screen went down on it, by finger.
     Dictionary<int, int64_t> m_tapPressFrames;

@@ -13,6 +13,7 @@
 #include "platform/runtime/Reflect.h"
 #include "platform/runtime/Text.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/PointerEntries.h"
 #include "state/character/Character.h"
 #include "tables/records/heroes/KestrelData.h"
 #include "tables/records/skills/SkillData.h"
@@ -23,9 +24,8 @@ namespace orvex {
 
 REFLECT(UITutorialSkillBlockScreen, Component)
 {
-    FIELDS(skillHighlights);
-    METHODS(OnClickBlockSkill, OnClickBackground, OnPointDownBackground, OnDragBeginBackground, OnDragBackground,
-            OnDragEndBackground);
+    FIELDS(skillHighlights, m_ground);
+    METHODS(OnClickBlockSkill);
 }
 
 REFLECT(UITutorialSkillInfoPopup::SkillInfo)
@@ -59,11 +59,14 @@ void SetShown(const Handle<Node>& node, bool shown)
         node->SetActive(shown);
 }
 
-template <class Handler>
-void PassToControl(Handler handler)
+/// Hands a touch on the block's ground, with its finger, to the battle's controls of the moment.
+Callback<void(const PointerEvent&)> PassedToControl(UITutorialSkillBlockScreen* block,
+                                                    void (UIControlHUD::*handler)(const PointerEvent&))
 {
-    if (const auto control = UIControlHUD::currentControlHUD)
-        ((*control).*handler)();
+    return {block, [handler](const PointerEvent& event) {
+                if (const auto control = UIControlHUD::currentControlHUD)
+                    ((*control).*handler)(event);
+            }};
 }
 
 } // namespace
@@ -152,29 +155,16 @@ void UITutorialSkillBlockScreen::OnClickBlockSkill(int num)
     hero->StartSkillCastIndex(skill == 0 ? FirstManualSkillSlot : SecondManualSkillSlot, 0);
 }
 
-void UITutorialSkillBlockScreen::OnClickBackground()
+void UITutorialSkillBlockScreen::OnCreate()
 {
-    PassToControl(&UIControlHUD::OnClickBackground);
-}
-
-void UITutorialSkillBlockScreen::OnPointDownBackground()
-{
-    PassToControl(&UIControlHUD::OnPonitDownBackgroud);
-}
-
-void UITutorialSkillBlockScreen::OnDragBeginBackground()
-{
-    PassToControl(&UIControlHUD::OnDragBegin);
-}
-
-void UITutorialSkillBlockScreen::OnDragBackground()
-{
-    PassToControl(&UIControlHUD::OnDragBackground);
-}
-
-void UITutorialSkillBlockScreen::OnDragEndBackground()
-{
-    PassToControl(&UIControlHUD::OnDragEnd);
+    // By code, so that each touch comes with its finger, which templates' bindings do not pass on.
+    if (!m_ground)
+        return;
+    m_ground->Add(PointerEventType::Down, PassedToControl(this, &UIControlHUD::OnPonitDownBackgroud));
+    m_ground->Add(PointerEventType::Click, PassedToControl(this, &UIControlHUD::OnClickBackground));
+    m_ground->Add(PointerEventType::BeginDrag, PassedToControl(this, &UIControlHUD::OnDragBegin));
+    m_ground->Add(PointerEventType::Drag, PassedToControl(this, &UIControlHUD::OnDragBackground));
+    m_ground->Add(PointerEventType::EndDrag, PassedToControl(this, &UIControlHUD::OnDragEnd));
 }
 
 // ---- UITutorialSkillInfoPopup ----

@@ -9,6 +9,7 @@ namespace orvex {
 class ActorController;
 class EventDungeonMapListData;
 class Label;
+class PointerEntries;
 class SkillData;
 class SkillObject;
 class UIAsyncSprite;
@@ -32,16 +33,14 @@ public:
 
     /// While a skill is aimed, it only cancels that.
     void OnClickBlockSkill(int num);
-    void OnClickBackground();
-    void OnPointDownBackground();
-    void OnDragBeginBackground();
-    void OnDragBackground();
-    void OnDragEndBackground();
 
 private:
+    void OnCreate() override;
     void OnUpdate() override;
 
     List<Handle<Node>> skillHighlights;
+    /// The battlefield under the block, whose touches go on to the battle's controls.
+    Handle<PointerEntries> m_ground;
 
     std::array<Handle<ActorController>, HeroCount> actorControllers;
     std::array<Ref<SkillObject>, ButtonCount> skillObjects;
