@@ -224,8 +224,6 @@ constexpr KnownFault KnownFaults[] = {
      "the league team's places beside its choice do not give way below the narrow phone's height yet", LeagueSide},
     {"Team", "Team/Row/Main/Column/ScrollView/Viewport/Content/HeroTile", "is taller than the view", "-small-phone",
      "the league team's choice and places under the deck leave the hero list less than a card's height", LeagueSide},
-    {"RobotHangar", "RobotHangar/Panels", "is too small for its child Energy", "-small-phone",
-     "the hangar's energy panel does not give way below the narrow phone's height yet"},
     {"RobotPartsUpgradeWindow", "RobotPartsUpgradeWindow/Column/Tabs", "is too small for its child", "-small-phone",
      "the parts' upgrade tabs do not give way below the narrow phone's width yet"},
     // A guild raid's close-up on the narrow phone, as the fight stands once the phone below it has been looked at too.
@@ -239,10 +237,6 @@ constexpr KnownFault KnownFaults[] = {
      "the league team's places beside its choice do not give way below the narrow phone's width yet", LeagueSide},
     {"Team", "Team/Row/Side/Start/League/LeaguePlaces/", "lies outside the screen", "-phone",
      "the league team's places beside its choice do not give way below the narrow phone's width yet", LeagueSide},
-    {"RobotHangar", "RobotHangar/Panels", "is too small for its child Energy", "-phone",
-     "the hangar's energy panel does not give way below the narrow phone's width yet"},
-    {"RobotHangar", "RobotHangar/Panels/Energy/", "lies outside the screen", "-phone",
-     "the hangar's energy panel does not give way below the narrow phone's width yet"},
     {"RobotPartsUpgradeWindow", "RobotPartsUpgradeWindow/Column/Tabs", "is too small for its child", "-phone",
      "the parts' upgrade tabs do not give way below the narrow phone's width yet"},
     {"HeroInfo", "HeroInfo/Page/Viewport/Content/Row/Hero/Equipment/Pieces/EquipIcon", "lies over", "-phone",
@@ -513,7 +507,6 @@ constexpr KnownBand KnownBands[] = {
     {"TITANFRAME_HANGER", "-narrow", "the robot stands in the base's scene behind the window"},
     {"TITANFRAME_HANGER", "-small", "the robot stands in the base's scene behind the window"},
     {"TITANFRAME_HANGER", "-small-phone", "the robot stands in the base's scene behind the window"},
-    {"TITANFRAME_HANGER", "-phone", "the robot stands in the base's scene behind the window"},
 };
 
 /// Grids in a well that end above its foot by their design: a list of what the player has ends with it.
