@@ -224,8 +224,6 @@ constexpr KnownFault KnownFaults[] = {
      "the league team's places beside its choice do not give way below the narrow phone's height yet", LeagueSide},
     {"Team", "Team/Row/Main/Column/ScrollView/Viewport/Content/HeroTile", "is taller than the view", "-small-phone",
      "the league team's choice and places under the deck leave the hero list less than a card's height", LeagueSide},
-    {"RobotPartsUpgradeWindow", "RobotPartsUpgradeWindow/Column/Tabs", "is too small for its child", "-small-phone",
-     "the parts' upgrade tabs do not give way below the narrow phone's width yet"},
     // A guild raid's close-up on the narrow phone, as the fight stands once the phone below it has been looked at too.
     {"Overlay", "RaidScene/Overlay/Hud/FloatingCanvas/UIActorPartFloating/Texts/UIFloatingSCT/",
      "lies outside the screen", "-narrow",
@@ -237,8 +235,6 @@ constexpr KnownFault KnownFaults[] = {
      "the league team's places beside its choice do not give way below the narrow phone's width yet", LeagueSide},
     {"Team", "Team/Row/Side/Start/League/LeaguePlaces/", "lies outside the screen", "-phone",
      "the league team's places beside its choice do not give way below the narrow phone's width yet", LeagueSide},
-    {"RobotPartsUpgradeWindow", "RobotPartsUpgradeWindow/Column/Tabs", "is too small for its child", "-phone",
-     "the parts' upgrade tabs do not give way below the narrow phone's width yet"},
     {"HeroInfo", "HeroInfo/Page/Viewport/Content/Row/Hero/Equipment/Pieces/EquipIcon", "lies over", "-phone",
      "the hero's six pieces, drawn as large as a tall card holds them, reach down to its row of orb slots"},
     {"PowerPass", "PowerPass", "is too small for its child PurchasePage", "-phone",
