@@ -241,10 +241,6 @@ constexpr KnownFault KnownFaults[] = {
      "the pass's three goods stand in one column that runs past the page's foot", "PowerPass/PurchasePage"},
     // Not mended yet at the least window, as narrow as the narrow phone and as low as the design's shape: its canvas
     // is 576 x 720 units, 261 units shorter than the small phone's.
-    {"DailyDungeons", "DailyDungeons", "is too small for its child", "-short",
-     "the daily dungeons' list and entries stacked on a narrow canvas run past the foot of a canvas 720 units high"},
-    {"DailyDungeons", "DailyDungeons/Row/Column/", "lies outside the screen", "-short",
-     "the daily dungeons' list and entries stacked on a narrow canvas run past the foot of a canvas 720 units high"},
     {"RobotCollection", "RobotCollection", "is too small for its child", "-short",
      "the robots' collection stacked on a narrow canvas runs past the foot of a canvas 720 units high"},
     {"RobotCollection", "RobotCollection/Row/Side/Robots/", "lies outside the screen", "-short",

@@ -190,8 +190,8 @@ void Layout::OnDisable()
 REFLECT(LineLayout, Layout)
 {
     FIELDS(m_gap, m_align, m_justify, m_stackWhenTall, m_stackWhenTallFrom, m_evenWhenStacked, m_stackFromHeight,
-           m_stackWhenShort, m_stackBeforeWrapping, m_stackBelow, m_besideBelow, m_besideWhenTall, m_standBeside,
-           m_alignEndFrom);
+           m_stackWhenShort, m_stackBeforeWrapping, m_stackBelow, m_besideBelow, m_besideWhenTall,
+           m_besideWhenTallBelow, m_standBeside, m_alignEndFrom);
 }
 
 REFLECT(RowLayout, LineLayout) {}
@@ -258,6 +258,11 @@ void LineLayout::besideWhenTall(bool value)
     Change(*this, m_besideWhenTall, value);
 }
 
+void LineLayout::besideWhenTallBelow(float value)
+{
+    Change(*this, m_besideWhenTallBelow, value);
+}
+
 void LineLayout::standsBeside(bool value)
 {
     Change(*this, m_standBeside, value);
@@ -272,7 +277,9 @@ int LineLayout::Along(const LayoutBox& box) const
 {
     const float canvasWidth = box.CanvasSize().x;
     const auto below = [canvasWidth](float width) { return width > 0 && canvasWidth > 0 && canvasWidth < width; };
-    if (m_standBeside || below(m_besideBelow) || (m_besideWhenTall && box.IsOnTallCanvas()))
+    const bool lowAndTall =
+        m_besideWhenTallBelow > 0 && box.IsOnTallCanvas() && box.CanvasSize().y < m_besideWhenTallBelow;
+    if (m_standBeside || below(m_besideBelow) || (m_besideWhenTall && box.IsOnTallCanvas()) || lowAndTall)
         return 0;
     const bool stacksTall = m_stackWhenTall && box.IsOnTallCanvas() && !below(m_stackWhenTallFrom);
     const Vector2 canvas = box.CanvasSize();

@@ -127,6 +127,11 @@ public:
     /// wide, as a card that stands in a row of cards on a wide screen becomes a band of a tall screen's list.
     bool besideWhenTall() const { return m_besideWhenTall; }
     void besideWhenTall(bool value);
+    /// A column that goes beside when tall below a canvas height lays its children from left to right, as a row, on a
+    /// canvas taller than wide but lower than this many units, as a short phone's window (432x540 or 432x640), where
+    /// one under another they left what follows them below the window's foot. 0 never lays it so.
+    float besideWhenTallBelow() const { return m_besideWhenTallBelow; }
+    void besideWhenTallBelow(float value);
     /// A column that stands beside lays its children from left to right, as a row, on every canvas, as a card's parts
     /// stand across the line that the card becomes in a list of lines.
     bool standsBeside() const { return m_standBeside; }
@@ -168,6 +173,7 @@ private:
     float m_stackBelow = 0;
     float m_besideBelow = 0;
     bool m_besideWhenTall = false;
+    float m_besideWhenTallBelow = 0;
     bool m_standBeside = false;
     float m_alignEndFrom = 0;
     float m_gap = 0;

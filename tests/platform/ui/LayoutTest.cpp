@@ -733,7 +733,8 @@ TEST_F(UiLayout, CanvasShowsTheWholeDesignUnlessItWouldNotReadOrItMatchesASide)
 /// A row that stacks below a canvas width lays its children top to bottom on a narrower canvas, tall or not, and side
 /// by side on one as wide as that. A column that goes beside below a canvas width lays them left to right on a
 /// narrower canvas, each keeping its own height there, and top to bottom on one as wide as that, tall or not. A column
-/// that stands beside lays them left to right on every canvas.
+/// that stands beside lays them left to right on every canvas, and one that goes beside when tall below a canvas
+/// height only on a tall canvas lower than that.
 TEST_F(UiLayout, ARowStacksAndAColumnGoesBesideOnACanvasNarrowerThanTheirWidthTallerThanWideOrAsHighAsTheirHeight)
 {
     const auto row = Make<RowLayout>(screen, {300, 200});
@@ -744,6 +745,8 @@ TEST_F(UiLayout, ARowStacksAndAColumnGoesBesideOnACanvasNarrowerThanTheirWidthTa
     tallColumn->besideWhenTall(true);
     const auto besideColumn = Make<ColumnLayout>(screen, {300, 200});
     besideColumn->standsBeside(true);
+    const auto lowTallColumn = Make<ColumnLayout>(screen, {300, 200});
+    lowTallColumn->besideWhenTallBelow(1000);
     const auto wideTallRow = Make<RowLayout>(screen, {300, 200});
     wideTallRow->stacksWhenTall(true);
     wideTallRow->stackWhenTallFrom(960);
@@ -768,6 +771,9 @@ TEST_F(UiLayout, ARowStacksAndAColumnGoesBesideOnACanvasNarrowerThanTheirWidthTa
           Case{"column", column, {sideBySide, sideBySide, columnar, columnar, columnar}},
           Case{"column beside when tall", tallColumn, {sideBySide, sideBySide, sideBySide, columnar, columnar}},
           Case{"column that stands beside", besideColumn, {sideBySide, sideBySide, sideBySide, sideBySide, sideBySide}},
+          Case{"column beside when tall below 1000 units",
+               lowTallColumn,
+               {columnar, sideBySide, columnar, columnar, columnar}},
           Case{"row stacked when tall from 960 units",
                wideTallRow,
                {sideBySide, sideBySide, stacked, sideBySide, sideBySide}},
