@@ -235,8 +235,6 @@ constexpr KnownFault KnownFaults[] = {
      "the league team's places beside its choice do not give way below the narrow phone's width yet", LeagueSide},
     {"Team", "Team/Row/Side/Start/League/LeaguePlaces/", "lies outside the screen", "-phone",
      "the league team's places beside its choice do not give way below the narrow phone's width yet", LeagueSide},
-    {"HeroInfo", "HeroInfo/Page/Viewport/Content/Row/Hero/Equipment/Pieces/EquipIcon", "lies over", "-phone",
-     "the hero's six pieces, drawn as large as a tall card holds them, reach down to its row of orb slots"},
     {"PowerPass", "PowerPass", "is too small for its child PurchasePage", "-phone",
      "the pass's three goods stand in one column that runs past the page's foot", "PowerPass/PurchasePage"},
     // Not mended yet at the least window, as narrow as the narrow phone and as low as the design's shape: its canvas

@@ -472,7 +472,7 @@ TEST_F(HeroInfo, AHerosFigureStandsWholeInItsCardClearOfTheEquipmentAndTheButton
             const Handle<Node> marks = ByName("Hero/Marks").Shown()[0];
             for (int i = 0; i < marks->childCount(); ++i)
                 nodes.Add(marks->GetChild(i));
-            nodes.Add(ByName("Hero/OrbSlots").Shown()[0]);
+            nodes.Add(ByName("Hero/OrbsLine/OrbSlotsRoom/OrbSlots").Shown()[0]);
             for (const char* button : {"m_objPrevButton", "m_objNextButton"})
                 nodes.Add(ByField("UIPanelCharacterInfo", button).Shown()[0]);
             return nodes;
@@ -534,7 +534,7 @@ TEST_F(HeroInfo, TheOrbsKeepClearOfTheEquipmentInEveryShape)
     OpenHero(hero);
     world.RunSeconds(1, 0.05f);
     const auto clear = [](int, int) {
-        const Handle<Node> row = ByName("Hero/OrbSlots").Shown()[0];
+        const Handle<Node> row = ByName("Hero/OrbsLine/OrbSlotsRoom/OrbSlots").Shown()[0];
         const Rect orbs = Canvas::ScreenRectOf(*row);
         const float gap = OrbsGap * Canvas::ScreenRectOf(*row->GetChild(0)).width / OrbSize;
         const Rect room(orbs.xMin() - gap, orbs.yMin() - gap, orbs.width + 2 * gap, orbs.height + 2 * gap);
@@ -549,7 +549,7 @@ TEST_F(HeroInfo, TheOrbsKeepClearOfTheEquipmentInEveryShape)
 
 /// On a tall screen the six pieces of equipment are drawn at least as large as at 16:9 where the card holds them, and
 /// as large as the card's height holds them on a narrow phone, where they stood at their design's size at the edge of a
-/// card of two thirds of the screen; the details under the card keep their size, and 16:9 and wider keep theirs.
+/// card of two thirds of the screen; 16:9 and wider keep theirs.
 TEST_F(HeroInfo, OnATallScreenTheEquipmentIsDrawnAsLargeAsAt16x9)
 {
     constexpr float DesignedPiece = 56;
@@ -559,13 +559,9 @@ TEST_F(HeroInfo, OnATallScreenTheEquipmentIsDrawnAsLargeAsAt16x9)
     const auto drawn = [](const char* name) { return Canvas::ScreenRectOf(*ByName(name).Shown()[0]); };
     const auto scale = [] { return Canvas::RootOf(*ByName("Row/Hero").Shown()[0])->scaleFactor(); };
     const auto piece = [&] { return drawn("Hero/Equipment/Pieces/EquipIcon").height; };
-    const auto details = [&] { return drawn("Row/Side").height / scale(); };
     world.RunSeconds(0.2f, 0.05f);
     const float at16x9 = piece();
     EXPECT_NEAR(at16x9, DesignedPiece, Rounding);
-    Screen::Resize(720, 1280);
-    world.RunSeconds(0.3f, 0.05f);
-    const float tallDetails = details();
     enum class Room { Design, CardsHeight };
     const struct {
         int width, height;
@@ -583,7 +579,6 @@ TEST_F(HeroInfo, OnATallScreenTheEquipmentIsDrawnAsLargeAsAt16x9)
             EXPECT_NEAR(piece(), DesignedPiece * scale(), Rounding) << "a wide screen's pieces keep their size";
             continue;
         }
-        EXPECT_NEAR(details(), tallDetails, Rounding) << "the details keep their size";
         if (each.room == Room::Design) {
             EXPECT_GE(piece(), at16x9 - Rounding);
         } else {
@@ -596,6 +591,33 @@ TEST_F(HeroInfo, OnATallScreenTheEquipmentIsDrawnAsLargeAsAt16x9)
     Screen::Resize(1280, 720);
     world.RunSeconds(0.3f, 0.05f);
     EXPECT_NEAR(piece(), at16x9, 0.01f);
+}
+
+/// On a tall screen the hero's details under the card are drawn at the design's size in pixels, where the canvas's
+/// scale drew the skills' names at 10 pixels at 720x1280, and the page leaves them the height that they are drawn at; a
+/// narrow phone, whose page is no wider than they were designed for, and a wide screen keep them at the canvas's scale.
+TEST_F(HeroInfo, OnATallScreenTheDetailsAreDrawnAtTheDesignsSize)
+{
+    OpenHero(hero);
+    world.RunSeconds(1, 0.05f);
+    const auto shown = [](const char* name) { return ByName(name).Shown()[0]; };
+    const struct {
+        int width, height;
+        float pixelsPerUnit;
+    } cases[] = {
+        {720, 1280, 1},    {960, 1280, 1},     {1080, 2340, 1},   {432, 768, 0.75f},
+        {390, 844, 0.75f}, {2560, 1080, 1.5f}, {1024, 768, 0.8f}, {1280, 720, 1},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(Concat(each.width, "x", each.height));
+        Screen::Resize(each.width, each.height);
+        world.RunSeconds(0.3f, 0.05f);
+        const Handle<Node> details = shown("Side/Details");
+        const Rect drawn = Canvas::ScreenRectOf(*details);
+        EXPECT_NEAR(drawn.width / details->size().x, each.pixelsPerUnit, 0.01f);
+        EXPECT_NEAR(drawn.height, Canvas::ScreenRectOf(*shown("Row/Side")).height, 1)
+            << "the details stand out of their room";
+    }
 }
 
 struct GrowthCase {

@@ -8,6 +8,8 @@ namespace {
 
 void FitToTheLayout()
 {
+    AfterLayout::onLaidOutFirst.Raise();
+    Canvas::UpdateAll();
     AfterLayout::onLaidOut.Raise();
     // What the listeners moved, as a scroll view's content or the hub's middle, is laid out before it is drawn.
     Canvas::UpdateAll();

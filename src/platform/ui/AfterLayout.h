@@ -14,6 +14,10 @@ struct AfterLayout {
     /// once it knows their sizes, which takes an order below this one.
     static constexpr int StepOrder = 100;
 
+    /// Raised in each frame once every canvas is laid out at the window's shape, before `onLaidOut`, for what changes
+    /// the sizes that the fitters of `onLaidOut` read, as a block taken out of its column to be drawn larger: what its
+    /// listeners change is laid out before those fitters run.
+    static inline Event<> onLaidOutFirst;
     /// Raised in each frame once every canvas is laid out at the window's shape.
     static inline Event<> onLaidOut;
 };

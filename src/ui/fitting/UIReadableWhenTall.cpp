@@ -1,0 +1,92 @@
+#include "ui/fitting/UIReadableWhenTall.h"
+
+#include "platform/runtime/Math.h"
+#include "platform/ui/AfterLayout.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Layout.h"
+
+namespace orvex {
+
+REFLECT(UIReadableWhenTall, Component)
+{
+    FIELDS(m_content, m_leastWidth);
+}
+
+namespace {
+
+constexpr Vector2 Centre{0.5f, 0.5f};
+constexpr Vector2 Top{0.5f, 1};
+
+} // namespace
+
+void UIReadableWhenTall::OnEnable()
+{
+    Apply();
+    AfterLayout::onLaidOutFirst.Add(this, &UIReadableWhenTall::Apply);
+}
+
+void UIReadableWhenTall::OnDisable()
+{
+    AfterLayout::onLaidOutFirst.Remove(this, &UIReadableWhenTall::Apply);
+}
+
+float UIReadableWhenTall::Scale() const
+{
+    const Handle<Canvas> canvas = Canvas::RootOf(*node());
+    const Vector2 size = canvas ? canvas->node()->size() : Vector2::zero;
+    const float canvasScale = canvas ? canvas->scaleFactor() : 0;
+    const float room = node()->size().x;
+    if (size.y <= size.x || canvasScale <= 0 || room <= 0 || m_leastWidth <= 0)
+        return 1;
+    return Math::Max(1.0f, Math::Min(1 / canvasScale, room / m_leastWidth));
+}
+
+void UIReadableWhenTall::Apply()
+{
+    if (!m_content || !m_content->GetComponent<LayoutItem>())
+        return;
+    const float scale = Scale();
+    if (scale > 1)
+        DrawLarger(scale);
+    else
+        LayOutAsDesigned();
+}
+
+void UIReadableWhenTall::DrawLarger(float scale)
+{
+    m_content->GetComponent<LayoutItem>()->ignoreLayout(true);
+    m_content->SetAnchors(Top, Top);
+    m_content->pivot(Top);
+    m_content->anchoredPosition(Vector2::zero);
+    const Vector3 wanted{scale, scale, 1};
+    if (m_content->localScale() != wanted)
+        m_content->localScale(wanted);
+    const float width = node()->size().x / scale;
+    m_content->sizeDelta(Vector2(width, m_content->sizeDelta().y));
+    const float height = Layout::PreferredHeight(*m_content);
+    m_content->sizeDelta(Vector2(width, height));
+    AskForHeight(height * scale);
+    Layout::Rebuild(*m_content);
+}
+
+void UIReadableWhenTall::LayOutAsDesigned()
+{
+    if (!m_content->GetComponent<LayoutItem>()->ignoreLayout())
+        return;
+    m_content->GetComponent<LayoutItem>()->ignoreLayout(false);
+    m_content->SetAnchors(Centre, Centre);
+    m_content->pivot(Centre);
+    m_content->localScale(Vector3::one);
+    // A size given to a placed child is kept, where the layout should give it the room's.
+    m_content->sizeDelta(Vector2::zero);
+    AskForHeight(0);
+}
+
+void UIReadableWhenTall::AskForHeight(float height)
+{
+    const Handle<LayoutItem> item = node()->GetComponent<LayoutItem>();
+    if (item && item->minSize().y != height)
+        item->minSize(Vector2(item->minSize().x, height));
+}
+
+} // namespace orvex

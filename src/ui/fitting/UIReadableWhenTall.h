@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace orvex {
+
+/// Draws a block of details at the size in pixels that the design gives it, where a tall canvas's scale draws it
+/// smaller: the block is laid out narrower than its room and drawn across the whole of it, so that its texts read as
+/// they do at 16:9, as the hero's skills and growth under a tall screen's figure, where they stood at 10 pixels. The
+/// block is never laid out narrower than `m_leastWidth`, the width at which it was designed to fit, nor drawn smaller
+/// than it is laid out. While it is drawn larger it stands at its room's top, out of the layout, and the room asks for
+/// the height at which it is drawn; elsewhere, as on a canvas wider than tall or a narrow phone's, the block is laid
+/// out in its room as any child.
+class UIReadableWhenTall final : public Component {
+public:
+    static void Describe(Type<UIReadableWhenTall>& type);
+
+    /// The scale that the block is drawn at, as the room and the canvas stand now.
+    float Scale() const;
+
+    /// A child of the node that its layout places, given no size of its own.
+    Handle<Node> m_content;
+    float m_leastWidth = 0;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    /// Once the layout has settled the room's width, in the frame of a live resize too.
+    void Apply();
+    /// Takes the block out of the layout, to the room's top, laid out at the room's width less the scale and drawn at
+    /// the scale, and has the room ask for its height as drawn.
+    void DrawLarger(float scale);
+    /// Gives the block back to the layout at its own scale, and the room its own least height.
+    void LayOutAsDesigned();
+    /// Sets the least height that the room asks for.
+    void AskForHeight(float height);
+};
+
+} // namespace orvex
