@@ -310,11 +310,9 @@ constexpr KnownFault KnownFaults[] = {
      "Team/Row/Side/Start/League"},
     {"Team", "Team/Row/Side/Start/Row", "lies outside the screen", "-short",
      "the team's start button under the deck runs past the foot of a canvas 720 units high", "Team/Row/Side/Start/Row"},
-    {"Hub", "Hub/Offers/Event", "lies over LobbyScene/Lobby/LobbyHub/Hub/Play/Row/Adventure", "-short",
-     "a newcomer's hub leaves its middle no room between its columns on a canvas 720 units high",
-     "Hub/Contents/IdleHint"},
     {"Hub", "Hub/Contents/IdleHint", "cuts into LobbyScene/Lobby/LobbyHub/Hub/Play/ChatLine", "-short",
-     "a newcomer's hub leaves its middle no room between its columns on a canvas 720 units high",
+     "the three lines of offers leave the middle, at its least size, no room above the idle hint on a canvas 720 "
+     "units high",
      "Hub/Contents/IdleHint"},
     {"Hub",
      "/TileTower",

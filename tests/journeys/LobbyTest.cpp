@@ -724,7 +724,8 @@ TEST_F(Journey, TheNewcomersHubHoldsStillAndApart)
 /// idle hint above the bottom bar stands clear of the middle's chat line, where at 432x768, 390x844 and 540x960 it lay
 /// over the line, and a room kept for it had the middle cover the Chat and Event buttons at 390x844. At 432x640 the
 /// offers stand three abreast and the middle a little smaller, where it lay over the Event button and its countdown
-/// and the robot missions' tile over the Chat button.
+/// and the robot missions' tile over the Chat button, and beside the right column, which leaves the hint clear of its
+/// chat line, where the hint lay over it.
 TEST_F(Journey, TheHubsMiddleStandsClearOfItsColumnsAndBarOnASmallTallWindow)
 {
     EnterLobby(EAccount::VETERAN);
@@ -732,8 +733,7 @@ TEST_F(Journey, TheHubsMiddleStandsClearOfItsColumnsAndBarOnASmallTallWindow)
     Vorn5DataManager::isIdleSuggestionOn(true);
     // The hint stays until the next touch, through the resizes.
     const auto hint = player.WaitFor(ByField("UILobbyScene", "m_objLobbyIdle"), 30);
-    constexpr int ShortPhoneHeight = 700;
-    const auto clearOfItsBars = [&](int width, int height) {
+    const auto clearOfItsBars = [&](int width, int) {
         const Rect screen{Vector2::zero, Screen::size()};
         const Rect topBar = Canvas::ScreenRectOf(*ByName("Hub/TopBar").Shown()[0]);
         int controls = 0;
@@ -769,9 +769,7 @@ TEST_F(Journey, TheHubsMiddleStandsClearOfItsColumnsAndBarOnASmallTallWindow)
         EXPECT_TRUE(hint->activeInHierarchy()) << "the hint went";
         const Rect chatLine = Canvas::ScreenRectOf(*ByName("Hub/Play/ChatLine").Shown()[0]);
         const Rect hintRect = Canvas::ScreenRectOf(*hint);
-        // A short phone's window leaves the hint no room between the middle and the contents: the middle stands
-        // clear of the buttons first, and the hint lies over its chat line.
-        EXPECT_TRUE(!hintRect.Overlaps(chatLine) || height < ShortPhoneHeight)
+        EXPECT_FALSE(hintRect.Overlaps(chatLine))
             << "the hint's top at " << hintRect.yMax() << " over the chat line's foot at " << chatLine.yMin();
         // The bar's figures and the contents' names keep their size: the boxes give them room.
         for (const std::string texts : {"Hub/TopBar", "Hub/Contents"})

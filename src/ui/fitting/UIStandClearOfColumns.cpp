@@ -278,15 +278,79 @@ void UIStandClearOfColumns::ShrinkToClear(const Room& atSize)
         node()->localScale({scale, scale, 1});
         node()->anchoredPosition(m_designed);
         // Measured in the block's drawn units, which are the canvas's at that scale.
-        const Room room = Measure();
-        node()->anchoredPosition(m_designed - Vector2{0, std::min(room.needed, room.allowed) * scale});
+        Room room = Measure();
+        // Mended: at 432x540 a newcomer's Adventure button stood over the offers' last line, and at 432x640 the idle
+        // hint over a veteran's chat line, where the room below both columns is too short for the block; it stands
+        // beside the column that it would still cross, at the largest scale that lets it.
+        if (room.needed > room.allowed && StandBesideTheColumns(room, scale))
+            room = Measure();
+        node()->anchoredPosition(node()->anchoredPosition() - Vector2{0, std::min(room.needed, room.allowed) * scale});
         if (room.needed <= room.allowed) {
             m_grown = scale;
             return;
         }
     }
     node()->localScale({1, 1, 1});
+    node()->anchoredPosition(m_designed);
     StandClearOfTheFloor(atSize);
+}
+
+bool UIStandClearOfColumns::StandBesideTheColumns(const Room& room, float scale)
+{
+    // The screen's y grows upward. With the block at the floor, each part still crosses the buttons above whose feet
+    // it reaches; it moves away from the middle of those it crosses, as far as it then stands a gap clear of them.
+    const float pixelsPerUnit = room.pixelsPerUnit;
+    const float gap = m_gap * pixelsPerUnit;
+    const float down = room.allowed * pixelsPerUnit;
+    const float middle = Canvas::ScreenRectOf(*node()).center().x;
+    float left = 0, right = 0;
+    for (const Rect& part : ShownParts())
+        for (const Rect& button : ColumnsButtons()) {
+            if (!ShareWidth(part, button) || part.yMax() - down <= button.yMin() - gap)
+                continue;
+            if (button.center().x > middle)
+                left = std::max(left, part.xMax() - (button.xMin() - gap));
+            else
+                right = std::max(right, button.xMax() + gap - part.xMin());
+        }
+    // Between buttons on both sides it has nowhere to go.
+    if ((left > 0) == (right > 0))
+        return false;
+    const float across = (right - left) / (pixelsPerUnit / scale);
+    node()->anchoredPosition(m_designed + Vector2{across, 0});
+    if (StandsWithinTheCanvas() && !NearAButtonBeside(down, gap) && Measure().needed <= room.allowed)
+        return true;
+    node()->anchoredPosition(m_designed);
+    return false;
+}
+
+bool UIStandClearOfColumns::NearAButtonBeside(float down, float gap) const
+{
+    for (const Rect& part : ShownParts())
+        for (const Rect& button : ColumnsButtons()) {
+            const bool level = part.yMax() - down > button.yMin() - gap && part.yMin() - down < button.yMax() + gap;
+            if (level && part.xMin() - gap < button.xMax() && button.xMin() < part.xMax() + gap)
+                return true;
+        }
+    return false;
+}
+
+List<Rect> UIStandClearOfColumns::ShownParts() const
+{
+    List<Rect> parts;
+    for (const auto& part : node()->children())
+        if (part->activeInHierarchy() && !(m_asideOut && part == m_aside))
+            parts.Add(Canvas::ScreenRectOf(*part));
+    return parts;
+}
+
+bool UIStandClearOfColumns::StandsWithinTheCanvas() const
+{
+    const Rect canvas = Canvas::ScreenRectOf(*Canvas::RootOf(*node())->node());
+    const float gap = m_gap * canvas.height / Canvas::RootOf(*node())->node()->rect().height;
+    return std::ranges::all_of(ShownParts(), [&](const Rect& part) {
+        return part.xMin() >= canvas.xMin() + gap && part.xMax() <= canvas.xMax() - gap;
+    });
 }
 
 bool UIStandClearOfColumns::CoversTheKept(const Room& room)

@@ -14,7 +14,8 @@ namespace orvex {
 /// onto the floor under it. On a wide screen it stays where it was put.
 /// Where even that leaves too little room, its part `m_aside` leaves the block for the room between the columns, at
 /// their top, made smaller as a whole until it fits that room; and where the block at the floor still crosses them,
-/// it is drawn smaller, down to `m_least`, as far as it then clears them.
+/// it is drawn smaller, down to `m_least`, as far as it then clears them, moved across beside the column that it
+/// would cross where only that clears it at a scale.
 /// Where it stands clear of them as put, and the room between `m_ceiling` and the floor is taller than the block and
 /// `m_roomAround` need, as a 4:3 screen's is beside a 16:9 one's, the block is drawn larger about its middle, up to
 /// `m_most`, in the middle of that room, where the room between the columns holds it at `m_most`. On a screen taller
@@ -101,6 +102,17 @@ private:
     /// Drawn smaller, down to `m_least`, as far as it then stands clear of the columns at the floor; at its size where
     /// even that scale crosses them.
     void ShrinkToClear(const Room& atSize);
+    /// At `scale`, moved across from where it was put, away from the buttons that it would still cross at the floor,
+    /// as far as it then clears them and stays a gap inside the canvas's sides; where it put it, false where it does
+    /// not clear them so, where it stays where it was put.
+    bool StandBesideTheColumns(const Room& room, float scale);
+    /// The shown parts of the block, on the screen: the aside while it is between the columns is not one.
+    List<Rect> ShownParts() const;
+    /// Whether a shown part, moved down by `down` screen pixels, stands level with a button and less than `gap` from
+    /// it.
+    bool NearAButtonBeside(float down, float gap) const;
+    /// Whether every shown part stands a gap inside the canvas's sides.
+    bool StandsWithinTheCanvas() const;
 
     bool m_started = false;
     Vector2 m_designed;
