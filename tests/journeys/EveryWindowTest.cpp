@@ -235,8 +235,6 @@ constexpr KnownFault KnownFaults[] = {
      "the league team's places beside its choice do not give way below the narrow phone's width yet", LeagueSide},
     {"Team", "Team/Row/Side/Start/League/LeaguePlaces/", "lies outside the screen", "-phone",
      "the league team's places beside its choice do not give way below the narrow phone's width yet", LeagueSide},
-    {"PowerPass", "PowerPass", "is too small for its child PurchasePage", "-phone",
-     "the pass's three goods stand in one column that runs past the page's foot", "PowerPass/PurchasePage"},
     // Not mended yet at the least window, as narrow as the narrow phone and as low as the design's shape: its canvas
     // is 576 x 720 units, 261 units shorter than the small phone's.
     {"RobotCollection", "RobotCollection", "is too small for its child", "-short",
@@ -259,12 +257,6 @@ constexpr KnownFault KnownFaults[] = {
      "the refinery's target and start stacked on a narrow canvas run past the foot of a canvas 720 units high"},
     {"Refinery", "Refinery/Row/Refine/", "lies outside the screen", "-short",
      "the refinery's target and start stacked on a narrow canvas run past the foot of a canvas 720 units high"},
-    {"PowerPass", "PowerPass", "is too small for its child PurchasePage", "-short",
-     "the pass's three goods stand in one column that runs past the foot of a canvas 720 units high",
-     "PowerPass/PurchasePage"},
-    {"PowerPass", "PowerPass/PurchasePage/Grid/PassProduct/", "lies outside the screen", "-short",
-     "the pass's three goods stand in one column that runs past the foot of a canvas 720 units high",
-     "PowerPass/PurchasePage"},
     {"PowerBoard", "PowerBoard", "is too small for its child", "-short",
      "the power board's columns stacked on a narrow canvas run past the foot of a canvas 720 units high"},
     {"PowerBoard", "PowerBoard/Row/Column/", "lies outside the screen", "-short",

@@ -414,7 +414,7 @@ REFLECT(GridLayout, Layout)
     FIELDS(m_cellSize, m_gap, m_columns, m_rows, m_columnsWhenTall, m_shortTallColumns, m_shortTallBelow,
            m_rowsWhenTall, m_leaveWhenTall, m_rowInPages, m_startAxis, m_justify, m_widenCells, m_tallestCell,
            m_tallestCellWhenTall, m_growCellsWhenTall, m_growCellsWhenWide, m_leaveWhenWide, m_stackFewWhenTall,
-           m_middleWhenWide, m_centreLastLine, m_roomForCells);
+           m_middleWhenWide, m_centreLastLine, m_roomForCells, m_narrowCellsWhenTall);
 }
 
 Vector2 GridLayout::cellSize() const
@@ -469,6 +469,11 @@ void GridLayout::growCellsWhenTall(float value)
 void GridLayout::growCellsWhenWide(float value)
 {
     Change(*this, m_growCellsWhenWide, value);
+}
+
+void GridLayout::narrowCellsWhenTall(float value)
+{
+    Change(*this, m_narrowCellsWhenTall, value);
 }
 
 void GridLayout::leaveWhenWide(float value)
@@ -555,7 +560,7 @@ void GridLayout::startAxis(GridAxis value)
 float GridLayout::CellLength(const LayoutBox& box, int axis) const
 {
     if (m_cellSize[axis] > 0)
-        return m_cellSize[axis] * TallGrowth(box);
+        return m_cellSize[axis] * TallGrowth(box) * (axis == 0 ? TallNarrowing(box) : 1);
     float largest = 0;
     for (const LayoutBox& child : box.flow)
         largest = Math::Max(largest, child.preferred[axis]);
@@ -586,6 +591,33 @@ float GridLayout::TallGrowth(const LayoutBox& box) const
     if (const float view = box.ViewSizeBefore().y - m_padding.Along(1); view > 0 && !box.InViewAsLongAsItself())
         best = Math::Min(best, Math::Max(view / m_cellSize.y, 1.0f));
     return best;
+}
+
+float GridLayout::TallNarrowing(const LayoutBox& box) const
+{
+    const int cells = CellCount(box);
+    if (m_narrowCellsWhenTall <= 0 || !box.IsOnTallCanvas() || m_cellSize.x <= 0 || m_cellSize.y <= 0 || cells == 0 ||
+        m_columns > 0 || m_rows > 0)
+        return 1;
+    const float width = box.size.x - m_padding.Along(0);
+    const float height = box.CanvasSize().y - m_leaveWhenTall - m_padding.Along(1);
+    const auto rowsFit = [&](int columns) {
+        const int rows = (cells + columns - 1) / columns;
+        return static_cast<float>(rows) * m_cellSize.y + Gaps(rows, m_gap.y) <= height;
+    };
+    const int columnsAtTheirWidth = Math::Min(CellsAcross(width, m_cellSize.x, m_gap.x), cells);
+    for (int columns = 1; columns <= columnsAtTheirWidth; ++columns) {
+        if (rowsFit(columns))
+            return 1;
+    }
+    for (int columns = columnsAtTheirWidth + 1; columns <= cells; ++columns) {
+        const float share = (width - Gaps(columns, m_gap.x)) / (static_cast<float>(columns) * m_cellSize.x);
+        if (share < m_narrowCellsWhenTall)
+            break;
+        if (rowsFit(columns))
+            return share;
+    }
+    return 1;
 }
 
 int GridLayout::Rows(const LayoutBox& box) const

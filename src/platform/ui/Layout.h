@@ -275,8 +275,15 @@ public:
     /// take larger cards in the height that it has over a 16:9 one, where two lines of small cards left half of the
     /// list empty below them. 0 keeps their size.
     float growCellsWhenWide() const { return m_growCellsWhenWide; }
-    /// Whether its cells grow with the canvas on either shape.
-    bool GrowsCells() const { return m_growCellsWhenTall > 0 || m_growCellsWhenWide > 0; }
+    /// On a canvas taller than wide, the least share of their width that cells of a given size narrow to where none of
+    /// its columns holds them at their size within its width and the canvas's height less `leaveWhenTall`: they take
+    /// the fewest columns whose rows that height holds, as the power pass's three goods stand two a line on a phone
+    /// narrower than 432 pixels, where one column of them ran past the page's foot. Where that would take them below
+    /// this share they keep their width. 0 keeps it.
+    float narrowCellsWhenTall() const { return m_narrowCellsWhenTall; }
+    void narrowCellsWhenTall(float value);
+    /// Whether its cells grow or narrow with the canvas on either shape.
+    bool GrowsCells() const { return m_growCellsWhenTall > 0 || m_growCellsWhenWide > 0 || m_narrowCellsWhenTall > 0; }
     void growCellsWhenWide(float value);
     /// On a canvas wider than tall, the height of the canvas that the grid leaves to what stands above and below it,
     /// for `growCellsWhenWide`.
@@ -329,6 +336,9 @@ private:
     /// How much its cells grow on a tall canvas, or a wide one, at the width that it is given: 1 where they keep their
     /// size.
     float TallGrowth(const LayoutBox& box) const;
+    /// The share of their width that its cells narrow to on a tall canvas where no columns hold them at their size: 1
+    /// where they keep it.
+    float TallNarrowing(const LayoutBox& box) const;
     /// The lines along the axis, of one page where the cells stand in pages.
     int CountAlong(const LayoutBox& box, int axis) const;
     int Rows(const LayoutBox& box) const;
@@ -359,6 +369,7 @@ private:
     float m_tallestCellWhenTall = 0;
     float m_growCellsWhenTall = 0;
     float m_growCellsWhenWide = 0;
+    float m_narrowCellsWhenTall = 0;
     float m_leaveWhenWide = 0;
     bool m_stackFewWhenTall = false;
     bool m_middleWhenWide = false;

@@ -1269,6 +1269,32 @@ TEST_F(UiLayout, AGridsCellsGrowOnATallCanvasInTheColumnsThatFillItsHeight)
                                    });
 }
 
+/// On a tall canvas the cards of a grid that narrows its cells there, which no columns hold at their size within the
+/// height that it is left, narrow to the fewest columns whose rows it holds, down to their least share of their width;
+/// cards that would narrow further, and a wide canvas's, keep their width.
+TEST_F(UiLayout, AGridsCellsNarrowOnATallCanvasToTheColumnsWhoseRowsItsHeightHolds)
+{
+    const auto grid = Make<GridLayout>(screen, {480, 0});
+    grid->cellSize({200, 100});
+    grid->narrowCellsWhenTall(0.8f);
+    // A tall window's canvas is 1707 units high at 1280 pixels: about 157 are left, the height of one row.
+    grid->leaveWhenTall(1550);
+    struct Case {
+        int width, height, cards;
+        Box last;
+    };
+    for (const auto& [width, height, cards, last] : {
+             Case{720, 1280, 3, {320, 0, 160, 100}},
+             Case{720, 1280, 4, {200, 100, 200, 100}},
+             Case{1280, 720, 3, {0, 100, 200, 100}},
+         }) {
+        const std::vector<Box> places = PlacesOfCards(grid, width, height, cards);
+        ASSERT_EQ(places.size(), static_cast<size_t>(cards));
+        EXPECT_EQ(places.back(), last) << width << "x" << height << " " << cards;
+    }
+    Screen::Resize(1280, 720);
+}
+
 /// On a wide canvas a grid's cells grow as they do on a tall one, in the canvas's height less what the grid leaves
 /// there: a few cards grow in the columns that fill the most of it, many keep their size, and a tall canvas keeps them.
 TEST_F(UiLayout, AGridsCellsGrowOnAWideCanvasInTheColumnsThatFillItsHeight)
