@@ -218,8 +218,6 @@ constexpr KnownFault KnownFaults[] = {
      {},
      ComesAndGoes},
     // Not mended yet on a phone smaller than the narrow one, whose canvas is 24 units narrower and 43 shorter.
-    {"League", "League/Row/Team/Column/Places", "is too small for its child", "-small-phone",
-     "the league lobby's five places do not give way below the narrow phone's width yet"},
     {"Team", "Team/Row/Side/Start/League", "is too small for its child LeaguePlaces", "-small-phone",
      "the league team's places beside its choice do not give way below the narrow phone's height yet", LeagueSide},
     {"Team", "Team/Row/Main/Column/ScrollView/Viewport/Content/HeroTile", "is taller than the view", "-small-phone",
@@ -229,8 +227,6 @@ constexpr KnownFault KnownFaults[] = {
      "lies outside the screen", "-narrow",
      "a fighter's damage number in a raid's close-up is not kept within the narrow phone's sides yet"},
     // Not mended yet on a phone narrower than the narrow one and taller, whose canvas is 56 units narrower.
-    {"League", "League/Row/Team/Column/Places", "is too small for its child", "-phone",
-     "the league lobby's five places do not give way below the narrow phone's width yet"},
     {"Team", "Team/Row/Side/Start/League", "is too small for its child LeaguePlaces", "-phone",
      "the league team's places beside its choice do not give way below the narrow phone's width yet", LeagueSide},
     {"Team", "Team/Row/Side/Start/League/LeaguePlaces/", "lies outside the screen", "-phone",
@@ -241,10 +237,6 @@ constexpr KnownFault KnownFaults[] = {
      "the robots' collection stacked on a narrow canvas runs past the foot of a canvas 720 units high"},
     {"RobotCollection", "RobotCollection/Row/Side/Robots/", "lies outside the screen", "-short",
      "the robots' collection stacked on a narrow canvas runs past the foot of a canvas 720 units high"},
-    {"League", "League", "is too small for its child", "-short",
-     "the league lobby's team and standing stacked on a narrow canvas run past the foot of a canvas 720 units high"},
-    {"League", "League/Row/Standing/", "lies outside the screen", "-short",
-     "the league lobby's team and standing stacked on a narrow canvas run past the foot of a canvas 720 units high"},
     {"RiftSelect", "RiftSelect", "is too small for its child", "-short",
      "the rift's tiers and buttons stacked on a narrow canvas run past the foot of a canvas 720 units high"},
     {"RiftSelect", "RiftSelect/", "lies outside the screen", "-short",

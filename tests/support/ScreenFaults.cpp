@@ -872,7 +872,15 @@ std::optional<Rect> RoomOf(const Node& root, float unitsPerPixel)
     const Rect area = Canvas::ScreenRectOf(*outermost);
     const Padding& padding = outermost->GetComponent<Layout>()->padding();
     const float top = padding.top / unitsPerPixel, bottom = padding.bottom / unitsPerPixel;
-    return Rect{area.x, area.y + bottom, area.width, Math::Max(area.height - top - bottom, 0.0f)};
+    float low = area.y + bottom, high = area.yMax() - top;
+    // A part that a view scrolls is looked at as far as the view shows it: what lies past the view's edge is out of
+    // sight rather than empty, as the league lobby's standing below its team in a window too short for both.
+    for (const Handle<Mask>& mask : outermost->GetComponentsInParent<Mask>()) {
+        const Rect seen = ClipOnScreen(*mask);
+        low = Math::Max(low, seen.yMin());
+        high = Math::Min(high, seen.yMax());
+    }
+    return Rect{area.x, low, area.width, Math::Max(high - low, 0.0f)};
 }
 
 /// Whether the nearest skin around the node, its own included, is a well: the sunk frame that a list stands in.

@@ -216,7 +216,7 @@ TEST_F(LeagueScreens, TheLobbysHeroesStandWholeAcrossTheirPlacesThroughTheirLeap
     const struct {
         int width, height;
         float scale;
-    } scales[] = {{1280, 720, 1.0157f}, {1024, 768, 1.2308f}, {800, 600, 0.7523f},  {1280, 1024, 1.2846f},
+    } scales[] = {{1280, 720, 1.0186f}, {1024, 768, 1.2308f}, {800, 600, 0.7545f},  {1280, 1024, 1.2846f},
                   {720, 1280, 1.7449f}, {432, 768, 0.5432f},  {2560, 1080, 1.0371f}};
     const auto lobby = Open<UIPanelDimWarLobby>("DIM_WAR_LOBBY");
     lobby->InitDimWarLobby();
@@ -239,6 +239,27 @@ TEST_F(LeagueScreens, TheLobbysHeroesStandWholeAcrossTheirPlacesThroughTheirLeap
     player.ScreenshotShapes("league/lobby-leap",
                             {{1280, 720}, {1024, 768}, {800, 600}, {1280, 1024}, {720, 1280}, {432, 768}, {2560, 1080}},
                             whole);
+}
+
+/// The five places stand as wide as one another, to the pixel, the line of three's as the line of two's, and within the
+/// team's panel down to a phone narrower than 432 pixels, where at 414x736 and 390x844 the fifth ran past the panel's
+/// edge.
+TEST_F(LeagueScreens, TheLobbysPlacesStandAsWideAndWithinTheTeamsPanel)
+{
+    const auto lobby = Open<UIPanelDimWarLobby>("DIM_WAR_LOBBY");
+    lobby->InitDimWarLobby();
+    Stand(130);
+    const auto even = [&](int, int) {
+        const Rect panel = Canvas::ScreenRectOf(*lobby->node()->FindDescendant("Team"));
+        const auto& places = lobby->node()->GetComponentInChildren<UIKestrelDeck>()->deckSlots();
+        const float width = Canvas::ScreenRectOf(*places[0]->node()).width;
+        for (const Handle<UIKestrelDeckSlot>& place : places) {
+            const Rect drawn = Canvas::ScreenRectOf(*place->node());
+            EXPECT_NEAR(drawn.width, width, 1) << place->node()->name();
+            EXPECT_TRUE(drawn.xMin() >= panel.xMin() && drawn.xMax() <= panel.xMax()) << "a place runs past the panel";
+        }
+    };
+    player.ScreenshotShapes("", {{1280, 720}, {800, 600}, {432, 768}, {414, 736}, {390, 844}}, even);
 }
 
 /// On a tall screen, and on a 4:3 or 5:4 one, the five places stand in two lines, three over two, where one line of
