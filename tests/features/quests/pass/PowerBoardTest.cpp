@@ -248,7 +248,7 @@ TEST_F(PowerBoard, WithoutTokensItOffersTheShopAndAShuffleTurnsEveryCellFaceDown
         EXPECT_EQ(cell->state(), UIPowerBoardItem::STATE::Unknown) << cell->slotNo();
     EXPECT_EQ(Selected(), Slots{});
     EXPECT_TRUE(player.Sees(ByField("UIPanelPowerBoard", "m_objDisableRefresh"))) << "nothing to shuffle";
-    // The lock covers the shuffle's button, which takes the column's width as the buttons above it do: the lock stood
+    // The lock covers the shuffle's button, which takes the column's width as the hint above it does: the lock stood
     // as wide as the column, its mark far beside a button of its own width.
     for (const auto& [width, height] : {std::pair{540, 960}, std::pair{1280, 720}}) {
         SCOPED_TRACE(Format("{0}x{1}", width, height));
@@ -257,10 +257,11 @@ TEST_F(PowerBoard, WithoutTokensItOffersTheShopAndAShuffleTurnsEveryCellFaceDown
         player.Screenshot(Format("powerboard/locked-{0}x{1}", width, height));
         const Rect lock = Canvas::ScreenRectOf(*ByField("UIPanelPowerBoard", "m_objDisableRefresh").Shown().First());
         const Rect shuffle = Canvas::ScreenRectOf(*ByMethod("UIPanelPowerBoard.OnClickRefresh").Shown().First());
-        const Rect open = Canvas::ScreenRectOf(*ByMethod("UIPanelPowerBoard.OnClickOpen").Shown().First());
+        const Rect hint =
+            Canvas::ScreenRectOf(*ByText(StringData::GetLocalizedString("STRING_POWERBOARD_HINT")).Shown().First());
         EXPECT_NEAR(lock.xMin(), shuffle.xMin(), 1);
         EXPECT_NEAR(lock.xMax(), shuffle.xMax(), 1);
-        EXPECT_NEAR(shuffle.width, open.width, 1);
+        EXPECT_NEAR(shuffle.width, hint.width, 1);
     }
     Screen::Resize(1280, 720);
     player.Step(2);
