@@ -468,8 +468,6 @@ constexpr KnownBand KnownShortGrids[] = {
     {"ORB_FACTORY", "-tall", "the orbs' grid ends with the orbs that the player has"},
     {"ORB_FACTORY", "-4x3", "the orbs' grid ends with the orbs that the player has"},
     {"ORB_FACTORY", "-ultrawide", "the orbs' grid ends with the orbs that the player has"},
-    // Not mended yet on a phone narrower than the narrow one and taller.
-    {"MAP_SELECT-robot", "-phone", "the robot missions' three stage cards do not grow into the taller grid yet"},
 };
 
 /// Views that scroll out of sight what their window has an empty band to show, known and not mended yet.

@@ -75,6 +75,9 @@ constexpr float LineTallest = 200;
 /// The least canvas height of a tall screen whose mission areas stand their stages in lines: a narrow phone's 1024
 /// units leave its tiles their height.
 constexpr float LinesFromHeight = 1280;
+/// A robot area's three lines fit the well of a lower tall canvas, a phone's narrower than 432 pixels, as 390x844's
+/// 1125 units, whose three tiles stopped at their tallest over a band of a third of the well empty.
+constexpr float RobotLinesFromHeight = 1100;
 /// A wide canvas squarer than this and at least this tall, as a 4:3 or a 5:4 screen's, has the height for a third row
 /// of a mission area's tiles: two rows of three, at the tallest that a tile grows, left about 190 units of the well
 /// empty below them at 1024x768 and 250 at 1280x1024. There a mission's tiles stand two a row, and its details take 720
@@ -267,7 +270,8 @@ void UIPanelMissionSelect::StandStageCells(bool isAdventure)
         m_tileCells = StageCells{grid->columns(), grid->cellSize(), grid->tallestCell(), grid->tallestCellWhenTall()};
     const Handle<Canvas> canvas = Canvas::RootOf(*node());
     const CanvasShape shape = ShapeOf(canvas ? canvas->node()->sizeDelta() : Vector2::zero);
-    const bool inLines = shape.tall ? shape.height >= LinesFromHeight : !isAdventure;
+    const bool inLines =
+        shape.tall ? shape.height >= (isAdventure ? LinesFromHeight : RobotLinesFromHeight) : !isAdventure;
     StageCells cells =
         inLines ? StageCells{LineColumns, Vector2(m_tileCells->cellSize.x, LineLeastHeight), LineTallest, LineTallest}
                 : *m_tileCells;
