@@ -258,8 +258,6 @@ constexpr KnownFault KnownFaults[] = {
      "the parts' upgrade tabs do not give way to a canvas 720 units high yet"},
     {"LeagueMatch", "LeagueMatch/ScrollView/Viewport/Content/Column", "is taller than the view", "-short",
      "the league's opponents' cards are taller than the view of a canvas 720 units high"},
-    {"LeagueRanking", "LeagueRanking/Row/Column/ScrollView/Viewport/Content/Row", "is taller than the view", "-short",
-     "the league ranking's rows are taller than the view of a canvas 720 units high"},
     {"MissionMap", "MissionMap/Row/Column/ScrollView/Viewport/Content/Column", "is taller than the view", "-short",
      "the mission map's column of tiles is taller than its view on a canvas 720 units high"},
     {"Team", "Team", "is too small for its child Row", "-short",
