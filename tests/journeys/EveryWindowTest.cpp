@@ -233,10 +233,6 @@ constexpr KnownFault KnownFaults[] = {
      "the league team's places beside its choice do not give way below the narrow phone's width yet", LeagueSide},
     // Not mended yet at the least window, as narrow as the narrow phone and as low as the design's shape: its canvas
     // is 576 x 720 units, 261 units shorter than the small phone's.
-    {"RobotCollection", "RobotCollection", "is too small for its child", "-short",
-     "the robots' collection stacked on a narrow canvas runs past the foot of a canvas 720 units high"},
-    {"RobotCollection", "RobotCollection/Row/Side/Robots/", "lies outside the screen", "-short",
-     "the robots' collection stacked on a narrow canvas runs past the foot of a canvas 720 units high"},
     {"OrbManage", "OrbManage", "is too small for its child", "-short",
      "the orbs' slots and inventory stacked on a narrow canvas run past the foot of a canvas 720 units high"},
     {"OrbManage", "OrbManage/Row/Inventory/", "lies outside the screen", "-short",
