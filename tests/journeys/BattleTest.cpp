@@ -1845,6 +1845,8 @@ void ExpectThePartysBarsClear(int width, int height)
     }
 }
 
+std::string HeroesHiddenBehindAnother();
+
 /// How the look at the winners fills the room beside the result at a shape of window: the least share of the room's
 /// width or height, whichever it fills the more, that the box round the party and its bars takes, the most that its
 /// centre stands from the room's, as a share of the room's size along each axis, and the least share of the window's
@@ -1869,7 +1871,8 @@ struct RoomFill {
 /// that the result left above it, and the follow camera drew back behind the hills at the road's end, whose clip cut
 /// away the ground under the party. The rail's camera stands back, and no wider than its own view: it opened its view
 /// so wide that it stretched the scenery and the heroes near the window's edges. At 16:9, 1920x1080 as 1280x720, the
-/// party with its bars takes two fifths of the window's height, where the result in the middle left it a quarter.
+/// party with its bars takes two fifths of the window's height, where the result in the middle left it a quarter. No
+/// hero stands behind another: on the follow camera at 720x1280, 432x768 and 2560x1080 Pip stood before Lumi's face.
 TEST_F(Battles, TheVictoryCloseUpShowsTheLeaderBesideTheResult)
 {
     const RoomFill fills[] = {
@@ -1937,6 +1940,7 @@ TEST_F(Battles, TheVictoryCloseUpShowsTheLeaderBesideTheResult)
                 << where << ", is too small for a close-up";
             partyFillsItsRoom(width, height, *ResultPanel()->BoxOnScreen());
             EXPECT_EQ(ThePartyHiddenByTheScenery(), "");
+            EXPECT_EQ(HeroesHiddenBehindAnother(), "");
             ExpectThePartysBarsClear(width, height);
         }
         for (const auto& hero : ActorManager::partyMembers()) {

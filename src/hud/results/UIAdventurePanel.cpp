@@ -91,6 +91,8 @@ constexpr float VictorChest = 0.75f;
 /// and the turn, where it turns, finds it covered no more than the second.
 constexpr float VictorHiddenShare = 0.34f;
 constexpr float VictorClearShare = 0.17f;
+/// How much of that band a look of the follow camera's own may leave covered before the framing raises its eye.
+constexpr float VictorLookHiddenShare = 0.66f;
 /// How much more hidden than when its turn was found the party may stand, as a share of that band, as the heroes sway,
 /// before the turn is sought again.
 constexpr float VictorHiddenSway = 0.1f;
@@ -1054,13 +1056,47 @@ void UIAdventurePanel::FrameTheVictorsOnTheFollowCamera(FollowCamera& follow, co
 {
     // Mended: at a tower's win a hero who stood straight behind the leader from the camera was hidden by it; the view
     // turns about its rig as little as lets it see every hero. A look of its own turns the rig itself.
-    if (!frame.others.IsEmpty() && m_objVictorRig)
+    if (frame.others.IsEmpty())
+        FrameTheVictorsAtTheTurn(follow, frame);
+    else if (m_objVictorRig)
         TurnUntilEveryHeroIsSeen(follow, frame);
     else
-        FrameTheVictorsAtTheTurn(follow, frame);
+        LiftUntilEveryHeroIsSeen(follow, frame);
 }
 
-void UIAdventurePanel::FrameTheVictorsAtTheTurn(FollowCamera& follow, const VictorsFrame& frame)
+// Mended: the follow camera's look at a mission's winners, which holds its rig's turn, framed them with no eye for a
+// hero that stood behind another, and on a tall window Pip stood before Lumi's face; where a nearer hero covers two
+// thirds of one's face, it rises, looking down at the party, as little as shows every hero, as the rail's camera does.
+// The look's own view stands where it hides less, as it was made.
+void UIAdventurePanel::LiftUntilEveryHeroIsSeen(FollowCamera& follow, const VictorsFrame& frame)
+{
+    const auto hiddenAt = [&](float lift) {
+        m_camVictor->fieldOfView(m_fVictorFieldOfView);
+        FrameTheVictorsAtTheTurn(follow, frame, lift);
+        return HowHiddenThePartyStands(*m_camVictor, frame.party);
+    };
+    List<Vector3> places = FeetOf(frame.party);
+    places.Add(follow.node()->position());
+    LiftUntilSeen(m_victorFollowLift, std::move(places), hiddenAt, VictorLookHiddenShare);
+}
+
+void UIAdventurePanel::LiftUntilSeen(KeptSight<KeptLift>& kept, List<Vector3> places,
+                                     const std::function<float(float)>& hiddenAt, float unliftedShare)
+{
+    // The lift found holds while the party stands as it stood and shows no more hidden than the look lets pass.
+    if (const KeptLift* lift = kept.For(places, VictorSway); lift && Screen::size() == lift->window) {
+        if (hiddenAt(lift->lift) <= Math::Max(VictorHiddenShare, lift->hidden + VictorHiddenSway))
+            return;
+    }
+    if (const float unlifted = hiddenAt(0); unlifted <= unliftedShare) {
+        kept.Keep(std::move(places), {0, unlifted, Screen::size()});
+        return;
+    }
+    const TrySeen found = ClearestTry(VictorRailLifts(), hiddenAt);
+    kept.Keep(std::move(places), {found.value, found.hidden, Screen::size()});
+}
+
+void UIAdventurePanel::FrameTheVictorsAtTheTurn(FollowCamera& follow, const VictorsFrame& frame, float lift)
 {
     // Mended: drawn back as far as the room beside the result needed, the view stood behind the hills at a road's
     // end, and the clip that let it see the party cut away the ground under them; it draws back only as far as the
@@ -1074,7 +1110,7 @@ void UIAdventurePanel::FrameTheVictorsAtTheTurn(FollowCamera& follow, const Vict
     // left there, cut by the window's edge and under the result and the cards; a lone figure draws back, and widens
     // the view, as the party does.
     const List<float>& rises = ClearRises(follow, frame.party, nearest);
-    const auto riseAt = [&](float distance) { return RiseAlong(rises, distance - nearest); };
+    const auto riseAt = [&](float distance) { return RiseAlong(rises, distance - nearest) + lift; };
     const float usual = UsualVictorDistance(follow, rises, nearest, frame.others.IsEmpty());
     const float farthest = nearest + float(Math::Max(rises.Count() - 1, 0)) * VictorRailDrawBackStep;
     if (!DrawBackBesideTheResult(follow, frame, {nearest, usual, farthest}, riseAt))
@@ -1098,16 +1134,10 @@ void UIAdventurePanel::FrameTheVictorsOnTheRail(const VictorsFrame& frame)
     };
     // Mended: the rail's camera framed the party with no eye for a hero that stood behind another, and at the second
     // mission's win after live resizes mid-fight from 1024x768 to 720x1280 and 1920x1080 the fifth hero stood behind
-    // the leader's neighbour; it rises, looking down at the party, as little as shows every hero. The lift found holds
-    // while the party stands as it stood and shows no more hidden than the look lets pass.
+    // the leader's neighbour; it rises, looking down at the party, as little as shows every hero.
     List<Vector3> places = FeetOf(frame.party);
     places.Add(m_railVictor->PositionAt(m_railVictor->fraction()));
-    if (const KeptLift* kept = m_victorRailLift.For(places, VictorSway); kept && Screen::size() == kept->window) {
-        if (hiddenAt(kept->lift) <= Math::Max(VictorHiddenShare, kept->hidden + VictorHiddenSway))
-            return;
-    }
-    const TrySeen found = ClearestTry(VictorRailLifts(), hiddenAt);
-    m_victorRailLift.Keep(std::move(places), {found.value, found.hidden, Screen::size()});
+    LiftUntilSeen(m_victorRailLift, std::move(places), hiddenAt, VictorHiddenShare);
 }
 
 void UIAdventurePanel::WidenTheViewOverTheVictors(const VictorsFrame& frame)
@@ -1130,6 +1160,7 @@ void UIAdventurePanel::TakeTheVictorCamera(Handle<orvex::Camera> camera)
     m_victorHidden.Forget();
     m_victorTurn.Forget();
     m_victorRailLift.Forget();
+    m_victorFollowLift.Forget();
     m_objVictorRig = nullptr;
     if (camera) {
         m_fVictorFieldOfView = camera->fieldOfView();

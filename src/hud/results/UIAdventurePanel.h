@@ -173,8 +173,12 @@ private:
     void TurnUntilEveryHeroIsSeen(FollowCamera& follow, const VictorsFrame& frame);
     /// Turns the follow camera's rig by `degrees` from how it stood when the look took it.
     void TurnTheVictorRig(float degrees);
-    /// Frames the winners on the follow camera as its rig stands turned now.
-    void FrameTheVictorsAtTheTurn(FollowCamera& follow, const VictorsFrame& frame);
+    /// Frames the winners on the follow camera as its rig stands turned now, its eye `lift` metres over that framing.
+    void FrameTheVictorsAtTheTurn(FollowCamera& follow, const VictorsFrame& frame, float lift = 0);
+    /// Raises `follow`'s eye over its framing, looking down at the party, where its look of its own, which holds its
+    /// rig's turn, shows one of the party hidden behind others: as little as shows every hero, as the rail's camera
+    /// rises.
+    void LiftUntilEveryHeroIsSeen(FollowCamera& follow, const VictorsFrame& frame);
     void LookAtTheArenaVictors();
     /// Where a league's or a rift's result panel stands on the screen, once it shows.
     std::optional<Rect> ArenaResultOnScreen() const;
@@ -236,6 +240,13 @@ private:
         Vector2 window;
     };
     KeptSight<KeptLift> m_victorRailLift;
+    /// The same for the follow camera's eye under a look of its own.
+    KeptSight<KeptLift> m_victorFollowLift;
+    /// Keeps in `kept` the lift that shows the party standing at `places` the clearest, as `hiddenAt` frames and
+    /// judges each, unless the lift kept there still shows it no more hidden than the look lets pass, or the view
+    /// unlifted shows it no more hidden than `unliftedShare`; left framed there.
+    void LiftUntilSeen(KeptSight<KeptLift>& kept, List<Vector3> places, const std::function<float(float)>& hiddenAt,
+                       float unliftedShare);
     /// Whether the framing stands the follow camera now where it stood it when `kept` was found.
     bool IsFramedAsWhenTurned(const FollowCamera& follow, const KeptTurn& kept) const;
     Handle<Node> m_objVictorRig;
