@@ -1287,7 +1287,9 @@ TEST_F(HudBattle, NumbersOfATightCrowdStandClearOfOneAnother)
 
 /// Two neighbours hit at once by blows close in value, as the robot's pairs of hits fall: where the second number
 /// stood beside the first, two pixels off, their outlines touched and "384" and "387" read as "384387". A number beside
-/// another stands at least a drawn digit off it, outline and all, or above or below it.
+/// another stands at least a drawn digit off it, outline and all, or above or below it, and at the window's sides its
+/// label stays on the screen: on a narrow phone one set off beside the other kept its letters in and its box, as wide
+/// as the longest number, half out.
 TEST_F(HudBattle, TwoNumbersAtOnePlaceReadAsTwo)
 {
     HoldTheMonstersAlive();
@@ -1319,8 +1321,8 @@ TEST_F(HudBattle, TwoNumbersAtOnePlaceReadAsTwo)
     };
     const auto apart = [&](int width, int height) {
         const Rect options = Canvas::ScreenRectOf(*ByName("Options").Shown().First());
-        for (const Vector2 spot :
-             {Vector2(float(width) / 2, float(height) / 2), Vector2(options.center().x, options.yMin() - 60)}) {
+        for (const Vector2 spot : {Vector2(float(width) / 2, float(height) / 2),
+                                   Vector2(options.center().x, options.yMin() - 60), Vector2(24, float(height) / 2)}) {
             // Across the view from the first, in metres, and whether the second blow falls a frame later.
             for (const auto& [across, later] :
                  {std::pair(0.0f, false), std::pair(0.0f, true), std::pair(0.25f, false), std::pair(0.5f, true)}) {
@@ -1345,6 +1347,15 @@ TEST_F(HudBattle, TwoNumbersAtOnePlaceReadAsTwo)
                     const float gap = std::max(b.xMin() - a.xMax(), a.xMin() - b.xMax());
                     EXPECT_GE(gap, digit - 0.5f) << "side by side, " << gap << " pixels apart, a digit being " << digit;
                 }
+                // Within half a pixel: a number kept in by the window's side stands against it.
+                const Rect window(-0.5f, -0.5f, float(width) + 1, float(height) + 1);
+                for (const auto& floating : {first, second}) {
+                    for (const auto& label : floating->node()->Find("Texts")->GetComponentsInChildren<Label>()) {
+                        const Rect box = Canvas::ScreenRectOf(*label->node());
+                        EXPECT_TRUE(label->text().empty() || (window.Contains(box.min()) && window.Contains(box.max())))
+                            << label->text() << "'s box leaves the window, from " << box.xMin() << " to " << box.xMax();
+                    }
+                }
                 if (width == 432)
                     player.Screenshot(Format("hud/two-numbers-{0}-{1}{2}",
                                              spot.y > float(height) / 2 ? "top" : "middle", int(across * 100),
@@ -1355,7 +1366,7 @@ TEST_F(HudBattle, TwoNumbersAtOnePlaceReadAsTwo)
         camera->node()->position(start);
         enemies[1]->node()->position(front + Vector3::right * 1.6f);
     };
-    player.ScreenshotShapes("", {{432, 768}, {720, 1280}, {1280, 720}, {2560, 1080}}, apart);
+    player.ScreenshotShapes("", {{432, 768}, {432, 540}, {720, 1280}, {1280, 720}, {2560, 1080}}, apart);
 }
 
 /// Where each shown label of a fighter's combat texts is drawn on the screen, with the text that it belongs to: the box

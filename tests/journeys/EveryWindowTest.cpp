@@ -222,10 +222,6 @@ constexpr KnownFault KnownFaults[] = {
      "the league team's places beside its choice do not give way below the narrow phone's height yet", LeagueSide},
     {"Team", "Team/Row/Main/Column/ScrollView/Viewport/Content/HeroTile", "is taller than the view", "-small-phone",
      "the league team's choice and places under the deck leave the hero list less than a card's height", LeagueSide},
-    // A guild raid's close-up on the narrow phone, as the fight stands once the phone below it has been looked at too.
-    {"Overlay", "RaidScene/Overlay/Hud/FloatingCanvas/UIActorPartFloating/Texts/UIFloatingSCT/",
-     "lies outside the screen", "-narrow",
-     "a fighter's damage number in a raid's close-up is not kept within the narrow phone's sides yet"},
     // Not mended yet on a phone narrower than the narrow one and taller, whose canvas is 56 units narrower.
     {"Team", "Team/Row/Side/Start/League", "is too small for its child LeaguePlaces", "-phone",
      "the league team's places beside its choice do not give way below the narrow phone's width yet", LeagueSide},
@@ -312,9 +308,6 @@ constexpr KnownFault KnownFaults[] = {
      "the quest notice is a banner over the screen for its few seconds",
      {},
      ComesAndGoes},
-    {"Overlay", "RaidScene/Overlay/Hud/FloatingCanvas/UIActorPartFloating/Texts/UIFloatingSCT/",
-     "lies outside the screen", "-short",
-     "a fighter's damage number in a raid's close-up is not kept within the least window's sides yet"},
 };
 
 /// The windows, by their pictures' names, that use the height of a tall screen (a tall phone's and a narrow one's) as

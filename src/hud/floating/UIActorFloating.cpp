@@ -633,7 +633,8 @@ TextsSeen TextsOnScreen(const Node& root)
         const Rect own = label->node()->rect();
         const Rect ink = label->InkArea();
         const Vector2 scale(own.width > 0 ? box.width / own.width : 0, own.height > 0 ? box.height / own.height : 0);
-        seen.boxes.Add(box);
+        const Handle<UIFloatingSCT> text = label->node()->GetComponentInParent<UIFloatingSCT>();
+        seen.boxes.Add(text ? text->RoomOnScreen(*label, box) : box);
         // The lines hold their outline above and below; at their ends it reaches past them.
         const float outline = label->outline() * scale.x;
         const Rect lines(box.min() + Vector2::Scale(ink.min() - own.min(), scale), Vector2::Scale(ink.size(), scale));

@@ -39,7 +39,17 @@ void UIFloatingSCT::OnCreate()
     m_posInit = node()->localPosition();
     m_posStart = m_posTarget = m_posStacked = m_posInit;
     m_defaultMaterial = m_textSCT->material();
+    m_fNumberRoom = m_textSCT->node()->sizeDelta().x;
     MeasureClip();
+}
+
+Rect UIFloatingSCT::RoomOnScreen(const Label& label, const Rect& box) const
+{
+    const float own = label.node()->rect().width;
+    if (&label != m_textSCT.get() || own <= 0)
+        return box;
+    const float room = m_fNumberRoom * box.width / own;
+    return room > box.width ? Rect(box.center().x - room / 2, box.y, room, box.height) : box;
 }
 
 void UIFloatingSCT::MeasureClip()
@@ -75,6 +85,11 @@ void UIFloatingSCT::SetSCT(std::string_view szText, std::string_view szOption, C
     m_textSCT->text(std::string(szText));
     m_textSCT->material(matText ? matText : m_defaultMaterial);
     halfWidth = m_textSCT->preferredWidth() / 2;
+    // Mended: the number's label was as wide as the longest number, and on a narrow phone a number set off beside a
+    // neighbour's at the window's side drew its letters on the screen with its label half past the side. The label
+    // holds its letters and their outline; the stacks keep the room of the longest number for it all the same.
+    const Vector2 size = m_textSCT->node()->sizeDelta();
+    m_textSCT->node()->sizeDelta({m_textSCT->preferredWidth() + 2 * m_textSCT->outline(), size.y});
     m_textSCTOption->text(std::string(szOption));
     m_textSCTOption->color(colOption);
     m_textSCTOption->node()->localPosition({halfWidth, 0, 0});

@@ -35,6 +35,9 @@ public:
     /// `drawn`, where its texts stand on the screen as its clip scales them now, at the size that its number settles at
     /// once it has popped.
     Rect SettledOnScreen(const Rect& drawn) const;
+    /// The room that the stacks keep on the screen for one of its labels, drawn within `box`: for its number, the
+    /// template's width about the number's middle, as wide as the longest number; for the others, their box.
+    Rect RoomOnScreen(const Label& label, const Rect& box) const;
     /// Where its stacking puts it in its parent, below its lift.
     Vector3 stackedPosition() const { return m_posStacked; }
     /// How far, in screen pixels, the canvas set it off its place last frame to stand clear of its neighbours' texts;
@@ -89,6 +92,8 @@ private:
     bool m_bPlaced = false;
     /// The most that its clip scales it by as it pops, and how far the clip raises it over its life in its own units.
     float m_fPopScale = 1, m_fClipRise = 0;
+    /// The width, in its number's units, that the template gives its number: the room of the longest.
+    float m_fNumberRoom = 0;
     uint64_t m_nShownOrder = 0;
     static inline uint64_t s_nShown = 0;
     std::optional<float> m_fStackStartTime;
