@@ -115,8 +115,8 @@ constexpr Shape Shapes[] = {
 
 /// The shapes where a language's longer words run out of room: a narrow phone, a small 4:3 window and a larger one,
 /// whose interface narrows, and the desktop's 16:9, where the way to the next window starts as the English one does.
-constexpr Shape TextShapes[] = {
-    {432, 768, "-narrow"}, {720, 1280, "-tall"}, {800, 600, "-small"}, {1024, 768, "-4x3"}, {1280, 720, ""}};
+constexpr Shape TextShapes[] = {{432, 768, "-narrow"}, {390, 844, "-phone"}, {720, 1280, "-tall"},
+                                {800, 600, "-small"},  {1024, 768, "-4x3"},  {1280, 720, ""}};
 
 /// What is looked at in each window: in which shapes, which of its faults, and where its pictures go.
 struct Look {
@@ -144,13 +144,18 @@ struct KnownFault {
     /// Set where the fault comes and goes in a shape, as under a notice that passes over the screen: the entry is
     /// never held to have had its chance.
     bool comesAndGoes = false;
+    /// Set for a fault of a language's longer words, which only its texts show: the entry excuses it, and has its
+    /// chance, where the window is looked at in that language.
+    std::optional<LANGUAGE> language = std::nullopt;
 
     bool Covers(std::string_view suffix) const { return shape == "*" || shape == suffix; }
+
+    bool InTheLanguageShown() const { return !language || *language == StringData::currentLanguage(); }
 
     bool Matches(const LayoutFault& fault, std::string_view suffix) const
     {
         return fault.window == window && fault.path.find(path) != std::string::npos &&
-               fault.what.find(what) != std::string::npos && Covers(suffix);
+               fault.what.find(what) != std::string::npos && Covers(suffix) && InTheLanguageShown();
     }
 };
 
@@ -227,6 +232,152 @@ constexpr KnownFault KnownFaults[] = {
      "the league team's places beside its choice do not give way below the narrow phone's width yet", LeagueSide},
     {"Team", "Team/Row/Side/Start/League/LeaguePlaces/", "lies outside the screen", "-phone",
      "the league team's places beside its choice do not give way below the narrow phone's width yet", LeagueSide},
+    // Not mended yet in French or Indonesian on a phone narrower than 432 pixels, as 390x844, whose canvas is 56 units
+    // narrower than the narrow phone's.
+    {"Friends",
+     "Friends/Column/ScrollView/Viewport/Content/Row/FriendListRow/Row/Label",
+     "",
+     "-phone",
+     "a friend's send button gives way to the room of English \"Send\" beside his name, not of French \"Envoyer\"",
+     {},
+     false,
+     LANGUAGE::FRENCH},
+    {"Events",
+     "Events/Window/Body/ScrollView/Viewport/Content/Row/Column/Starts",
+     "",
+     "-phone",
+     "an event's French start time does not wrap beside its picture yet",
+     {},
+     false,
+     LANGUAGE::FRENCH},
+    {"Hub",
+     "Hub/TopBar/Line/Home/Icon/Label",
+     "lies outside the screen",
+     "-phone",
+     "the home button's count is pushed past the screen's edge by a long French title in the top bar",
+     {},
+     ComesAndGoes,
+     LANGUAGE::FRENCH},
+    {"HeroInventory",
+     "HeroInventory/Column/Row/Row/Row/Row/Label",
+     "shrunk",
+     "-phone",
+     "the sort key's French \"Puissance\" does not fit its button beside the filters yet",
+     {},
+     false,
+     LANGUAGE::FRENCH},
+    {"HeroInventory",
+     "HeroInventory/Column/Row/Row/Row/Row/Label",
+     "shrunk",
+     "-phone",
+     "the sort key's Indonesian \"Kekuatan\" does not fit its button beside the filters yet",
+     {},
+     false,
+     LANGUAGE::INDONESIAN},
+    {"HeroInventory",
+     "HeroInventory/Filters/Buttons/Row/Label",
+     "touches the top or the foot",
+     "-phone",
+     "the French \"Livre des héros\" takes two lines that fill its button",
+     {},
+     false,
+     LANGUAGE::FRENCH},
+    {"HeroInventory",
+     "HeroInventory/Column/Row/Row/Elements/Row/All/Label",
+     "shrunk",
+     "-phone",
+     "the element filter's Indonesian \"Semua\" does not fit its button yet",
+     {},
+     false,
+     LANGUAGE::INDONESIAN},
+    {"HeroInfo",
+     "HeroInfo/Page/Viewport/Content/Row/Side/Details/Power/Label",
+     "is too small for its text",
+     "-phone",
+     "a hero's power, written with a French space between thousands, does not fit beside its heading yet",
+     {},
+     false,
+     LANGUAGE::FRENCH},
+    {"HeroPicker",
+     "HeroPicker/Window/Body/Column/Row/Row/Row/Label",
+     "shrunk",
+     "-phone",
+     "the sort key's French \"Puissance\" does not fit its button yet",
+     {},
+     false,
+     LANGUAGE::FRENCH},
+    {"HeroPicker",
+     "HeroPicker/Window/Body/Column/Row/Row/Row/Label",
+     "shrunk",
+     "-phone",
+     "the sort key's Indonesian \"Kekuatan\" does not fit its button yet",
+     {},
+     false,
+     LANGUAGE::INDONESIAN},
+    {"Team",
+     "Team/Row/Main/Column/Row/Sorting/Row/Row/Label",
+     "shrunk",
+     "-phone",
+     "the sort key's French \"Puissance\" does not fit its button yet",
+     {},
+     false,
+     LANGUAGE::FRENCH},
+    {"Team",
+     "Team/Row/Main/Column/Row/Sorting/Row/Row/Label",
+     "shrunk",
+     "-phone",
+     "the sort key's Indonesian \"Kekuatan\" does not fit its button yet",
+     {},
+     false,
+     LANGUAGE::INDONESIAN},
+    {"LeagueRewardPicker",
+     "LeagueRewardPicker/Window/Body/Column/Row/Row/Row/Label",
+     "shrunk",
+     "-phone",
+     "the sort key's French \"Puissance\" does not fit its button yet",
+     {},
+     false,
+     LANGUAGE::FRENCH},
+    {"LeagueRewardPicker",
+     "LeagueRewardPicker/Window/Body/Column/Row/Row/Row/Label",
+     "shrunk",
+     "-phone",
+     "the sort key's Indonesian \"Kekuatan\" does not fit its button yet",
+     {},
+     false,
+     LANGUAGE::INDONESIAN},
+    {"League",
+     "League/Lobby/Viewport/Content/Row/Team/Row/Row/Label",
+     "",
+     "-phone",
+     "the league's French \"Équipe de défense\" does not fit beside the team's buttons yet",
+     {},
+     false,
+     LANGUAGE::FRENCH},
+    {"LeagueRanking",
+     "LeagueRanking/Row/Column/",
+     "shrunk",
+     "-phone",
+     "a ranker's French level and name do not fit beside his rank yet",
+     {},
+     false,
+     LANGUAGE::FRENCH},
+    {"LeagueRanking",
+     "LeagueRanking/Row/Column/Row/Label",
+     "",
+     "-phone",
+     "the player's Indonesian \"Peringkat\" does not fit beside his rank yet",
+     {},
+     false,
+     LANGUAGE::INDONESIAN},
+    {"RiftInfo",
+     "RiftInfo/Window/Body/Row/Row/Row/Label",
+     "touches the top or the foot",
+     "-phone",
+     "the French \"Récompenses de rang\" takes two lines that fill its tab",
+     {},
+     false,
+     LANGUAGE::FRENCH},
     // Not mended yet at the least window, as narrow as the narrow phone and as low as the design's shape: its canvas
     // is 576 x 720 units, 261 units shorter than the small phone's.
     {"OrbManage", "OrbManage", "is too small for its child", "-short",
@@ -1034,8 +1185,11 @@ void NoteWhatTheTablesCouldExcuse(std::string_view picture, const Look& look, bo
 {
     Excuses& excuses = TheExcuses();
     for (const KnownFault& each : KnownFaults) {
-        if (look.faults == FindLayoutFaults && !each.comesAndGoes && each.Covers(shape.suffix) &&
-            LooksAtAWindowNamed(each.window) && (each.shownWith.empty() || ShowsANodeAt(each.shownWith)))
+        // A language's entry has its chance where its texts are looked at, and the others where the layout is.
+        const bool looksThere = each.language ? look.faults == FindTextFaults && each.InTheLanguageShown()
+                                              : look.faults == FindLayoutFaults;
+        if (looksThere && !each.comesAndGoes && each.Covers(shape.suffix) && LooksAtAWindowNamed(each.window) &&
+            (each.shownWith.empty() || ShowsANodeAt(each.shownWith)))
             excuses.chances.try_emplace(&each, Format("The known fault of {0} at \"{1}\", \"{2}\" in the shape \"{3}\"",
                                                       each.window, each.path, each.what, each.shape));
     }
