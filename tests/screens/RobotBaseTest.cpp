@@ -385,70 +385,42 @@ void ExpectInTheMiddleOfTheRoomBelowTheFoldedPanels(const Rect& robot, const Han
 }
 
 /// A part's close-up draws the base's picture up to the foot of the hub's top bar and no further, where the robot's
-/// sword and horn stood over the bar's balances and title; there it shows what its viewpoint shows on a 16:9 window,
-/// fitted by both axes and centred, where a wide window cut it at the bar and a narrow one showed a strip of it, the
-/// robot half past the window's edge at 432x768.
-void ExpectTheViewpointsPictureFitsBelowTheTopBar(const UILobbyScene& hub)
+/// sword and horn stood over the bar's balances and title. The part stands in the middle of the room between the part's
+/// panel and the upgrade's, beside each other or one above the other, with the middle half of what its viewpoint shows
+/// on a 16:9 window, where the part stands, as large as that room holds it, and no smaller than that picture fitted
+/// below the bar, where a small window's room left a speck: the part stood in the middle of that
+/// picture, which the panels partly covered, so that at 16:9 the robot stood left of the room between them and the
+/// plating's head under the top bar, and a tall screen showed the whole robot small above the materials.
+void ExpectThePartInTheRoomBetweenThePanels(const UILobbyScene& hub, TitanframePartsData::PARTS_TYPE type)
 {
     const Camera& camera = *hub.tfCamera()->GetComponent<Camera>();
     const Rect bar = Canvas::ScreenRectOf(*hub.node()->GetComponentInChildren<UIHubTopBar>()->node());
-    const Vector2 room{Screen::size().x, bar.yMin()};
-    EXPECT_NEAR(camera.pixelRect().yMax(), room.y, 0.5f) << "the top of the picture";
+    EXPECT_NEAR(camera.pixelRect().yMax(), bar.yMin(), 0.5f) << "the top of the picture";
+    const Handle<Node> panels = ByField("UIPanelTitanframePartsUpgrade", "m_trPanels").Shown()[0];
+    const Rect row = Canvas::ScreenRectOf(*panels);
+    const Rect part = Canvas::ScreenRectOf(*panels->GetChild(0));
+    const Rect upgrade = Canvas::ScreenRectOf(*panels->GetChild(panels->childCount() - 1));
+    const bool stacked = upgrade.yMax() <= part.yMin();
+    const Rect room = stacked ? Rect::MinMax({row.xMin(), upgrade.yMax()}, {row.xMax(), part.yMin()})
+                              : Rect::MinMax({part.xMax(), row.yMin()}, {upgrade.xMin(), row.yMax()});
+    const std::optional<Vector3> piece = RobotBaseView::PartOfTheRobot(*hub.TitanframeRootLeft(), type, camera);
+    ASSERT_TRUE(piece);
+    const Vector2 seen = camera.WorldToScreenPoint(*piece).xy();
+    EXPECT_NEAR(seen.x, room.center().x, 1) << "across the room";
+    EXPECT_NEAR(seen.y, room.center().y, 1) << "up the room";
+    // The 16:9 picture as drawn: its middle and a corner, a way ahead of the eye.
     const Node& eye = *camera.node();
     constexpr float distance = 10;
     const float halfHeight = std::tan(camera.fieldOfView() * Math::DegToRad / 2) * distance;
-    const auto seen = [&](float x, float y) {
+    const auto at = [&](float x, float y) {
         return camera.WorldToScreenPoint(eye.position() + eye.TransformDirection({x, y, distance})).xy();
     };
-    const Vector2 middle = seen(0, 0);
-    EXPECT_NEAR(middle.x, room.x / 2, 0.5f) << "the viewpoint's middle";
-    EXPECT_NEAR(middle.y, room.y / 2, 0.5f) << "the viewpoint's middle";
-    const Vector2 corner = seen(halfHeight * 16 / 9, halfHeight);
-    const Vector2 half = corner - middle;
-    EXPECT_LE(half.x, room.x / 2 + 0.5f) << "the 16:9 picture's width";
-    EXPECT_LE(half.y, room.y / 2 + 0.5f) << "the 16:9 picture's height";
-    EXPECT_NEAR(std::max(half.x / room.x, half.y / room.y), 0.5f, 0.002f) << "the 16:9 picture fills the room";
-}
-
-/// Where a part of the robot on a platform stands: the middle of its pieces, or of the arm nearer the picture's middle;
-/// the plating and the core are the torso's, and the frame holds at the hips, where the rig's body joins legs and
-/// torso.
-Vector3 PartOfTheRobot(const Node& platform, TitanframePartsData::PARTS_TYPE type, const Camera& camera)
-{
-    using PARTS_TYPE = TitanframePartsData::PARTS_TYPE;
-    const auto middle = [&](const char* piece) {
-        return platform.FindDescendant(piece)->GetComponent<MeshRenderer>()->bounds().center;
-    };
-    switch (type) {
-    case PARTS_TYPE::WEAPON: return middle("Weapon");
-    case PARTS_TYPE::ARMOR:
-    case PARTS_TYPE::CORE: return middle("Torso");
-    case PARTS_TYPE::ARMS: {
-        const Vector3 left = middle("ArmL"), right = middle("ArmR");
-        const Vector2 centre = camera.pixelRect().center();
-        const auto off = [&](Vector3 arm) { return (camera.WorldToScreenPoint(arm).xy() - centre).magnitude(); };
-        return off(left) < off(right) ? left : right;
-    }
-    case PARTS_TYPE::BODY: return platform.FindDescendant("Body")->position();
-    case PARTS_TYPE::LEGS: return (middle("LegL") + middle("LegR")) / 2;
-    case PARTS_TYPE::NONE: break;
-    }
-    return {};
-}
-
-/// A part's view stands its own part in the middle half of the viewpoint's 16:9 picture, either way, as fitted below
-/// the top bar, where the plating's view at 1280x720 and wider showed the robot from its belt to its feet, its chest at
-/// the top edge.
-void ExpectThePartInTheMiddleOfItsView(const UILobbyScene& hub, TitanframePartsData::PARTS_TYPE type)
-{
-    const Camera& camera = *hub.tfCamera()->GetComponent<Camera>();
-    const Rect room = camera.pixelRect();
-    const float height = std::min(room.height, room.width * 9 / 16);
-    const Vector2 band{height * 16 / 9 / 4, height / 4};
-    const Vector2 part = camera.WorldToScreenPoint(PartOfTheRobot(*hub.TitanframeRootLeft(), type, camera)).xy();
-    const Vector2 off = part - room.center();
-    EXPECT_LE(std::abs(off.x), band.x) << "across, " << off.x / band.x << " of the band's half";
-    EXPECT_LE(std::abs(off.y), band.y) << "up, " << off.y / band.y << " of the band's half";
+    const Vector2 middleHalf = at(halfHeight * 16 / 9, halfHeight) - at(0, 0);
+    // Where the room is smaller than the middle half of the 16:9 picture fitted below the bar, it is drawn so.
+    const float fitted = std::min(bar.yMin(), Screen::size().x * 9 / 16);
+    const float cut = std::max(fitted * 8 / 9 / room.width, fitted / 2 / room.height);
+    EXPECT_NEAR(std::max(middleHalf.x / room.width, middleHalf.y / room.height), std::max(1.0f, cut), 0.01f)
+        << "the middle half of the 16:9 picture fills the room";
 }
 
 TEST_F(RobotBase, TheHangarAndTheRobotLobbySeeTheWholeRobotAndEachPartsViewLooksAtIt)
@@ -484,7 +456,7 @@ TEST_F(RobotBase, TheHangarAndTheRobotLobbySeeTheWholeRobotAndEachPartsViewLooks
         };
         player.ScreenshotShapes("robots/hangar-" + std::to_string(robot), shapes, whole);
 
-        // Each part's view, once the camera has glided there; the middle of the picture does not depend on its shape.
+        // Each part's view, once the camera has glided there.
         for (int type = 1; type <= 6; ++type) {
             SCOPED_TRACE(Format("part type {0}", type));
             player.Tap(ByField("UIPanelTitanframeHanger", "m_partsObject", type - 1));
@@ -497,8 +469,7 @@ TEST_F(RobotBase, TheHangarAndTheRobotLobbySeeTheWholeRobotAndEachPartsViewLooks
             EXPECT_TRUE(model->node()->localRotation() ==
                         (robot == Breakwater ? Quaternion::Euler(0, 35, 0) : Quaternion::identity));
             player.ScreenshotShapes(Format("robots/parts-view-{0}-{1}", robot, type), shapes, [&](int, int) {
-                ExpectTheViewpointsPictureFitsBelowTheTopBar(*hub);
-                ExpectThePartInTheMiddleOfItsView(*hub, TitanframePartsData::PARTS_TYPE(type));
+                ExpectThePartInTheRoomBetweenThePanels(*hub, TitanframePartsData::PARTS_TYPE(type));
             });
             player.Tap(ByMethod("UILobbyScene.OnClickBackButton"));
             world.RunFrames(2);

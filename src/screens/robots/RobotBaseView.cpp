@@ -4,6 +4,7 @@
 #include "lobby/hub/UILobbyScene.h"
 #include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/runtime/List.h"
 #include "platform/runtime/Math.h"
 #include "platform/scene/Engine.h"
@@ -113,6 +114,58 @@ void CutPictureAt(const Component& screen, const Handle<Node>& camera, float foo
     const float chosenHalfHeight = halfTan(picture->fieldOfView());
     const float shownHalfHeight = chosenHalfHeight * Math::Max(1.0f, ChosenAspect / picture->aspect());
     picture->pictureScale(halfTan(picture->shownFieldOfView()) / shownHalfHeight);
+}
+
+void FramePartIn(const Component& screen, const Handle<Node>& camera, float foot, Vector3 part, Rect room)
+{
+    CutPictureAt(screen, camera, foot);
+    const auto picture = camera ? camera->GetComponent<Camera>() : nullptr;
+    const Rect view = picture ? picture->pixelRect() : Rect{};
+    if (!picture || !DrivesCamera(screen) || room.width <= 0 || room.height <= 0 || view.width <= 0 || view.height <= 0)
+        return;
+    // The middle half of the 16:9 picture that the cut fits into the view, drawn as large as the room holds it, and
+    // never smaller than the cut draws it: a small window's narrow room between the panels would leave a speck.
+    const float fittedHeight = Math::Min(view.height, view.width / ChosenAspect);
+    const Vector2 middleHalf{fittedHeight * ChosenAspect / 2, fittedHeight / 2};
+    const float grown = Math::Max(1.0f, Math::Min(room.width / middleHalf.x, room.height / middleHalf.y));
+    picture->pictureScale(picture->pictureScale() * grown);
+    // The lens moves the picture by shares of the view, its angles kept: the part goes to the room's middle.
+    const Vector2 seen = picture->WorldToScreenPoint(part).xy();
+    const Vector2 shift = room.center() - seen;
+    picture->lensShift({shift.x / view.width, shift.y / view.height});
+}
+
+std::optional<Vector3> PartOfTheRobot(const Node& platform, TitanframePartsData::PARTS_TYPE type, const Camera& camera)
+{
+    using PARTS_TYPE = TitanframePartsData::PARTS_TYPE;
+    const auto middle = [&](const char* piece) -> std::optional<Vector3> {
+        const Handle<Node> found = platform.FindDescendant(piece);
+        const Handle<MeshRenderer> mesh = found ? found->GetComponent<MeshRenderer>() : nullptr;
+        return mesh ? std::optional(mesh->bounds().center) : std::nullopt;
+    };
+    switch (type) {
+    case PARTS_TYPE::WEAPON: return middle("Weapon");
+    case PARTS_TYPE::ARMOR:
+    case PARTS_TYPE::CORE: return middle("Torso");
+    case PARTS_TYPE::ARMS: {
+        const std::optional<Vector3> left = middle("ArmL"), right = middle("ArmR");
+        if (!left || !right)
+            return left ? left : right;
+        const Vector2 centre = camera.pixelRect().center();
+        const auto off = [&](Vector3 arm) { return (camera.WorldToScreenPoint(arm).xy() - centre).magnitude(); };
+        return off(*left) < off(*right) ? left : right;
+    }
+    case PARTS_TYPE::BODY: {
+        const Handle<Node> body = platform.FindDescendant("Body");
+        return body ? std::optional(body->position()) : std::nullopt;
+    }
+    case PARTS_TYPE::LEGS: {
+        const std::optional<Vector3> left = middle("LegL"), right = middle("LegR");
+        return left && right ? std::optional((*left + *right) / 2) : std::nullopt;
+    }
+    case PARTS_TYPE::NONE: break;
+    }
+    return std::nullopt;
 }
 
 void GlideCamera(const Component& screen, const Handle<Node>& camera, Vector3 position, Quaternion rotation,

@@ -43,7 +43,7 @@ REFLECT(UIPanelTitanframePartsUpgrade, UIFocusWindow)
            m_compPartsIcon, m_gridRootCurrStats, m_gridRootNextStats, m_gridRootNeedItem, m_gridRootPartsSlot,
            m_arNextStatObjects, m_txtSliderRemainTime, m_sliderUpgradeTime, m_txtPartsEnchantCount,
            m_objBtnResearchNone, m_txtBtnResearchNone, m_objBtnResearchStart, m_objBtnResearching, m_objBtnResearchEnd,
-           m_txtBtnResearchingPrice, m_trUICamera);
+           m_txtBtnResearchingPrice, m_trUICamera, m_trPanels);
     METHODS(OnClickEnchantStart, OnClickResearchImmediately, OnClickEnchantEnd);
 }
 
@@ -140,7 +140,31 @@ void UIPanelTitanframePartsUpgrade::KeepTheRobotBelowTheBar()
     const auto hub = UILobbyScene::lobbySceneUI();
     const Handle<UIHubTopBar> bar = hub ? hub->node()->GetComponentInChildren<UIHubTopBar>() : nullptr;
     const bool shown = bar && bar->activeInHierarchy();
-    RobotBaseView::CutPictureAt(*this, m_trUICamera, shown ? Canvas::ScreenRectOf(*bar->node()).yMin() : 0);
+    const float foot = shown ? Canvas::ScreenRectOf(*bar->node()).yMin() : 0;
+    // Mended: each part stood in the middle half of the 16:9 picture, which the panels partly covered, so that the
+    // robot stood left of the room between them and the plating's head under the top bar, and a tall screen showed the
+    // whole robot small above the materials; the part stands in the middle of the room that the panels leave, as
+    // large as the room holds the middle of the picture. The viewpoints themselves stay where they are.
+    const Handle<Node> platform = hub ? hub->TitanframeRootLeft() : nullptr;
+    const auto camera = m_trUICamera ? m_trUICamera->GetComponent<Camera>() : nullptr;
+    RobotBaseView::CutPictureAt(*this, m_trUICamera, foot);
+    const std::optional<Vector3> part =
+        platform && camera ? RobotBaseView::PartOfTheRobot(*platform, m_ePartsType, *camera) : std::nullopt;
+    if (part)
+        RobotBaseView::FramePartIn(*this, m_trUICamera, foot, *part, RoomBetweenThePanels());
+}
+
+Rect UIPanelTitanframePartsUpgrade::RoomBetweenThePanels() const
+{
+    if (!m_trPanels || m_trPanels->childCount() < 2)
+        return {};
+    const Rect row = Canvas::ScreenRectOf(*m_trPanels);
+    const Rect part = Canvas::ScreenRectOf(*m_trPanels->GetChild(0));
+    const Rect upgrade = Canvas::ScreenRectOf(*m_trPanels->GetChild(m_trPanels->childCount() - 1));
+    // The screen's y grows upward: stacked on a tall screen, the upgrade's panel stands below the part's.
+    if (upgrade.yMax() <= part.yMin())
+        return Rect::MinMax({row.xMin(), upgrade.yMax()}, {row.xMax(), part.yMin()});
+    return Rect::MinMax({part.xMax(), row.yMin()}, {upgrade.xMin(), row.yMax()});
 }
 
 void UIPanelTitanframePartsUpgrade::OnUpdate()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/runtime/DateTime.h"
+#include "platform/runtime/Geometry.h"
 #include "platform/runtime/Vector.h"
 #include "state/TitanframeInfo.h"
 #include "tables/records/characters/CharacterStats.h"
@@ -51,8 +52,12 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnUpdate() override;
-    /// Draws the base's picture below the hub's top bar alone, once the frame's layout has placed the bar.
+    /// Draws the base's picture below the hub's top bar alone, once the frame's layout has placed the bar, with the
+    /// part shown in the room between the panels.
     void KeepTheRobotBelowTheBar();
+    /// On the screen: between the part's panel and the upgrade's, across the row where they stand side by side, and
+    /// between them across the width where a tall screen stacks them; empty before the layout.
+    Rect RoomBetweenThePanels() const;
     void OnFocused() override;
     void OnUnfocused(Handle<UIFocusWindow> gotFocusWindow) override;
 
@@ -87,6 +92,8 @@ private:
     /// The crystals that finishing now costs, on the in-progress button.
     Handle<Label> m_txtBtnResearchingPrice;
     Handle<Node> m_trUICamera;
+    /// The row of the part's panel and the upgrade's, whose room between them shows the part.
+    Handle<Node> m_trPanels;
 
     Ref<TitanframeInfo> m_titanframeInfo;
     Ref<PartsInfo> m_partsInfo;
