@@ -718,6 +718,30 @@ TEST_F(Journey, TheNewcomersHubHoldsStillAndApart)
     player.Screenshot("lobby/notice");
 }
 
+/// A newcomer's middle stands clear of the columns' buttons, their texts and the guide's "Next step" tag on a short
+/// narrow window: at 432x540 its Adventure button lay over the Event and Pass buttons, and then, moved beside the
+/// offers' last line, its heading under the tag; it stands there without the heading.
+TEST_F(Journey, TheNewcomersMiddleStandsClearOfItsButtonsOnAShortWindow)
+{
+    EnterLobbyAsNewcomer();
+    // The offers that the replies bring take the offers' third line there.
+    player.WaitFor(ByName("Hub/Offers/Event"), 5);
+    const auto clearOfTheButtons = [&](int, int) {
+        for (const auto& part : UILobbyScene::lobbySceneUI()->node()->Find("Play")->children()) {
+            if (!part->activeInHierarchy())
+                continue;
+            const Rect rect = Canvas::ScreenRectOf(*part);
+            for (const std::string_view side : {"Offers", "Shortcuts"})
+                for (const auto& button : ShownButtons(side)) {
+                    EXPECT_FALSE(rect.Overlaps(button.rect)) << part->name() << " over " << button.name;
+                    for (const Rect& text : button.texts)
+                        EXPECT_FALSE(rect.Overlaps(text)) << part->name() << " over a text of " << button.name;
+                }
+        }
+    };
+    player.ScreenshotShapes("lobby/hub-newcomer", {{432, 540}, {432, 640}}, clearOfTheButtons, 31);
+}
+
 /// On a small tall window, and on the narrow shapes up to a tall phone's, the top bar holds every balance and button
 /// whole and within reach, the columns stand between it and the bottom bar, and the middle of the hub stands clear of
 /// its columns of buttons and of the bottom bar, as on the other shapes, which keep their one line of balances. The

@@ -12,7 +12,7 @@ namespace orvex {
 
 REFLECT(UIStandClearOfColumns, Component)
 {
-    FIELDS(m_columns, m_floor, m_aside, m_gap, m_keepClear, m_ceiling, m_roomAround, m_most, m_least);
+    FIELDS(m_columns, m_floor, m_aside, m_spare, m_gap, m_keepClear, m_ceiling, m_roomAround, m_most, m_least);
 }
 
 namespace {
@@ -31,6 +31,17 @@ Rect WithWhatHangsBelow(const Node& button)
         if (part->activeInHierarchy())
             foot = std::min(foot, Canvas::ScreenRectOf(*part).yMin());
     return {rect.xMin(), foot, rect.width, rect.yMax() - foot};
+}
+
+/// Adds the places of what stands wholly beside a button, as the guide's "Next step" tag at the Guide button's left.
+void AddWhatStandsBeside(const Node& button, List<Rect>& places)
+{
+    const Rect rect = Canvas::ScreenRectOf(button);
+    for (const auto& part : button.children())
+        if (part->activeInHierarchy())
+            if (const Rect partRect = Canvas::ScreenRectOf(*part);
+                partRect.xMax() <= rect.xMin() || partRect.xMin() >= rect.xMax())
+                places.Add(partRect);
 }
 
 } // namespace
@@ -54,8 +65,10 @@ List<Rect> UIStandClearOfColumns::ColumnsButtons() const
     List<Rect> buttons;
     for (const auto& column : m_columns)
         for (const auto& button : column->children())
-            if (button->activeInHierarchy())
+            if (button->activeInHierarchy()) {
                 buttons.Add(WithWhatHangsBelow(*button));
+                AddWhatStandsBeside(*button, buttons);
+            }
     return buttons;
 }
 
@@ -269,7 +282,7 @@ void UIStandClearOfColumns::StandClearOfTheFloor(const Room& room)
         node()->anchoredPosition(m_designed + Vector2{0, std::min(room.intoFloor, room.rise)});
 }
 
-void UIStandClearOfColumns::ShrinkToClear(const Room& atSize)
+bool UIStandClearOfColumns::ShrinkToClear(const Room& atSize)
 {
     // Mended: at 432x640 the block at the floor still stood over the right column's Chat button, its robot missions'
     // tile over the button's disc; a block a little smaller clears it there.
@@ -287,12 +300,34 @@ void UIStandClearOfColumns::ShrinkToClear(const Room& atSize)
         node()->anchoredPosition(node()->anchoredPosition() - Vector2{0, std::min(room.needed, room.allowed) * scale});
         if (room.needed <= room.allowed) {
             m_grown = scale;
-            return;
+            return true;
         }
     }
     node()->localScale({1, 1, 1});
     node()->anchoredPosition(m_designed);
     StandClearOfTheFloor(atSize);
+    return false;
+}
+
+void UIStandClearOfColumns::SetSpareOut(bool out)
+{
+    m_spareOut = out;
+    m_spare->SetActive(!out);
+    Layout::Rebuild(*node());
+}
+
+void UIStandClearOfColumns::LeaveOutTheSpareWhereThatClears()
+{
+    // Mended: at 432x540 the guide's "Next step" tag at a newcomer's Guide button lay over the heading, which no scale
+    // of the block beside the offers' last line kept clear of it; the block stands without its heading there.
+    SetSpareOut(true);
+    const Room room = Measure();
+    StandClearOfTheFloor(room);
+    if (room.needed <= room.allowed || ShrinkToClear(room))
+        return;
+    SetSpareOut(false);
+    node()->anchoredPosition(m_designed);
+    StandClearOfTheFloor(Measure());
 }
 
 bool UIStandClearOfColumns::StandBesideTheColumns(const Room& room, float scale)
@@ -405,6 +440,8 @@ void UIStandClearOfColumns::Stand()
     // after a narrow phone's shape widened again.
     if (m_asideOut)
         SetAsideOut(false);
+    if (m_spareOut)
+        SetSpareOut(false);
     // A tall screen's block stands whole below the columns where that room holds it, where it stood at the screen's
     // middle and left a band empty between the columns' foot and its top, or below it beside the columns.
     if (StandBelowTheColumns())
@@ -413,8 +450,8 @@ void UIStandClearOfColumns::Stand()
         TakeTheAsideOutWhereNeeded();
     const Room room = Measure();
     StandClearOfTheFloor(room);
-    if (room.needed > room.allowed)
-        ShrinkToClear(room);
+    if (room.needed > room.allowed && !ShrinkToClear(room) && m_spare)
+        LeaveOutTheSpareWhereThatClears();
     // The aside stands in the block's own units, which a smaller block draws smaller.
     if (m_asideOut)
         PlaceAside(m_grown == 1 ? room.pixelsPerUnit : Measure().pixelsPerUnit);

@@ -36,6 +36,9 @@ public:
     List<Handle<Node>> m_columns;
     Handle<Node> m_floor;
     Handle<Node> m_aside;
+    /// A part of the block that it can do without, as the hub's heading: left out where the block at its least still
+    /// crosses the columns and clears them without it.
+    Handle<Node> m_spare;
     float m_gap = 8;
     /// What stands on the floor that the block leaves in sight, as the hub's idle hint above its contents: the block
     /// stands off it out of the room that the columns leave over, and where that is too little, the part comes down
@@ -67,7 +70,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void Stand();
-    /// The shown buttons of the columns, each down to what hangs below it.
+    /// The shown buttons of the columns, each down to what hangs below it, and what stands wholly beside one.
     List<Rect> ColumnsButtons() const;
     Room Measure() const;
     /// The foot of the block's lowest shown part, on the screen.
@@ -100,8 +103,12 @@ private:
     /// Moved down by `drop`, in the canvas's units, or up off the floor where it runs into it.
     void StandClearOfTheFloor(const Room& room);
     /// Drawn smaller, down to `m_least`, as far as it then stands clear of the columns at the floor; at its size where
-    /// even that scale crosses them.
-    void ShrinkToClear(const Room& atSize);
+    /// even that scale crosses them, where it is false.
+    bool ShrinkToClear(const Room& atSize);
+    void SetSpareOut(bool out);
+    /// Without the spare part where that lets the block clear the columns, at its size or smaller; with it, at its size
+    /// at the floor, where nothing does.
+    void LeaveOutTheSpareWhereThatClears();
     /// At `scale`, moved across from where it was put, away from the buttons that it would still cross at the floor,
     /// as far as it then clears them and stays a gap inside the canvas's sides; where it put it, false where it does
     /// not clear them so, where it stays where it was put.
@@ -121,6 +128,7 @@ private:
     /// The aside's anchors, pivot and place within the block.
     Vector2 m_asideAnchorMin, m_asideAnchorMax, m_asidePivot, m_asidePlace;
     bool m_asideOut = false;
+    bool m_spareOut = false;
     float m_grown = 1;
 };
 
