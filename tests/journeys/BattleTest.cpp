@@ -2779,13 +2779,17 @@ TEST_F(Battles, TheBossEntranceOnTheRailShowsWhatItShowsAtSixteenByNine)
     player.ScreenshotShapes("battle/boss-ridden-wide", shapes, asWide, 1);
 }
 
-/// The look at an entering boss changes its shape by little from one frame to the next over the whole entrance, on
-/// the mission's rail and on the follow camera, on a tall phone and a narrow one: the fighters that 16:9 shows whole
-/// were chosen afresh each frame, so that one crossing the edge of its band as the camera swung widened the shape by
-/// half and took it back within a frame or two, the fighters shrinking to near half their size and back, and the
-/// rail's first frame was fitted to a view before the ride was drawn back, its shape jumping on the next.
+/// The look at an entering boss changes its shape by little from one frame to the next over the whole entrance, on the
+/// mission's rail and on the follow camera, and on the follow camera settles without turning back, on a tall phone and
+/// a narrow one: the fighters that 16:9 shows whole were chosen afresh each frame, so that one crossing the edge of its
+/// band as the camera swung widened the shape by half and took it back within a frame or two, the fighters shrinking
+/// to near half their size and back, and the rail's first frame was fitted to a view before the ride was drawn back,
+/// its shape jumping on the next; and as the follow camera drew in on the boss the look widened for fighters that it
+/// was passing, and narrowed back once 16:9 cut them, 1 to 1.25 and back within six frames, twice at 720x1280.
 TEST_F(Battles, TheLookAtAnEnteringBossChangesItsShapeByLittleFromFrameToFrame)
 {
+    // Smaller changes of the shape are a rounding, and turn it neither way.
+    constexpr float Turning = 1e-4f;
     // In width over height a second: from a square to 16:9 in an eighth of a second or more.
     constexpr float FastestChange = 6;
     // The entrance's last frame gives the camera back its own shape, and the next is the fight's.
@@ -2807,13 +2811,27 @@ TEST_F(Battles, TheLookAtAnEnteringBossChangesItsShapeByLittleFromFrameToFrame)
                 },
                 BattleSeconds);
             shapes.RemoveRange(shapes.Count() - FramesOfItsEnd, FramesOfItsEnd);
+            // The way that the shape last went, widening (1) or narrowing (-1), and how often it turned back.
+            int way = 0, turns = 0;
+            std::string turnedAt;
             for (int frame = 1; frame < shapes.Count(); ++frame) {
                 const auto [before, _] = shapes[frame - 1];
                 const auto [after, elapsed] = shapes[frame];
                 EXPECT_LE(std::abs(after - before), FastestChange * elapsed)
                     << "from frame " << frame - 1 << " to " << frame << ": " << before << " to " << after << " in "
                     << elapsed << " s";
+                if (std::abs(after - before) <= Turning)
+                    continue;
+                const int now = after > before ? 1 : -1;
+                if (way != 0 && now != way) {
+                    ++turns;
+                    turnedAt += " " + std::to_string(frame) + " at " + std::to_string(before);
+                }
+                way = now;
             }
+            // The rail rides on past the fighters, and the look is fitted to them afresh as it does.
+            if (!onTheRail)
+                EXPECT_EQ(turns, 0) << "the shape turned back at frames" << turnedAt;
             player.WaitUntil("the result", &IsBattleResultShown, BattleSeconds);
             BackToLobby();
         }

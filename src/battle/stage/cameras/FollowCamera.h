@@ -473,7 +473,8 @@ private:
     /// The render camera's picture scale and shift before the clip, which it gets back at the clip's end.
     float m_fClipPictureScale = 1;
     Vector2 m_vClipLensShift;
-    WideLook m_wideLook;
+    /// Held at its widest: the camera draws in on the entering boss past the fighters beside it.
+    WideLook m_wideLook{true};
     /// The HUD's pieces that the clip keeps its figure and its foe clear of, kept so that a frame allocates nothing.
     List<Rect> m_lstClipFloors;
     List<Rect> m_lstClipCeilings;

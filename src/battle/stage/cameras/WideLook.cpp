@@ -60,7 +60,11 @@ void WideLook::Fit(Camera& camera)
     // once, so that one crossing the edge as the camera swung widened it by half and took it back within a frame or
     // two; only a live resize, after which the window is drawn anew, takes it at once.
     const bool isResized = camera.aspect() != m_fFittedAspect;
-    m_fSetMinAspect = isResized ? target : EasedShape(camera.aspect(), target, Time::unscaledDeltaTime());
+    // Mended: as the follow camera drew in on the boss, the look widened for the fighters that it passed and narrowed
+    // back as 16:9 cut them, from 1 to 1.25 and back within six frames on a tall phone, twice over at 720x1280. A look
+    // that holds its widest narrows no more until it is let go.
+    const float held = m_bHoldsItsWidest && !isResized ? Math::Max(target, m_fSetMinAspect) : target;
+    m_fSetMinAspect = isResized ? target : EasedShape(camera.aspect(), held, Time::unscaledDeltaTime());
     m_fFittedAspect = camera.aspect();
     camera.minAspect(m_fSetMinAspect);
 }

@@ -19,6 +19,10 @@ class MeshRenderer;
 /// bounded rate, but after a live resize, so that it never jumps.
 class WideLook {
 public:
+    /// With `holdsItsWidest`, the look widens as the fighters need and narrows again only once it is let go, or after
+    /// a live resize: a camera that draws in on the boss passes fighters that 16:9 shows whole until it cuts them.
+    explicit WideLook(bool holdsItsWidest = false) : m_bHoldsItsWidest(holdsItsWidest) {}
+
     bool isKept() const { return m_bKept; }
     /// Widens `camera` for the fighters as it shows them now.
     void Keep(Camera& camera);
@@ -44,6 +48,7 @@ private:
     /// From the shape that the look gave last towards `target`, on a window of `aspect`, by as much as `elapsed` lets.
     float EasedShape(float aspect, float target, float elapsed) const;
 
+    bool m_bHoldsItsWidest = false;
     bool m_bKept = false;
     /// The camera's own narrowest shape, and the one that the look gave it last.
     float m_fOwnMinAspect = 0;
