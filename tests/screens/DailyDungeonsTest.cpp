@@ -246,8 +246,10 @@ TEST_F(DailyDungeons, TheRewardsGridIsAsTallAsItsLines)
             ++rewards;
         }
         ASSERT_GT(rewards, 0);
-        // The rewards' lines and the grid's padding of a few units, no line kept empty.
-        EXPECT_LT(shown.height - (highest - lowest), 16 * Canvas::RootOf(*grid[0])->scaleFactor());
+        // The rewards' lines and the grid's padding of a few units, no line kept empty; in units of the grid as it is
+        // drawn, which a panel taller than the stage's details draws larger.
+        const float pixelsPerUnit = shown.height / view->viewport()->size().y;
+        EXPECT_LT(shown.height - (highest - lowest), 16 * pixelsPerUnit);
     }
     Screen::Resize(1280, 720);
 }
