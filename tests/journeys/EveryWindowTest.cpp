@@ -174,8 +174,6 @@ Excuses& TheExcuses()
     return excuses;
 }
 
-/// Where the league team's side shows.
-constexpr std::string_view LeagueSide = "Team/Row/Side/Start/League";
 /// Of a fault that comes and goes.
 constexpr bool ComesAndGoes = true;
 
@@ -222,16 +220,6 @@ constexpr KnownFault KnownFaults[] = {
      "the quest notice is a banner over the screen for its few seconds",
      {},
      ComesAndGoes},
-    // Not mended yet on a phone smaller than the narrow one, whose canvas is 24 units narrower and 43 shorter.
-    {"Team", "Team/Row/Side/Start/League", "is too small for its child LeaguePlaces", "-small-phone",
-     "the league team's places beside its choice do not give way below the narrow phone's height yet", LeagueSide},
-    {"Team", "Team/Row/Main/Column/ScrollView/Viewport/Content/HeroTile", "is taller than the view", "-small-phone",
-     "the league team's choice and places under the deck leave the hero list less than a card's height", LeagueSide},
-    // Not mended yet on a phone narrower than the narrow one and taller, whose canvas is 56 units narrower.
-    {"Team", "Team/Row/Side/Start/League", "is too small for its child LeaguePlaces", "-phone",
-     "the league team's places beside its choice do not give way below the narrow phone's width yet", LeagueSide},
-    {"Team", "Team/Row/Side/Start/League/LeaguePlaces/", "lies outside the screen", "-phone",
-     "the league team's places beside its choice do not give way below the narrow phone's width yet", LeagueSide},
     // Not mended yet in French or Indonesian on a phone narrower than 432 pixels, as 390x844, whose canvas is 56 units
     // narrower than the narrow phone's.
     {"Friends",
@@ -315,7 +303,7 @@ constexpr KnownFault KnownFaults[] = {
      false,
      LANGUAGE::INDONESIAN},
     {"Team",
-     "Team/Row/Main/Column/Row/Sorting/Row/Row/Label",
+     "Team/Row/Deck/Viewport/Content/Main/Column/Row/Sorting/Row/Row/Label",
      "shrunk",
      "-phone",
      "the sort key's French \"Puissance\" does not fit its button yet",
@@ -323,7 +311,7 @@ constexpr KnownFault KnownFaults[] = {
      false,
      LANGUAGE::FRENCH},
     {"Team",
-     "Team/Row/Main/Column/Row/Sorting/Row/Row/Label",
+     "Team/Row/Deck/Viewport/Content/Main/Column/Row/Sorting/Row/Row/Label",
      "shrunk",
      "-phone",
      "the sort key's Indonesian \"Kekuatan\" does not fit its button yet",
@@ -388,30 +376,6 @@ constexpr KnownFault KnownFaults[] = {
      "the league's opponents' cards are taller than the view of a canvas 720 units high"},
     {"MissionMap", "MissionMap/Row/Column/ScrollView/Viewport/Content/Column", "is taller than the view", "-short",
      "the mission map's column of tiles is taller than its view on a canvas 720 units high"},
-    {"Team", "Team", "is too small for its child Row", "-short",
-     "the team's deck and start stacked on a narrow canvas run past the foot of a canvas 720 units high"},
-    {"Team", "Team/Row/Main/Column/ScrollView/Viewport/Content/HeroTile", "is taller than the view", "-short",
-     "the team's start under the deck leaves the hero list less than a card's height on a canvas 720 units high"},
-    {"Team", "Team/Row/Side/Start/Mission/", "lies outside the screen", "-short",
-     "the team's mission start under the deck runs past the foot of a canvas 720 units high",
-     "Team/Row/Side/Start/Mission"},
-    {"Team", "Team/Row/Side/Start/Weekday/", "lies outside the screen", "-short",
-     "the team's daily dungeon start under the deck runs past the foot of a canvas 720 units high",
-     "Team/Row/Side/Start/Weekday"},
-    {"Team", "Team/Row/Side/Start/Tower/", "lies outside the screen", "-short",
-     "the team's tower start under the deck runs past the foot of a canvas 720 units high",
-     "Team/Row/Side/Start/Tower"},
-    {"Team", "Team/Row/Side/Start/Event/", "lies outside the screen", "-short",
-     "the team's event dungeon start under the deck runs past the foot of a canvas 720 units high",
-     "Team/Row/Side/Start/Event"},
-    {"Team", "Team/Row/Side/Start/Raid/", "lies outside the screen", "-short",
-     "the team's guild raid start under the deck runs past the foot of a canvas 720 units high",
-     "Team/Row/Side/Start/Raid"},
-    {"Team", "Team/Row/Side/Start/League/", "lies outside the screen", "-short",
-     "the team's league start under the deck runs past the foot of a canvas 720 units high",
-     "Team/Row/Side/Start/League"},
-    {"Team", "Team/Row/Side/Start/Row", "lies outside the screen", "-short",
-     "the team's start button under the deck runs past the foot of a canvas 720 units high", "Team/Row/Side/Start/Row"},
     {"Hub", "Hub/Contents/IdleHint", "cuts into LobbyScene/Lobby/LobbyHub/Hub/Play/ChatLine", "-short",
      "the three lines of offers leave the middle, at its least size, no room above the idle hint on a canvas 720 "
      "units high",

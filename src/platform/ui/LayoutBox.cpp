@@ -108,6 +108,7 @@ LayoutBox::LayoutBox(Node& source, Vector2 canvasSize) : node(&source), m_canvas
             child.m_maskPrefersAxis = m_fitAlongAxis;
             for (LayoutBox& content : child.anchored) {
                 content.m_fillParentAxis = m_fillViewAxis >= 0 ? m_fillViewAxis : content.JustifiedAlong(m_scrollAxis);
+                content.m_fillParentToLeast = m_fillViewAxis >= 0 && m_fillsToLeast;
                 content.m_viewSizeBefore = child.node->size();
                 content.m_isViewContent = true;
                 content.m_inViewAsLongAsItself = m_fitAlongAxis == 1;
@@ -238,6 +239,7 @@ void LayoutBox::FindComponents()
                 m_fitAcrossAxis = view->horizontal() ? 1 : 0;
             if (view->fillsView())
                 m_fillViewAxis = view->horizontal() ? 0 : 1;
+            m_fillsToLeast = view->fillsToLeast();
             if (view->fitsAlong())
                 m_fitAlongAxis = view->horizontal() ? 0 : 1;
         }
@@ -438,7 +440,10 @@ void LayoutBox::SizeByAnchors(int axis, Vector2 parentSize)
         // Content that stands nothing side by side across a view that scrolls sideways, as the column that a line of
         // tabs becomes beside a wide screen's page, keeps to the view's width where it can give way, its texts
         // wrapping as they would outside a scroll view, where its longest text ran past the view and scrolled it.
-        const float wanted = axis == 0 && !LaysSideBySide(axis) ? minimum[axis] : preferred[axis];
+        // One that fills its view to its least gives way as it would outside the view, and scrolls only where what it
+        // holds gives way no further.
+        const bool least = (axis == 0 && !LaysSideBySide(axis)) || m_fillParentToLeast;
+        const float wanted = least ? minimum[axis] : preferred[axis];
         size[axis] = Math::Max(wanted, parentSize[axis]);
     } else if (followsContent) {
         size[axis] = preferred[axis];

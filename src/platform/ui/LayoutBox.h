@@ -132,11 +132,15 @@ private:
     int m_fitAcrossAxis = -1;
     /// The axis along which this node's scroll view fills its view with its content; else -1.
     int m_fillViewAxis = -1;
+    /// Whether this node's scroll view has its content longer than the view only as far as it needs at its least.
+    bool m_fillsToLeast = false;
     /// The axis along which this node's scroll view scrolls: x for one that scrolls sideways, whether or not it also
     /// scrolls down, as a row of tabs does by default; else y. -1 for a node with no scroll view.
     int m_scrollAxis = -1;
     /// For the content of such a view, the axis on which it is at least as long as the view; else -1.
     int m_fillParentAxis = -1;
+    /// For such content, whether it is longer than the view only as far as it needs at its least.
+    bool m_fillParentToLeast = false;
     Vector2 m_viewSizeBefore;
     bool m_isViewContent = false;
     bool m_inViewAsLongAsItself = false;

@@ -72,7 +72,7 @@ REFLECT(ScrollView, Component)
 {
     FIELDS(m_content, m_viewport, m_horizontal, m_vertical, m_movement, m_inertia);
     FIELDS(m_horizontalScrollbar, m_verticalScrollbar, onValueChanged);
-    FIELDS(m_fitAcross, m_fillView, m_fitAlong, m_keepChosenInSight, m_startMark, m_endMark);
+    FIELDS(m_fitAcross, m_fillView, m_fillToLeast, m_fitAlong, m_keepChosenInSight, m_startMark, m_endMark);
 }
 
 void ScrollView::fitsAcross(bool value)
@@ -84,6 +84,12 @@ void ScrollView::fitsAcross(bool value)
 void ScrollView::fillsView(bool value)
 {
     m_fillView = value;
+    Layout::Invalidate(*this);
+}
+
+void ScrollView::fillsToLeast(bool value)
+{
+    m_fillToLeast = value;
     Layout::Invalidate(*this);
 }
 

@@ -48,6 +48,11 @@ public:
     /// holds needs more than the view.
     bool fillsView() const { return m_fillView; }
     void fillsView(bool value);
+    /// Whether a content that fills the view is longer than the view only as far as what it holds needs at its least,
+    /// where what it would like scrolled it: a screen whose parts give way keeps its look wherever they can, and
+    /// scrolls only where they can give way no further, as the team's deck in a window too short for it.
+    bool fillsToLeast() const { return m_fillToLeast; }
+    void fillsToLeast(bool value);
     /// Whether the view asks for its content's length on the axis along which it scrolls, though it can do with none:
     /// where what holds it has the room it is as long as its content, and elsewhere it scrolls, as a short list above
     /// a page that takes the rest does.
@@ -218,6 +223,7 @@ private:
     bool m_inertia = true;
     bool m_fitAcross = false;
     bool m_fillView = false;
+    bool m_fillToLeast = false;
     bool m_fitAlong = false;
     bool m_keepChosenInSight = false;
     Handle<Node> m_startMark;

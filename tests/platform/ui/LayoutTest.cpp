@@ -1009,6 +1009,34 @@ TEST_F(UiLayout, AColumnThatFillsItsViewGrowsToItAndScrollsOnlyPastIt)
     }
 }
 
+/// A column that fills its view to its least gives way in the view as it would outside it, a list that fits along
+/// taking the rest, and scrolls only where what it holds gives way no further, where a column that fills its view took
+/// the list's whole length and scrolled wherever the view was shorter than that, as a short window's team deck did.
+TEST_F(UiLayout, AColumnThatFillsItsViewToItsLeastGivesWayAndScrollsOnlyPastItsLeast)
+{
+    const auto view = MakeView(screen, {200, 300});
+    const auto column = view->content()->AddComponent<ColumnLayout>();
+    column->gap(10);
+    Make<Image>(column->node(), {0, 100});
+    const auto list = MakeView(column->node(), {});
+    list->fitsAlong(true);
+    list->node()->AddComponent<LayoutItem>()->minSize({0, 40});
+    Make<Image>(list->content(), {0, 200});
+    view->fillsView(true);
+    struct Case {
+        bool toLeast;
+        float viewHeight, listHeight, contentHeight;
+    };
+    for (const auto& [toLeast, viewHeight, listHeight, contentHeight] :
+         {Case{false, 300, 200, 310}, Case{true, 300, 190, 300}, Case{true, 400, 200, 400}, Case{true, 120, 40, 150}}) {
+        view->fillsToLeast(toLeast);
+        view->node()->sizeDelta({200, viewHeight});
+        world.Step();
+        EXPECT_EQ(list->node()->size().y, listHeight) << toLeast << " " << viewHeight;
+        EXPECT_EQ(view->content()->size().y, contentHeight) << toLeast << " " << viewHeight;
+    }
+}
+
 /// A grid of cards in a view that it fills: a few rows grow their cards to share the view, as far as the tallest that
 /// they may be, where they stood at the view's top with the rest empty.
 TEST_F(UiLayout, AGridOfFewRowsGrowsItsCardsToShareItsView)
