@@ -81,8 +81,8 @@ UIStandClearOfColumns::Room UIStandClearOfColumns::Measure() const
     // Screen pixels to the canvas's units.
     room.pixelsPerUnit = block.height / node()->rect().height;
     const float gap = m_gap * room.pixelsPerUnit;
-    // Each button is measured once for all the parts, where it was measured again for each.
-    const List<Rect> buttons = ColumnsButtons();
+    // The buttons as the standing measured them once for all its steps, where each step measured them again.
+    const List<Rect>& buttons = m_buttons;
     const float lowest = LowestPart();
     for (const auto& part : node()->children()) {
         if (!part->activeInHierarchy() || (m_asideOut && part == m_aside))
@@ -232,7 +232,7 @@ bool UIStandClearOfColumns::StandBelowTheColumns()
     const float gap = m_gap * pixelsPerUnit;
     // The screen's y grows upward: the columns' lowest foot is the room's top.
     float top = canvas.yMax();
-    for (const Rect& button : ColumnsButtons())
+    for (const Rect& button : m_buttons)
         top = std::min(top, button.yMin() - gap);
     const float foot = Canvas::ScreenRectOf(*m_floor).yMax() + gap;
     // The room need hold only the block at its size: `m_roomAround` is what a grown block leaves. A room that holds it
@@ -340,7 +340,7 @@ bool UIStandClearOfColumns::StandBesideTheColumns(const Room& room, float scale)
     const float middle = Canvas::ScreenRectOf(*node()).center().x;
     float left = 0, right = 0;
     for (const Rect& part : ShownParts())
-        for (const Rect& button : ColumnsButtons()) {
+        for (const Rect& button : m_buttons) {
             if (!ShareWidth(part, button) || part.yMax() - down <= button.yMin() - gap)
                 continue;
             if (button.center().x > middle)
@@ -362,7 +362,7 @@ bool UIStandClearOfColumns::StandBesideTheColumns(const Room& room, float scale)
 bool UIStandClearOfColumns::NearAButtonBeside(float down, float gap) const
 {
     for (const Rect& part : ShownParts())
-        for (const Rect& button : ColumnsButtons()) {
+        for (const Rect& button : m_buttons) {
             const bool level = part.yMax() - down > button.yMin() - gap && part.yMin() - down < button.yMax() + gap;
             if (level && part.xMin() - gap < button.xMax() && button.xMin() < part.xMax() + gap)
                 return true;
@@ -442,6 +442,8 @@ void UIStandClearOfColumns::Stand()
         SetAsideOut(false);
     if (m_spareOut)
         SetSpareOut(false);
+    // The columns stay where they are while the block moves: each step below reads their buttons from here.
+    m_buttons = ColumnsButtons();
     // A tall screen's block stands whole below the columns where that room holds it, where it stood at the screen's
     // middle and left a band empty between the columns' foot and its top, or below it beside the columns.
     if (StandBelowTheColumns())
@@ -460,8 +462,7 @@ void UIStandClearOfColumns::Stand()
     // Mended: at 432x768 the block stood down to the floor's gap, and the idle hint on the floor lay over its chat
     // line's foot; it leaves the hint only what the columns leave over, where a room kept for the hint first had it
     // cover the Chat and Event buttons at 390x844.
-    StandOffTheKept(Canvas::ScreenRectOf(*node()).yMax() +
-                        RiseBeforeTheColumns(ColumnsButtons(), m_gap * room.pixelsPerUnit),
+    StandOffTheKept(Canvas::ScreenRectOf(*node()).yMax() + RiseBeforeTheColumns(m_buttons, m_gap * room.pixelsPerUnit),
                     room.pixelsPerUnit);
 }
 

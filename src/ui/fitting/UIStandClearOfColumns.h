@@ -129,6 +129,8 @@ private:
     Vector2 m_asideAnchorMin, m_asideAnchorMax, m_asidePivot, m_asidePlace;
     bool m_asideOut = false;
     bool m_spareOut = false;
+    /// The columns' buttons as `ColumnsButtons` found them at the start of the block's standing.
+    List<Rect> m_buttons;
     float m_grown = 1;
 };
 
