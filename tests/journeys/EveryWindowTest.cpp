@@ -544,6 +544,7 @@ constexpr KnownBand KnownBands[] = {
     {"TITANFRAME_HANGER", "-narrow", "the robot stands in the base's scene behind the window"},
     {"TITANFRAME_HANGER", "-small", "the robot stands in the base's scene behind the window"},
     {"TITANFRAME_HANGER", "-small-phone", "the robot stands in the base's scene behind the window"},
+    {"TITANFRAME_HANGER", "-short", "the robot stands in the base's scene behind the window"},
 };
 
 /// Grids in a well that end above its foot by their design: a list of what the player has ends with it.

@@ -455,6 +455,11 @@ TEST_F(RobotBase, TheHangarAndTheRobotLobbySeeTheWholeRobotAndEachPartsViewLooks
                         testing::IsEmpty());
         };
         player.ScreenshotShapes("robots/hangar-" + std::to_string(robot), shapes, whole);
+        // A short phone's window, as 432x540, stands the six parts in one line below the robot, where its feet stood
+        // behind two lines of them.
+        player.ScreenshotShapes("robots/hangar-" + std::to_string(robot), {{432, 540, "short"}}, [&](int, int) {
+            EXPECT_THAT(RobotInView(hub, hub->TitanframeRootLeft()).CoveredBy(panels), testing::IsEmpty());
+        });
 
         // Each part's view, once the camera has glided there.
         for (int type = 1; type <= 6; ++type) {
