@@ -222,14 +222,6 @@ constexpr KnownFault KnownFaults[] = {
      ComesAndGoes},
     // Not mended yet in French or Indonesian on a phone narrower than 432 pixels, as 390x844, whose canvas is 56 units
     // narrower than the narrow phone's.
-    {"Friends",
-     "Friends/Column/ScrollView/Viewport/Content/Row/FriendListRow/Row/Label",
-     "",
-     "-phone",
-     "a friend's send button gives way to the room of English \"Send\" beside his name, not of French \"Envoyer\"",
-     {},
-     false,
-     LANGUAGE::FRENCH},
     {"Events",
      "Events/Window/Body/ScrollView/Viewport/Content/Row/Column/Starts",
      "",
