@@ -549,7 +549,8 @@ constexpr KnownBand KnownShortGrids[] = {
 /// Views that scroll out of sight what their window has an empty band to show, known and not mended yet.
 constexpr KnownBand KnownHiddenBesideRoom[] = {
     {"ORB_FACTORY", "-phone",
-     "the orbs' list does not take yet the band that the window leaves empty on a phone narrower than the narrow one"},
+     "the 85 units between the back button and the plus signs of the fusion's three empty slots, whose dark discs "
+     "the look does not count as shown, hold more than the 67 units of the orbs' list below the view"},
     {"MAP_SELECT-robot", "-short",
      "the robot mission's rewards scroll beside a band that its stage leaves empty on a canvas 720 units high"},
 };
