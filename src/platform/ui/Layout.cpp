@@ -191,7 +191,7 @@ REFLECT(LineLayout, Layout)
 {
     FIELDS(m_gap, m_align, m_justify, m_stackWhenTall, m_stackWhenTallFrom, m_evenWhenStacked, m_stackFromHeight,
            m_stackWhenShort, m_stackBeforeWrapping, m_stackBelow, m_besideBelow, m_besideWhenTall,
-           m_besideWhenTallBelow, m_standBeside, m_alignEndFrom);
+           m_besideWhenTallBelow, m_besideWhenWideBelow, m_standBeside, m_alignEndFrom);
 }
 
 REFLECT(RowLayout, LineLayout) {}
@@ -263,6 +263,11 @@ void LineLayout::besideWhenTallBelow(float value)
     Change(*this, m_besideWhenTallBelow, value);
 }
 
+void LineLayout::besideWhenWideBelow(float value)
+{
+    Change(*this, m_besideWhenWideBelow, value);
+}
+
 void LineLayout::standsBeside(bool value)
 {
     Change(*this, m_standBeside, value);
@@ -279,7 +284,9 @@ int LineLayout::Along(const LayoutBox& box) const
     const auto below = [canvasWidth](float width) { return width > 0 && canvasWidth > 0 && canvasWidth < width; };
     const bool lowAndTall =
         m_besideWhenTallBelow > 0 && box.IsOnTallCanvas() && box.CanvasSize().y < m_besideWhenTallBelow;
-    if (m_standBeside || below(m_besideBelow) || (m_besideWhenTall && box.IsOnTallCanvas()) || lowAndTall)
+    const bool narrowAndWide = !box.IsOnTallCanvas() && below(m_besideWhenWideBelow);
+    if (m_standBeside || below(m_besideBelow) || (m_besideWhenTall && box.IsOnTallCanvas()) || lowAndTall ||
+        narrowAndWide)
         return 0;
     const bool stacksTall = m_stackWhenTall && box.IsOnTallCanvas() && !below(m_stackWhenTallFrom);
     const Vector2 canvas = box.CanvasSize();

@@ -132,6 +132,12 @@ public:
     /// one under another they left what follows them below the window's foot. 0 never lays it so.
     float besideWhenTallBelow() const { return m_besideWhenTallBelow; }
     void besideWhenTallBelow(float value);
+    /// A column that goes beside when wide below a canvas width lays its children from left to right, as a row, on a
+    /// canvas as wide as tall or wider but narrower than this many units, as a short window's between a phone's width
+    /// and the design's (540x540 to 675x540), where one under another they left what follows them below the window's
+    /// foot and a tall screen of that width keeps them so. 0 never lays it so.
+    float besideWhenWideBelow() const { return m_besideWhenWideBelow; }
+    void besideWhenWideBelow(float value);
     /// A column that stands beside lays its children from left to right, as a row, on every canvas, as a card's parts
     /// stand across the line that the card becomes in a list of lines.
     bool standsBeside() const { return m_standBeside; }
@@ -174,6 +180,7 @@ private:
     float m_besideBelow = 0;
     bool m_besideWhenTall = false;
     float m_besideWhenTallBelow = 0;
+    float m_besideWhenWideBelow = 0;
     bool m_standBeside = false;
     float m_alignEndFrom = 0;
     float m_gap = 0;

@@ -798,6 +798,31 @@ TEST_F(UiLayout, ARowStacksAndAColumnGoesBesideOnACanvasNarrowerThanTheirWidthTa
     }
 }
 
+/// A column that goes beside when wide below a canvas width lays its children left to right on a canvas as wide as
+/// tall or wider and narrower than that, as 540x540's square one and 675x540's, and top to bottom on a tall canvas of
+/// any width and on a wide one as wide as that.
+TEST_F(UiLayout, AColumnGoesBesideWhenWideOnlyOnACanvasNarrowerThanItsWidth)
+{
+    const auto column = Make<ColumnLayout>(screen, {300, 200});
+    column->besideWhenWideBelow(960);
+    column->gap(10);
+    Make<Image>(column->node(), {100, 40});
+    MakeGrowing(column->node(), 1)->minSize({0, 30});
+    const std::vector<Box> sideBySide{Box{0, 80, 100, 40}, Box{110, 0, 190, 200}};
+    const std::vector<Box> columnar{Box{100, 0, 100, 40}, Box{0, 50, 300, 150}};
+    struct Case {
+        int width, height;
+        const std::vector<Box>& places;
+    };
+    // 720 x 720, 900 x 720, 960 x 720, 576 x 720 (tall), 960 x 1706 (tall) and 1280 x 720 units.
+    for (const auto& [width, height, places] :
+         {Case{540, 540, sideBySide}, Case{675, 540, sideBySide}, Case{720, 540, columnar}, Case{432, 540, columnar},
+          Case{720, 1280, columnar}, Case{1280, 720, columnar}}) {
+        Screen::Resize(width, height);
+        EXPECT_EQ(Places(column), places) << width << " x " << height;
+    }
+}
+
 /// A column that aligns at its end from a canvas width stands its children at its end on a canvas as wide as that,
 /// each as wide as its align makes it, a stretched one as wide as its most, and about its middle on a narrower one.
 TEST_F(UiLayout, AColumnAlignsItsChildrenAtItsEndOnACanvasAsWideAsItsWidth)
