@@ -360,10 +360,6 @@ constexpr KnownFault KnownFaults[] = {
      LANGUAGE::FRENCH},
     // Not mended yet at the least window, as narrow as the narrow phone and as low as the design's shape: its canvas
     // is 576 x 720 units, 261 units shorter than the small phone's.
-    {"OrbManage", "OrbManage", "is too small for its child", "-short",
-     "the orbs' slots and inventory stacked on a narrow canvas run past the foot of a canvas 720 units high"},
-    {"OrbManage", "OrbManage/Row/Inventory/", "lies outside the screen", "-short",
-     "the orbs' slots and inventory stacked on a narrow canvas run past the foot of a canvas 720 units high"},
     {"LeagueMatch", "LeagueMatch/ScrollView/Viewport/Content/Column", "is taller than the view", "-short",
      "the league's opponents' cards are taller than the view of a canvas 720 units high"},
     {"MissionMap", "MissionMap/Row/Column/ScrollView/Viewport/Content/Column", "is taller than the view", "-short",
