@@ -105,12 +105,12 @@ struct Shape {
 /// was designed for without folding it as a phone's, a tall phone where it stacks, a narrow phone, a smaller phone
 /// whose canvas is both narrower and shorter than the narrow one's (552 x 981 units), a phone narrower still and
 /// taller (520 x 1125 units), the least window, as narrow as the narrow phone and as low as the design's shape
-/// (576 x 720 units), an ultrawide screen, and back.
+/// (576 x 720 units), a short phone's window between the least and the narrow phone (576 x 853 units), an ultrawide
+/// screen, and back.
 constexpr Shape Shapes[] = {
-    {1280, 720, ""},      {1024, 768, "-4x3"},   {800, 600, "-small"},
-    {720, 1280, "-tall"}, {432, 768, "-narrow"}, {414, 736, "-small-phone"},
-    {390, 844, "-phone"}, {432, 540, "-short"},  {2560, 1080, "-ultrawide"},
-    {1280, 720, "-back"},
+    {1280, 720, ""},           {1024, 768, "-4x3"},        {800, 600, "-small"}, {720, 1280, "-tall"},
+    {432, 768, "-narrow"},     {414, 736, "-small-phone"}, {390, 844, "-phone"}, {432, 540, "-short"},
+    {432, 640, "-short-tall"}, {2560, 1080, "-ultrawide"}, {1280, 720, "-back"},
 };
 
 /// The shapes where a language's longer words run out of room: a narrow phone, a small 4:3 window and a larger one,
@@ -359,13 +359,22 @@ constexpr KnownFault KnownFaults[] = {
      false,
      LANGUAGE::FRENCH},
     // Not mended yet at the least window, as narrow as the narrow phone and as low as the design's shape: its canvas
-    // is 576 x 720 units, 261 units shorter than the small phone's.
+    // is 576 x 720 units, 261 units shorter than the small phone's; and at a short phone's window between it and the
+    // narrow phone, 432x640, whose canvas is 576 x 853 units.
     {"LeagueMatch", "LeagueMatch/ScrollView/Viewport/Content/Column", "is taller than the view", "-short",
      "the league's opponents' cards are taller than the view of a canvas 720 units high"},
+    {"LeagueMatch", "LeagueMatch/ScrollView/Viewport/Content/Column", "is taller than the view", "-short-tall",
+     "the league's opponents' cards are taller than the view that the day's steps leave on a canvas 853 units high"},
     {"MissionMap", "MissionMap/Row/Column/ScrollView/Viewport/Content/Column", "is taller than the view", "-short",
      "the mission map's column of tiles is taller than its view on a canvas 720 units high"},
+    {"MissionMap", "MissionMap/Row/Column/ScrollView/Viewport/Content/Column", "is taller than the view", "-short-tall",
+     "the mission map's column of tiles is taller than its view on a canvas 853 units high"},
     {"Hub", "Hub/Contents/IdleHint", "cuts into LobbyScene/Lobby/LobbyHub/Hub/Play/ChatLine", "-short",
      "the three lines of offers leave the middle, at its least size, no room above the idle hint on a canvas 720 "
+     "units high",
+     "Hub/Contents/IdleHint"},
+    {"Hub", "Hub/Contents/IdleHint", "cuts into LobbyScene/Lobby/LobbyHub/Hub/Play/ChatLine", "-short-tall",
+     "the three lines of offers leave the middle, at its least size, no room above the idle hint on a canvas 853 "
      "units high",
      "Hub/Contents/IdleHint"},
     {"Hub",
@@ -393,6 +402,13 @@ constexpr KnownFault KnownFaults[] = {
      "/HeroTile",
      "lies over LobbyScene/Lobby/Root_Notice/QuestNotice",
      "-short",
+     "the quest notice is a banner over the screen for its few seconds",
+     {},
+     ComesAndGoes},
+    {"HeroInventory",
+     "/HeroTile",
+     "lies over LobbyScene/Lobby/Root_Notice/QuestNotice",
+     "-short-tall",
      "the quest notice is a banner over the screen for its few seconds",
      {},
      ComesAndGoes},
@@ -533,6 +549,7 @@ constexpr KnownBand KnownBands[] = {
     {"TITANFRAME_HANGER", "-small", "the robot stands in the base's scene behind the window"},
     {"TITANFRAME_HANGER", "-small-phone", "the robot stands in the base's scene behind the window"},
     {"TITANFRAME_HANGER", "-short", "the robot stands in the base's scene behind the window"},
+    {"TITANFRAME_HANGER", "-short-tall", "the robot stands in the base's scene behind the window"},
 };
 
 /// Grids in a well that end above its foot by their design: a list of what the player has ends with it.
@@ -579,6 +596,7 @@ constexpr KnownBand KnownCardBands[] = {
     {"GUILD_ATTEND_INFO", "-small-phone", FirstTierKeepsARewardsRoom},
     {"GUILD_ATTEND_INFO", "-phone", FirstTierKeepsARewardsRoom},
     {"GUILD_ATTEND_INFO", "-short", FirstTierKeepsARewardsRoom},
+    {"GUILD_ATTEND_INFO", "-short-tall", FirstTierKeepsARewardsRoom},
     {"GUILD_ATTEND_INFO", "-ultrawide", FirstTierKeepsARewardsRoom},
     {"GUILD_ATTEND_INFO", "-back", FirstTierKeepsARewardsRoom},
     // A good's picture and words keep their size in the middle of a card grown to share a tall page, over its price
