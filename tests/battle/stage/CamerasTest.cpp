@@ -1,3 +1,4 @@
+#include "battle/actors/ActorManager.h"
 #include "battle/actors/ActorObject.h"
 #include "battle/combat/SkillObject.h"
 #include "battle/combat/aiming/SkillCastManager.h"
@@ -5,6 +6,7 @@
 #include "battle/stage/cameras/FinalSlowAction.h"
 #include "battle/stage/cameras/LobbyCamera.h"
 #include "battle/stage/cameras/ResearchCamera.h"
+#include "battle/stage/cameras/WideLook.h"
 #include "platform/animation/CameraRail.h"
 #include "platform/device/Screen.h"
 #include "platform/render/MeshRenderer.h"
@@ -752,6 +754,32 @@ TEST_F(FollowCameras, TheLookAtABossWidensOnlyAsFarAsTheFightersThatSixteenByNin
     EXPECT_LT(render->minAspect() * LeastGrowth, WideAspect)
         << "the look is drawn as small as the whole width draws it";
     EXPECT_FALSE(isWhole(*cutAtSixteenByNine)) << "the look widened for a hero that 16:9 cuts";
+}
+
+/// A fighter taken out of the fight alive, as one returned to its pool, widens the look at a boss no longer, where its
+/// last figure held the look as wide as it had needed for the rest of the entrance.
+TEST_F(FollowCameras, AFighterTakenOutAliveWidensTheLookAtABossNoLonger)
+{
+    constexpr int Frames = 120;
+    Screen::Resize(720, 1280);
+    const auto render = camera->Camera();
+    render->minAspect(0);
+    const auto aside = arena.AddHero(Arena::Pip, {-4, 0, -6});
+    camera->SetLookTarget(hero, 9, 0, 60, 0, false, 0, 0, true);
+    arena.world.Step();
+    WideLook look;
+    look.Keep(*render);
+    const float widened = render->minAspect();
+    ASSERT_GT(widened, render->aspect()) << "the hero at the side widened the look";
+
+    ActorManager::DelParty(aside);
+    ASSERT_TRUE(aside && !aside->IsDead()) << "taken out alive";
+    for (int frame = 0; frame < Frames; ++frame) {
+        arena.world.Step();
+        look.Fit(*render);
+    }
+    EXPECT_LT(render->minAspect(), widened) << "the look still widens for a fighter that has left the fight";
+    look.LetGo(*render);
 }
 
 /// The look at an entering boss gives the render camera back its own narrowest shape when it is let go, and leaves one

@@ -94,6 +94,9 @@ void SkillCastManager::BeginCast(Handle<ActorController> actorController, int iS
 {
     if (BattleContext::IsRobotSummoned() || IsStartCast() || !actorController)
         return;
+    // Each aim is taken up afresh: one whose caster went before it ended ends nothing here, and its finger would lead
+    // the next.
+    aimingFinger = std::nullopt;
     skillObject = iSkillIndex == KestrelData::SKILL_INDEX_SPECIAL_SKILL
                       ? actorController->GetSkillObjectFromID(iSkillID)
                       : actorController->GetSkillObjectFromIndex(iSkillIndex);

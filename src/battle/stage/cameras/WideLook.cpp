@@ -136,7 +136,8 @@ void WideLook::ChooseWhatSixteenByNineShows(Camera& camera, bool afresh)
     const Rect inside = Rect::MinMax(band.min() + Vector2::one * slack, band.max() - Vector2::one * slack);
     if (afresh)
         m_lstKept.Clear();
-    m_lstKept.RemoveAll([](const Kept& kept) { return !kept.fighter || kept.fighter->IsDead(); });
+    for (Kept& kept : m_lstKept)
+        kept.inTheFight = false;
     for (const auto& fighter : ActorManager::actors()) {
         if (!fighter || fighter->IsDead())
             continue;
@@ -147,12 +148,15 @@ void WideLook::ChooseWhatSixteenByNineShows(Camera& camera, bool afresh)
         };
         const int index = m_lstKept.FindIndex([&](const Kept& kept) { return kept.fighter == fighter; });
         if (index >= 0 && within(band))
-            m_lstKept[index].figure = figure;
+            m_lstKept[index] = {fighter, figure};
         else if (index >= 0)
             m_lstKept.RemoveAt(index);
         else if (within(afresh ? band : inside))
             m_lstKept.Add({fighter, figure});
     }
+    // Mended: a fighter taken out of the fight alive, as one returned to its pool, kept its last figure here and
+    // widened the look for the rest of the entrance; only the fighters that the fight still holds are kept.
+    m_lstKept.RemoveAll([](const Kept& kept) { return !kept.inTheFight; });
     camera.minAspect(shape);
 }
 

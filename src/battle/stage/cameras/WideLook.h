@@ -38,6 +38,8 @@ private:
     struct Kept {
         Handle<ActorController> fighter;
         Bounds figure;
+        /// Whether the fight still holds it this frame.
+        bool inTheFight = true;
     };
 
     /// The narrowest shape, from the camera's own on, that keeps the chosen fighters whole.
