@@ -1,4 +1,5 @@
 #include "features/quests/UIPopupAttendReward.h"
+#include "foundation/ServerClock.h"
 #include "platform/device/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -73,9 +74,12 @@ TEST_F(Attendance, OnATallScreenTheDaysGrowIntoTheHeight)
 /// the month, where it opened at its first line and from about the twentieth day on today's stood below the view.
 TEST_F(Attendance, AShortWindowOpensWithTodaysDayInSight)
 {
+    // The last gift taken yesterday, in the test clock's month, so that today's stands one past those taken.
+    constexpr int SecondsPerDay = 24 * 60 * 60;
+    const int now = int((ServerClock::currentServerTime - ServerClock::SERVER_START_TIME).totalSeconds());
     Screen::Resize(432, 540);
     for (const int taken : {0, 20, 30}) {
-        UserManager::UserAttendTime().Value(0);
+        UserManager::UserAttendTime().Value(now - SecondsPerDay);
         UserManager::UserAttendCount().Value(uint8_t(taken));
         const auto board = Open<UIPopupAttendReward>(WindowNames::ATTEND_REWARD_WINDOW_NAME);
         world.RunSeconds(0.3f, 0.05f);
