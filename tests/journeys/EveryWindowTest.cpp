@@ -361,10 +361,6 @@ constexpr KnownFault KnownFaults[] = {
     // Not mended yet at the least window, as narrow as the narrow phone and as low as the design's shape: its canvas
     // is 576 x 720 units, 261 units shorter than the small phone's; and at a short phone's window between it and the
     // narrow phone, 432x640, whose canvas is 576 x 853 units.
-    {"LeagueMatch", "LeagueMatch/ScrollView/Viewport/Content/Column", "is taller than the view", "-short",
-     "the league's opponents' cards are taller than the view of a canvas 720 units high"},
-    {"LeagueMatch", "LeagueMatch/ScrollView/Viewport/Content/Column", "is taller than the view", "-short-tall",
-     "the league's opponents' cards are taller than the view that the day's steps leave on a canvas 853 units high"},
     {"MissionMap", "MissionMap/Row/Column/ScrollView/Viewport/Content/Column", "is taller than the view", "-short",
      "the mission map's column of tiles is taller than its view on a canvas 720 units high"},
     {"MissionMap", "MissionMap/Row/Column/ScrollView/Viewport/Content/Column", "is taller than the view", "-short-tall",

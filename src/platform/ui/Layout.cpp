@@ -419,9 +419,9 @@ void LineLayout::ArrangeAcross(LayoutBox& box, int axis) const
 REFLECT(GridLayout, Layout)
 {
     FIELDS(m_cellSize, m_gap, m_columns, m_rows, m_columnsWhenTall, m_shortTallColumns, m_shortTallBelow,
-           m_rowsWhenTall, m_leaveWhenTall, m_rowInPages, m_startAxis, m_justify, m_widenCells, m_tallestCell,
-           m_tallestCellWhenTall, m_growCellsWhenTall, m_growCellsWhenWide, m_leaveWhenWide, m_stackFewWhenTall,
-           m_middleWhenWide, m_centreLastLine, m_roomForCells, m_narrowCellsWhenTall);
+           m_shortTallCellHeight, m_rowsWhenTall, m_leaveWhenTall, m_rowInPages, m_startAxis, m_justify, m_widenCells,
+           m_tallestCell, m_tallestCellWhenTall, m_growCellsWhenTall, m_growCellsWhenWide, m_leaveWhenWide,
+           m_stackFewWhenTall, m_middleWhenWide, m_centreLastLine, m_roomForCells, m_narrowCellsWhenTall);
 }
 
 Vector2 GridLayout::cellSize() const
@@ -533,9 +533,25 @@ void GridLayout::shortTallBelow(float value)
     Change(*this, m_shortTallBelow, value);
 }
 
+void GridLayout::shortTallCellHeight(float value)
+{
+    Change(*this, m_shortTallCellHeight, value);
+}
+
+bool GridLayout::OnShortTallCanvas(const LayoutBox& box) const
+{
+    return box.IsOnTallCanvas() && box.CanvasSize().y < m_shortTallBelow;
+}
+
+float GridLayout::GivenCellLength(const LayoutBox& box, int axis) const
+{
+    return axis == 1 && m_shortTallCellHeight > 0 && m_cellSize.y > 0 && OnShortTallCanvas(box) ? m_shortTallCellHeight
+                                                                                                : m_cellSize[axis];
+}
+
 int GridLayout::Columns(const LayoutBox& box) const
 {
-    if (m_shortTallColumns > 0 && box.IsOnTallCanvas() && box.CanvasSize().y < m_shortTallBelow)
+    if (m_shortTallColumns > 0 && OnShortTallCanvas(box))
         return m_shortTallColumns;
     if (m_columnsWhenTall <= 0 || !box.IsOnTallCanvas())
         return m_columns;
@@ -567,7 +583,7 @@ void GridLayout::startAxis(GridAxis value)
 float GridLayout::CellLength(const LayoutBox& box, int axis) const
 {
     if (m_cellSize[axis] > 0)
-        return m_cellSize[axis] * TallGrowth(box) * (axis == 0 ? TallNarrowing(box) : 1);
+        return GivenCellLength(box, axis) * TallGrowth(box) * (axis == 0 ? TallNarrowing(box) : 1);
     float largest = 0;
     for (const LayoutBox& child : box.flow)
         largest = Math::Max(largest, child.preferred[axis]);
@@ -741,9 +757,10 @@ void GridLayout::Arrange(LayoutBox& box, int axis) const
     const float room = length - m_padding.Along(axis) - Gaps(count, m_gap[axis]);
     const bool sharesWidth = axis == 0 && SharesWidth(box);
     const float tallest = m_tallestCellWhenTall > 0 && box.IsOnTallCanvas() ? m_tallestCellWhenTall : m_tallestCell;
-    const bool growsDown = axis == 1 && m_cellSize.y > 0 && tallest > m_cellSize.y && count > 0;
+    const float least = GivenCellLength(box, 1);
+    const bool growsDown = axis == 1 && m_cellSize.y > 0 && tallest > least && count > 0;
     const float cell = sharesWidth ? room / static_cast<float>(count)
-                       : growsDown ? Math::Clamp(room / static_cast<float>(count), m_cellSize.y, tallest)
+                       : growsDown ? Math::Clamp(room / static_cast<float>(count), least, tallest)
                                    : CellLength(box, axis);
     // A few rows that stop at their tallest stand in the middle of a tall page, where they stood at its top, and so
     // do those of a grid that asks for it on a wide canvas.

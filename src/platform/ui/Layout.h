@@ -231,6 +231,11 @@ public:
     void shortTallColumns(int value);
     float shortTallBelow() const { return m_shortTallBelow; }
     void shortTallBelow(float value);
+    /// On a canvas taller than wide but lower than `shortTallBelow` units, the cells' least height in place of
+    /// `cellSize`'s, as a league opponent's card that stands its team beside its button on a short phone's window,
+    /// whose view held no whole card of a wide screen's least height. 0 keeps `cellSize`'s.
+    float shortTallCellHeight() const { return m_shortTallCellHeight; }
+    void shortTallCellHeight(float value);
     /// On a canvas taller than wide, the most rows in place of `rows`: a grid that runs across the screen then takes
     /// as few rows as hold all its cells within the canvas's width, and no more than these. 0 keeps `rows` there too.
     /// Where two or more such rows hold fewer than all its cells, they stand in pages side by side, each as wide as
@@ -335,6 +340,10 @@ public:
 
 private:
     float CellLength(const LayoutBox& box, int axis) const;
+    /// Whether the canvas is taller than wide and lower than `shortTallBelow` units.
+    bool OnShortTallCanvas(const LayoutBox& box) const;
+    /// The cells' given size along the axis on this canvas: `cellSize`'s, or the short tall canvas's height.
+    float GivenCellLength(const LayoutBox& box, int axis) const;
     /// How far a cell of the last line of its page moves along it to stand in the line's middle with the others there,
     /// where `centresLastLine` asks for it: `inThePage` cells stand in the page, this one at `inPage`, a `step` apart.
     float LastLineShift(int axis, int leadingAxis, int perLine, int inThePage, int inPage, float step) const;
@@ -366,6 +375,7 @@ private:
     int m_columnsWhenTall = 0;
     int m_shortTallColumns = 0;
     float m_shortTallBelow = 0;
+    float m_shortTallCellHeight = 0;
     int m_rowsWhenTall = 0;
     float m_leaveWhenTall = 0;
     bool m_rowInPages = false;

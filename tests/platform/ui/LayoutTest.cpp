@@ -1203,6 +1203,39 @@ TEST_F(UiLayout, AGridTakesItsShortTallColumnsOnlyOnATallCanvasLowerThanItsLimit
     Screen::Resize(1280, 720);
 }
 
+/// The cards of a grid that fills its view take its short tall height as their least on a canvas taller than wide and
+/// lower than its limit, and share the view from there up to their tallest; elsewhere their least is their given
+/// height, which a short view scrolls.
+TEST_F(UiLayout, AGridsCardsTakeTheirShortTallHeightAsTheirLeastOnlyOnAShortTallCanvas)
+{
+    const auto view = MakeView(screen, {300, 0});
+    view->fillsView(true);
+    const auto grid = view->content()->AddComponent<GridLayout>();
+    grid->columns(1);
+    grid->gap({10, 10});
+    grid->cellSize({0, 300});
+    grid->tallestCell(400);
+    grid->shortTallCellHeight(150);
+    grid->shortTallBelow(900);
+    ShowCards(grid, 3);
+    struct Case {
+        int width, height;
+        float viewHeight, cardHeight;
+    };
+    for (const auto& [width, height, viewHeight, cardHeight] : {
+             Case{432, 540, 160, 150},
+             Case{432, 640, 500, 160},
+             Case{432, 768, 160, 300},
+             Case{1280, 720, 160, 300},
+             Case{1280, 720, 1100, 360},
+         }) {
+        Screen::Resize(width, height);
+        view->node()->sizeDelta({300, viewHeight});
+        EXPECT_EQ(Places(grid).back()[3], cardHeight) << width << "x" << height << " in " << viewHeight;
+    }
+    Screen::Resize(1280, 720);
+}
+
 /// A grid of a few cards that stacks few on a tall canvas stands up to three one under another there, and more in its
 /// tall columns: two cards of a tall page share its height, where side by side they took one row of it.
 TEST_F(UiLayout, AGridThatStacksFewOnATallCanvasStandsUpToThreeCardsOneUnderAnother)
