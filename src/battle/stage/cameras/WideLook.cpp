@@ -54,12 +54,13 @@ void WideLook::Fit(Camera& camera)
         return;
     if (camera.minAspect() != m_fSetMinAspect)
         m_fOwnMinAspect = camera.minAspect();
-    ChooseWhatSixteenByNineShows(camera, false);
-    const float target = FittedShape(camera);
     // Mended: the fighters were chosen afresh each frame, all or none by the band's edge, and the shape taken at
     // once, so that one crossing the edge as the camera swung widened it by half and took it back within a frame or
-    // two; only a live resize, after which the window is drawn anew, takes it at once.
+    // two; only a live resize, after which the window is drawn anew, chooses them afresh and takes the shape at once,
+    // where it kept those of the old window's band.
     const bool isResized = camera.aspect() != m_fFittedAspect;
+    ChooseWhatSixteenByNineShows(camera, isResized);
+    const float target = FittedShape(camera);
     // Mended: as the follow camera drew in on the boss, the look widened for the fighters that it passed and narrowed
     // back as 16:9 cut them, from 1 to 1.25 and back within six frames on a tall phone, twice over at 720x1280. A look
     // that holds its widest narrows no more until it is let go.
