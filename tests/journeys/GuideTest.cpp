@@ -1474,6 +1474,33 @@ TEST_P(GuideStepMissing, EndsTheGuideWithAWarning)
     player.WaitFor(ByWindow(WindowNames::MAP_SELECT_WINDOW_NAME));
 }
 
+/// A step whose control has not come shows its line whole within the window while it waits, where on a window as
+/// narrow as 432x540 the box stood as wide as its template lays it, its line past the right edge and its portrait cut
+/// at the left, until the guide gave up.
+TEST_F(Journey, AGuideStepWaitingForItsControlShowsItsLineWithinTheWindow)
+{
+    EnterLobbyAsNewcomer();
+    Screen::Resize(432, 540);
+    const auto pointer = WaitForHand(player, "", "OnClickGuideQuest", "hub-short");
+    const auto steps = pointer->node()->parent()->GetComponentsInChildren<UITutorialGuidePointer>(true);
+    const int at = steps.IndexOf(pointer);
+    ASSERT_TRUE(steps.HasIndex(at + 1)) << "the guide has no step after the hub's";
+    const Handle<UITutorialGuidePointer> waiting = steps[at + 1];
+    waiting->m_szWindowName = "NO_SUCH_WINDOW";
+    player.Tap(Hand);
+    player.WaitUntil("the next line", [&] { return waiting->isActiveAndEnabled(); });
+    // And through a live resize to a short phone's window.
+    for (const auto& [width, height] : {std::pair{432, 540}, std::pair{432, 640}}) {
+        Screen::Resize(width, height);
+        player.Wait(0.5f);
+        ASSERT_FALSE(TutorialLobby::s_bLobbyTutorialFinished) << "the guide gave up before its line was seen";
+        const Rect box = Canvas::ScreenRectOf(*waiting->m_transBox);
+        EXPECT_TRUE(Inside(box, Rect(0, 0, float(width), float(height))))
+            << width << "x" << height << ": the waiting line's box " << Describe(box) << " runs off the window";
+        player.Screenshot(Format("guide/waiting-{0}x{1}", width, height));
+    }
+}
+
 /// A lesson given up halfway is not offered again in this run, so the guide's own Go leads to the lesson's place: it
 /// went home to start the lesson there, which did not come, and left the player where they were.
 TEST_P(GuideStepMissing, TheGuidesGoThenLeadsToTheLessonsPlace)

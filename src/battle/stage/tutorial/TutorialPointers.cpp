@@ -504,6 +504,14 @@ bool IsOnScreen(const Rect& rect)
     return rect.width > 0 && rect.height > 0 && screen.Contains(rect.center());
 }
 
+/// Whether `area` holds `part` whole, to within half a pixel.
+bool HoldsWhole(const Rect& area, const Rect& part)
+{
+    constexpr float Slack = 0.5f;
+    return part.xMin() >= area.xMin() - Slack && part.xMax() <= area.xMax() + Slack &&
+           part.yMin() >= area.yMin() - Slack && part.yMax() <= area.yMax() + Slack;
+}
+
 } // namespace
 
 void UITutorialGuidePointer::OnEnable()
@@ -546,11 +554,32 @@ void UITutorialGuidePointer::OnLateUpdate()
     if (!m_target) {
         SetActiveEx(m_rectPointer, false);
         ShadeAround(std::nullopt);
+        FitBoxAtTheFoot();
         if (Time::unscaledTime() - m_fShownTime > m_fWaitSeconds)
             GiveUp();
         return;
     }
     Place(*m_target);
+}
+
+// Mended: until its control came, the box stood where its template lays it, wider than a narrow phone's canvas, so
+// that its line ran past the right edge ("Your three heroes are re") and its portrait was cut at the left.
+void UITutorialGuidePointer::FitBoxAtTheFoot()
+{
+    if (!m_transBox || !m_transBox->parent() || m_transBox->rect().width <= 0)
+        return;
+    const Rect area = Canvas::ScreenRectOf(*m_transBox->parent());
+    const Rect box = Canvas::ScreenRectOf(*m_transBox);
+    const float scale = box.width / m_transBox->rect().width;
+    // A box that a control placed stays where it stood while the control is away for a frame.
+    if (scale <= 0 || area.width <= 0 || HoldsWhole(area, box))
+        return;
+    NoteBoxSize();
+    m_transBox->SetAnchors({0.5f, 0}, {0.5f, 0});
+    m_transBox->pivot({0.5f, 0});
+    m_transBox->anchoredPosition({0, GuideBoxBottomRoom});
+    const BoxShape shape = IsPhoneCanvas(area.width / scale) ? BoxShape::Line : BoxShape::Whole;
+    ShapeBox(BoxWidthBeside(area, {}, scale) / scale, shape);
 }
 
 Rect UITutorialGuidePointer::ShadeHole(const Rect& whole, const Rect& lit)

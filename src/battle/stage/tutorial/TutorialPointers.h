@@ -196,6 +196,8 @@ private:
     void OnDisable() override;
     void OnLateUpdate() override;
     Handle<Node> FindTarget() const;
+    /// While no control is pointed at, the box stands at the canvas's foot, whole within its sides.
+    void FitBoxAtTheFoot();
     void Place(const Node& target);
     /// Shades the screen around `lit`, on screen; all of it where nothing is lit.
     void ShadeAround(const std::optional<Rect>& lit);
