@@ -734,6 +734,21 @@ void GuidesTagStandsApart(const UITutorialGuidePointer& pointer, const std::stri
     }
 }
 
+/// The least window and a short phone's, whose lists scroll what a taller one shows.
+const std::vector<WindowShape> ShortWindows{{432, 540, "short"}, {432, 640, "short-phone"}};
+
+/// Each list that holds the step's control shows it whole in its view.
+void CheckControlWholeInItsList(const UITutorialGuidePointer& pointer, const std::string& shape)
+{
+    const Rect control = Canvas::ScreenRectOf(*pointer.target());
+    for (auto list = pointer.target()->GetComponentInParent<ScrollView>(); list;
+         list = list->node()->parent() ? list->node()->parent()->GetComponentInParent<ScrollView>() : nullptr) {
+        const Rect view = Canvas::ScreenRectOf(*list->viewport());
+        EXPECT_TRUE(Inside(control, view)) << shape << ": the list " << list->node()->path() << " " << Describe(view)
+                                           << " cuts the control " << Describe(control);
+    }
+}
+
 /// The same on screens of four other shapes, a phone's and a small 4:3 window's among them, where at 540x960 the
 /// heroes' line lay over Hero Book, Refinery and Team; and of a narrow phone and an ultrawide screen with `narrow`.
 void CheckOtherShapes(Driver& player, const std::string& screenshot, bool narrow = false,
@@ -874,8 +889,11 @@ TEST_F(Journey, Guide)
         }
         EXPECT_GT(enemies, 0) << shape << ": the stage shows no enemies";
     };
+    // Its first card shows whole below the tabs, where the list had scrolled it half under them, and the box may stand
+    // in the empty end of the tabs' row.
     CheckShapes(player, "stage", {{540, 960, "phone"}},
-                {ByName("Difficulties"), ByMethod("UIStageInfo.OnClickStart"), ByMethod("OnClickUseSweep")},
+                {ByEntries("UIPanelMissionSelect", "m_arDifficulty"), ByMethod("UIStageInfo.OnClickStart"),
+                 ByMethod("OnClickUseSweep")},
                 enemiesInSight);
     player.Back();
     player.Tap(Hand);
@@ -1070,8 +1088,12 @@ TEST_F(Journey, Guide)
     CheckOtherShapes(player, "level-one", true,
                      {InWindow(WindowNames::EXP_REFINERY_WINDOW_NAME, ByMethod("OnClickSelectKestrel"))},
                      CheckFiguresInSight);
+    // On a short window, whose refinery scrolls its levels' buttons, the list shows the control whole, where "+1" stood
+    // cut at the list's foot, its middle below it, and the hand pointed at it through the edge.
+    CheckShapes(player, "level-one", ShortWindows, {}, CheckControlWholeInItsList);
     player.Tap(Hand);
     WaitForHand(player, WindowNames::EXP_REFINERY_WINDOW_NAME, "OnClickStartRefinery", "level-start");
+    CheckShapes(player, "level-start", ShortWindows, {}, CheckControlWholeInItsList);
     player.Tap(Hand);
     CheckResultInSight(
         *WaitForHand(player, WindowNames::UPGRADE_RESULT_WINDOW_NAME, "UIPopupUpgrade.OnClickClose", "level-result"));

@@ -512,6 +512,28 @@ bool HoldsWhole(const Rect& area, const Rect& part)
            part.yMin() >= area.yMin() - Slack && part.yMax() <= area.yMax() + Slack;
 }
 
+/// The nearest list that holds `node`, a list on `node` itself left out.
+Handle<ScrollView> ListAround(const Node& node)
+{
+    const Handle<Node> parent = node.parent();
+    return parent ? parent->GetComponentInParent<ScrollView>() : nullptr;
+}
+
+// Mended: a control whose middle a list held out of its view, as the refinery's "+1" below the levels on a window as
+// low as 432x540, was pointed at through the list's edge, or not at all until the guide gave up on it; each list that
+// holds it, from the innermost out, now scrolls as far as it takes to show it whole. One whose middle shows is left
+// where it is, as a tap there reaches it.
+void RevealInItsLists(const Node& control)
+{
+    for (Handle<ScrollView> list = ListAround(control); list; list = ListAround(*list->node())) {
+        const Handle<Node> viewport = list->viewport();
+        if (!viewport || Canvas::ScreenRectOf(*viewport).Contains(Canvas::ScreenRectOf(control).center()))
+            continue;
+        list->Reveal(control);
+        Canvas::UpdateAll();
+    }
+}
+
 } // namespace
 
 void UITutorialGuidePointer::OnEnable()
@@ -544,13 +566,16 @@ Handle<Node> UITutorialGuidePointer::FindTarget() const
         found = found.FindAll([](const Handle<Node>& control) { return ShowsGuideHero(*control); });
     const auto slot = TutorialLobby::TutorialTargetKestrelEquipKind;
     const int index = !m_bGuideSlot ? m_iIndex : slot == KESTREL_EQUIP::COUNT ? 0 : ToInt(slot);
-    const Handle<Node> target = found.Get(index);
-    return target && IsOnScreen(Canvas::ScreenRectOf(*target)) ? target : nullptr;
+    return found.Get(index);
 }
 
 void UITutorialGuidePointer::OnLateUpdate()
 {
     m_target = FindTarget();
+    if (m_target)
+        RevealInItsLists(*m_target);
+    if (m_target && !IsOnScreen(Canvas::ScreenRectOf(*m_target)))
+        m_target = nullptr;
     if (!m_target) {
         SetActiveEx(m_rectPointer, false);
         ShadeAround(std::nullopt);

@@ -195,6 +195,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnLateUpdate() override;
+    /// The control that the step points at, on the screen or off it; none while its window has none.
     Handle<Node> FindTarget() const;
     /// While no control is pointed at, the box stands at the canvas's foot, whole within its sides.
     void FitBoxAtTheFoot();
