@@ -105,12 +105,14 @@ struct Shape {
 /// was designed for without folding it as a phone's, a tall phone where it stacks, a narrow phone, a smaller phone
 /// whose canvas is both narrower and shorter than the narrow one's (552 x 981 units), a phone narrower still and
 /// taller (520 x 1125 units), the least window, as narrow as the narrow phone and as low as the design's shape
-/// (576 x 720 units), a short phone's window between the least and the narrow phone (576 x 853 units), an ultrawide
-/// screen, and back.
+/// (576 x 720 units), a short phone's window between the least and the narrow phone (576 x 853 units), a 5:4 screen,
+/// a short window between a phone's width and the design's, whose canvas is 5:4 and as low as the design's shape
+/// (900 x 720 units), an ultrawide screen, and back.
 constexpr Shape Shapes[] = {
-    {1280, 720, ""},           {1024, 768, "-4x3"},        {800, 600, "-small"}, {720, 1280, "-tall"},
-    {432, 768, "-narrow"},     {414, 736, "-small-phone"}, {390, 844, "-phone"}, {432, 540, "-short"},
-    {432, 640, "-short-tall"}, {2560, 1080, "-ultrawide"}, {1280, 720, "-back"},
+    {1280, 720, ""},           {1024, 768, "-4x3"},        {800, 600, "-small"},     {720, 1280, "-tall"},
+    {432, 768, "-narrow"},     {414, 736, "-small-phone"}, {390, 844, "-phone"},     {432, 540, "-short"},
+    {432, 640, "-short-tall"}, {1280, 1024, "-5x4"},       {675, 540, "-short-5x4"}, {2560, 1080, "-ultrawide"},
+    {1280, 720, "-back"},
 };
 
 /// The shapes where a language's longer words run out of room: a narrow phone, a small 4:3 window and a larger one,
@@ -408,6 +410,46 @@ constexpr KnownFault KnownFaults[] = {
      "the quest notice is a banner over the screen for its few seconds",
      {},
      ComesAndGoes},
+    // Not mended yet on a short window between a phone's width and the design's: its canvas is 900 x 720 units, too
+    // narrow for the columns that a wide canvas stands side by side and too low for the narrow form's stacking.
+    {"HeroInfo", "HeroInfo/Page/Viewport/Content/Row/Side/Details/Power/", "is too small for its text", "-short-5x4",
+     "the hero's power shares its line with the page's tabs in the column beside the figure"},
+    {"HeroInventory", "HeroInventory/Column/Row/Row/Row/", "", "-short-5x4",
+     "the heroes' sort keys and count share the filter's row, too narrow for their words at 20 units"},
+    {"HeroInventory",
+     "/HeroTile",
+     "lies over LobbyScene/Lobby/Root_Notice/QuestNotice",
+     "-short-5x4",
+     "the quest notice is a banner over the screen for its few seconds",
+     {},
+     ComesAndGoes},
+    {"Hub", "Hub/Contents/IdleHint", "cuts into LobbyScene/Lobby/LobbyHub/Hub/Play/ChatLine", "-short-5x4",
+     "the offers' lines leave the middle, at its least size, no room above the idle hint on a canvas 720 units high",
+     "Hub/Contents/IdleHint"},
+    {"Hub",
+     "Hub/Contents/ScrollView/Viewport/Content/Tile",
+     "over LobbyScene/Lobby/Root_Notice/QuestNotice",
+     "-short-5x4",
+     "the quest notice is a banner over the screen for its few seconds",
+     {},
+     ComesAndGoes},
+    {"LeagueMatch", "LeagueMatch/ScrollView/Viewport/Content/Column", "", "-short-5x4",
+     "the league's opponents' cards are taller than the view of a canvas 720 units high, and their decks' levels "
+     "are drawn in cards narrowed beside one another"},
+    {"LeagueRanking", "LeagueRanking/Row", "", "-short-5x4",
+     "the standing keeps its width beside the list, which then runs past the screen's right edge"},
+    {"OrbFactory", "OrbFactory/Row/Column/Row/Label", "", "-short-5x4",
+     "the free orbs' heading and count share a line too narrow for them at 20 units beside the fusion"},
+    {"OrbManage", "OrbManage/Row", "", "-short-5x4",
+     "the hero's slots, the orbs carried and the inventory stand in three columns wider than the canvas"},
+    {"RiftLobby", "RiftLobby/Row", "is too small for its child Theirs", "-short-5x4",
+     "the two teams' five places each keep their least width side by side"},
+    {"Team", "Team", "", "-short-5x4",
+     "beside the league's places the team's deck and side column run past the canvas's foot, and the fifth place "
+     "past its right edge",
+     "Team/Row/Side/Start/League/LeaguePlaces"},
+    {"TutorialCanvas", "TutorialCanvas/BattleDialog/Roomleft", "", "-short-5x4",
+     "the first battle's left dialogue box is narrower than its line beside the lesson's aim"},
 };
 
 /// The windows, by their pictures' names, that use the height of a tall screen (a tall phone's and a narrow one's) as
@@ -553,6 +595,7 @@ constexpr KnownBand KnownShortGrids[] = {
     {"ORB_FACTORY", "-tall", "the orbs' grid ends with the orbs that the player has"},
     {"ORB_FACTORY", "-4x3", "the orbs' grid ends with the orbs that the player has"},
     {"ORB_FACTORY", "-ultrawide", "the orbs' grid ends with the orbs that the player has"},
+    {"ORB_FACTORY", "-5x4", "the orbs' grid ends with the orbs that the player has"},
 };
 
 /// Views that scroll out of sight what their window has an empty band to show, known and not mended yet.
@@ -593,6 +636,8 @@ constexpr KnownBand KnownCardBands[] = {
     {"GUILD_ATTEND_INFO", "-phone", FirstTierKeepsARewardsRoom},
     {"GUILD_ATTEND_INFO", "-short", FirstTierKeepsARewardsRoom},
     {"GUILD_ATTEND_INFO", "-short-tall", FirstTierKeepsARewardsRoom},
+    {"GUILD_ATTEND_INFO", "-5x4", FirstTierKeepsARewardsRoom},
+    {"GUILD_ATTEND_INFO", "-short-5x4", FirstTierKeepsARewardsRoom},
     {"GUILD_ATTEND_INFO", "-ultrawide", FirstTierKeepsARewardsRoom},
     {"GUILD_ATTEND_INFO", "-back", FirstTierKeepsARewardsRoom},
     // A good's picture and words keep their size in the middle of a card grown to share a tall page, over its price
