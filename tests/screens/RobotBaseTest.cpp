@@ -43,6 +43,8 @@ using BASE = UIPanelTitanframeLobby::ENUM_BASE_POSITION;
 
 constexpr int Hearthguard = 303200000; // the leader robot of the test account
 constexpr int Breakwater = 302700000;
+/// The most pixels that the robot's idle motion moves its drawn drop in a few frames, with room to spare.
+constexpr float IdleDrift = 0.5f;
 
 /// The hub with its robot base over every window, on the offline test account that owns both robots.
 class RobotBase : public WindowTest {
@@ -455,9 +457,10 @@ TEST_F(RobotBase, TheHangarAndTheRobotLobbySeeTheWholeRobotAndEachPartsViewLooks
                         testing::IsEmpty());
         };
         player.ScreenshotShapes("robots/hangar-" + std::to_string(robot), shapes, whole);
-        // A short phone's window, as 432x540, stands the six parts in one line below the robot, where its feet stood
-        // behind two lines of them.
-        player.ScreenshotShapes("robots/hangar-" + std::to_string(robot), {{432, 540, "short"}}, [&](int, int) {
+        // A short phone's window, as 432x540 and 432x640, stands the six parts in one line below the robot, where its
+        // feet stood behind two lines of them.
+        const std::vector<WindowShape> shortWindows{{432, 540, "short"}, {432, 640, "short-tall"}};
+        player.ScreenshotShapes("robots/hangar-" + std::to_string(robot), shortWindows, [&](int, int) {
             EXPECT_THAT(RobotInView(hub, hub->TitanframeRootLeft()).CoveredBy(panels), testing::IsEmpty());
         });
 
@@ -493,8 +496,8 @@ TEST_F(RobotBase, TheHangarAndTheRobotLobbySeeTheWholeRobotAndEachPartsViewLooks
 }
 
 /// What a frame draws of the hangar where a live resize moves it: the hub's top bar, the panels and the parts below it,
-/// and the rest view's framing of the robot in the room that they leave, its scale in hundredths and its drop in whole
-/// pixels, which the robot's idle motion leaves as they are.
+/// and the rest view's framing of the robot in the room that they leave, its scale in hundredths, which the robot's
+/// idle motion leaves as it is.
 std::string HangarLook(const Node& hub, const Node& hangar, const Camera& camera)
 {
     std::string look;
@@ -503,8 +506,13 @@ std::string HangarLook(const Node& hub, const Node& hangar, const Camera& camera
         const Rect rect = Canvas::ScreenRectOf(*node);
         look += Format("{0} at {1} {2}, {3} by {4}\n", node->name(), rect.x, rect.y, rect.width, rect.height);
     }
-    return look + Format("robot drawn at {0}%, {1} pixels lower", Math::RoundToInt(100 * camera.pictureScale()),
-                         Math::RoundToInt(-camera.lensShift().y * camera.pixelRect().height));
+    return look + Format("robot drawn at {0}%", Math::RoundToInt(100 * camera.pictureScale()));
+}
+
+/// How many pixels lower the rest view draws the robot, which its idle motion moves by some hundredths of a pixel.
+float RobotDrop(const Camera& camera)
+{
+    return -camera.lensShift().y * camera.pixelRect().height;
 }
 
 /// The first frame after a live resize draws the hangar as it settles, also where the top bar takes another line and
@@ -515,13 +523,16 @@ TEST_F(RobotBase, TheFirstFrameAfterALiveResizeDrawsTheHangarSettled)
     EnterBase();
     const Handle<Node> hangar = Hanger()->node();
     const Camera& camera = *hub->tfCamera()->GetComponent<Camera>();
-    const std::vector<WindowShape> shapes{{432, 768}, {1280, 720},  {720, 1280}, {800, 600},
-                                          {432, 768}, {2560, 1080}, {1024, 768}};
+    const std::vector<WindowShape> shapes{{432, 768},  {432, 540}, {432, 768}, {432, 640},   {1280, 720}, {432, 540},
+                                          {720, 1280}, {800, 600}, {432, 768}, {2560, 1080}, {1024, 768}};
     const auto settled = [&](int width, int height) {
         const std::string first = HangarLook(*hubNode, *hangar, camera);
+        const float firstDrop = RobotDrop(camera);
         player.SavePicture(Format("robots/hangar-first-frame-{0}x{1}", width, height));
         player.Step(3);
         EXPECT_EQ(first, HangarLook(*hubNode, *hangar, camera));
+        // Where the parts took the old lines, the robot stood tens of pixels off its settled drop.
+        EXPECT_NEAR(firstDrop, RobotDrop(camera), IdleDrift);
     };
     player.ScreenshotShapes({}, shapes, settled, 1);
 }

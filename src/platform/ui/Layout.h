@@ -129,7 +129,8 @@ public:
     void besideWhenTall(bool value);
     /// A column that goes beside when tall below a canvas height lays its children from left to right, as a row, on a
     /// canvas taller than wide but lower than this many units, as a short phone's window (432x540 or 432x640), where
-    /// one under another they left what follows them below the window's foot. 0 never lays it so.
+    /// one under another they left what follows them below the window's foot. A row so keeps its children side by
+    /// side there wherever it would stack them. 0 never lays it so.
     float besideWhenTallBelow() const { return m_besideWhenTallBelow; }
     void besideWhenTallBelow(float value);
     /// A column that goes beside when wide below a canvas width lays its children from left to right, as a row, on a

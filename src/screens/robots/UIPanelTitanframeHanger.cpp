@@ -76,9 +76,6 @@ constexpr float RestMarginHeight = 720;
 /// The energy's cells beside its percentage while the panels are folded, in units: as tall as a line of its heading
 /// and the percentage, in the shape of the art.
 constexpr Vector2 FoldedEnergyCellsSize{34, 40};
-/// On a tall canvas lower than this, as a short phone's window's (432x540 and 432x640), the six parts stand in one
-/// line, narrowed, where two lines of three left the robot so low a band that its feet stood behind the parts.
-constexpr float PartsInOneLineBelowHeight = 900;
 constexpr float ModelAniSpeed = 0.2f;
 constexpr float TimerSeconds = 1;
 constexpr int SecondsPerEnergy = TitanframeInfo::SecondsPerEnergy;
@@ -172,23 +169,6 @@ void UIPanelTitanframeHanger::OnLateUpdate()
     // Before the frame's layout, which lays the panels out around the gauge's cells.
     const auto fold = PanelsFold();
     FitTheEnergyGauge(fold && fold->isFolded());
-    StandThePartsInOneLineWhenShort();
-}
-
-void UIPanelTitanframeHanger::StandThePartsInOneLineWhenShort()
-{
-    const Handle<Node> parts = node()->FindDescendant("Parts");
-    const auto line = parts ? parts->GetComponent<RowLayout>() : nullptr;
-    const Handle<Canvas> canvas = Canvas::RootOf(*node());
-    if (!line || !canvas)
-        return;
-    if (!m_partsStackBelow)
-        m_partsStackBelow = line->stackBelow();
-    const Vector2 room = canvas->node()->sizeDelta();
-    const bool shortAndTall = room.y > room.x && room.y < PartsInOneLineBelowHeight;
-    const float stackBelow = shortAndTall ? 0 : *m_partsStackBelow;
-    if (line->stackBelow() != stackBelow)
-        line->stackBelow(stackBelow);
 }
 
 Handle<NarrowFold> UIPanelTitanframeHanger::PanelsFold() const

@@ -81,7 +81,6 @@ private:
     Handle<NarrowFold> PanelsFold() const;
     void FitTheWallsLamps(const UILobbyScene& hub);
     void FitTheEnergyGauge(bool folded);
-    void StandThePartsInOneLineWhenShort();
     void OnFocused() override;
     void OnUnfocused(Handle<UIFocusWindow> gotFocusWindow) override;
 
@@ -133,7 +132,6 @@ private:
     /// The size that the layout gives the energy's cells, kept while a fold draws them small.
     std::optional<Vector2> m_energyCellsSize;
     /// The canvas width below which the parts stand in two lines, as the template gives it.
-    std::optional<float> m_partsStackBelow;
 };
 
 } // namespace orvex
