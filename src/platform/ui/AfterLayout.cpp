@@ -8,8 +8,12 @@ namespace {
 
 void FitToTheLayout()
 {
-    AfterLayout::onLaidOutFirst.Raise();
-    Canvas::UpdateAll();
+    // Only what listens to it, as the hero page, has anything to lay out before the fitters: a frame without one
+    // walked every canvas once more for nothing.
+    if (AfterLayout::onLaidOutFirst) {
+        AfterLayout::onLaidOutFirst.Raise();
+        Canvas::UpdateAll();
+    }
     AfterLayout::onLaidOut.Raise();
     // What the listeners moved, as a scroll view's content or the hub's middle, is laid out before it is drawn.
     Canvas::UpdateAll();
