@@ -742,6 +742,21 @@ TEST_F(Journey, TheNewcomersMiddleStandsClearOfItsButtonsOnAShortWindow)
     player.ScreenshotShapes("lobby/hub-newcomer", {{432, 540}, {432, 640}}, clearOfTheButtons, 31);
 }
 
+/// A still hub is laid out no more, on a short or narrow phone's window as on a 16:9 screen: at 432x540 and 432x640 its
+/// middle took its aside back in and out again in each frame, each turn a layout pass.
+TEST_F(Journey, AStillHubIsLaidOutNoMoreOnAnyShape)
+{
+    EnterLobby(EAccount::VETERAN);
+    AnswerGreetings();
+    constexpr int StillFrames = 30;
+    const auto laidOutNoMore = [&](int, int) {
+        const uint64_t passes = Layout::passCount();
+        player.Step(StillFrames);
+        EXPECT_EQ(Layout::passCount() - passes, 0u) << "layout passes over " << StillFrames << " still frames";
+    };
+    player.ScreenshotShapes("", {{432, 540}, {432, 640}, {432, 768}, {1280, 720}}, laidOutNoMore, 31);
+}
+
 /// On a small tall window, and on the narrow shapes up to a tall phone's, the top bar holds every balance and button
 /// whole and within reach, the columns stand between it and the bottom bar, and the middle of the hub stands clear of
 /// its columns of buttons and of the bottom bar, as on the other shapes, which keep their one line of balances. The

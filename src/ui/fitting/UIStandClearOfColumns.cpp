@@ -414,6 +414,7 @@ void UIStandClearOfColumns::OnEnable()
     // Hub at 432x768 after a live resize from 1024x768: the middle stands clear of the columns in the frame of the
     // resize, where it stood for a frame where the columns had stood, drawn larger and past the window's left edge.
     AfterLayout::onLaidOut.Add(this, &UIStandClearOfColumns::Stand);
+    m_stoodBy.Clear();
 }
 
 void UIStandClearOfColumns::OnDisable()
@@ -426,6 +427,29 @@ void UIStandClearOfColumns::Stand()
     // Shown during the layout, it has not yet read where the block was put.
     if (!m_started)
         return;
+    // Mended: a still hub on a narrow window took its heading and its aside back in and out again each frame, each
+    // turn a layout pass, three or more a frame; it stands again only where what it stands by has moved since.
+    if (WhatItStandsBy() == m_stoodBy)
+        return;
+    StandAfresh();
+    m_stoodBy = WhatItStandsBy();
+}
+
+List<Rect> UIStandClearOfColumns::WhatItStandsBy() const
+{
+    List<Rect> places = ColumnsButtons();
+    places.Add(Canvas::ScreenRectOf(*Canvas::RootOf(*node())->node()));
+    places.Add(Canvas::ScreenRectOf(*node()));
+    for (const auto& part : node()->children())
+        if (part->activeInHierarchy())
+            places.Add(Canvas::ScreenRectOf(*part));
+    for (const Node* around : {m_floor.get(), m_ceiling.get(), m_keepClear.get()})
+        places.Add(around && around->activeInHierarchy() ? Canvas::ScreenRectOf(*around) : Rect::zero);
+    return places;
+}
+
+void UIStandClearOfColumns::StandAfresh()
+{
     // Measured from where the block was put, and at its size, so that it comes back up when the screen widens again
     // and back to its size when the room shrinks.
     node()->anchoredPosition(m_designed);

@@ -69,7 +69,12 @@ private:
     void OnStart() override;
     void OnEnable() override;
     void OnDisable() override;
+    /// Stands afresh where what it stands by has moved since it last stood: a still screen is laid out no more.
     void Stand();
+    void StandAfresh();
+    /// The places that its standing reads: the columns' buttons, the canvas, the block and its shown parts, the floor,
+    /// the ceiling and the part kept clear.
+    List<Rect> WhatItStandsBy() const;
     /// The shown buttons of the columns, each down to what hangs below it, and what stands wholly beside one.
     List<Rect> ColumnsButtons() const;
     Room Measure() const;
@@ -132,6 +137,8 @@ private:
     /// The columns' buttons as `ColumnsButtons` found them at the start of the block's standing.
     List<Rect> m_buttons;
     float m_grown = 1;
+    /// What it stood by when it last stood, as `WhatItStandsBy` found it once it stood.
+    List<Rect> m_stoodBy;
 };
 
 } // namespace orvex
