@@ -363,10 +363,6 @@ constexpr KnownFault KnownFaults[] = {
     // Not mended yet at the least window, as narrow as the narrow phone and as low as the design's shape: its canvas
     // is 576 x 720 units, 261 units shorter than the small phone's; and at a short phone's window between it and the
     // narrow phone, 432x640, whose canvas is 576 x 853 units.
-    {"MissionMap", "MissionMap/Row/Column/ScrollView/Viewport/Content/Column", "is taller than the view", "-short",
-     "the mission map's column of tiles is taller than its view on a canvas 720 units high"},
-    {"MissionMap", "MissionMap/Row/Column/ScrollView/Viewport/Content/Column", "is taller than the view", "-short-tall",
-     "the mission map's column of tiles is taller than its view on a canvas 853 units high"},
     {"Hub", "Hub/Contents/IdleHint", "cuts into LobbyScene/Lobby/LobbyHub/Hub/Play/ChatLine", "-short",
      "the three lines of offers leave the middle, at its least size, no room above the idle hint on a canvas 720 "
      "units high",
@@ -603,8 +599,6 @@ constexpr KnownBand KnownHiddenBesideRoom[] = {
     {"ORB_FACTORY", "-phone",
      "the 85 units between the back button and the plus signs of the fusion's three empty slots, whose dark discs "
      "the look does not count as shown, hold more than the 67 units of the orbs' list below the view"},
-    {"MAP_SELECT-robot", "-short",
-     "the robot mission's rewards scroll beside a band that its stage leaves empty on a canvas 720 units high"},
 };
 
 /// The windows, by their pictures' names, whose pages of goods beside their tabs leave no more than `MostEmptyShare` of

@@ -78,6 +78,12 @@ constexpr float LinesFromHeight = 1280;
 /// A robot area's three lines fit the well of a lower tall canvas, a phone's narrower than 432 pixels, as 390x844's
 /// 1125 units, whose three tiles stopped at their tallest over a band of a third of the well empty.
 constexpr float RobotLinesFromHeight = 1100;
+/// A canvas taller than wide and lower than this, as a short phone's window's (432x540's 720 units and 432x640's 853),
+/// stands every area's stages in lines and keeps one line in the map's well, where its stage's details scroll their
+/// enemies and rewards above the buttons: beside details that took about 410 of the 447 units under the bars at
+/// 432x540, the map had a sliver of 30 units, a robot area's none, and a row of tiles, 248 units, would leave the
+/// details no more than their tickets and buttons take.
+constexpr float ShortTallBelowHeight = 900;
 /// A wide canvas squarer than this and at least this tall, as a 4:3 or a 5:4 screen's, has the height for a third row
 /// of a mission area's tiles: two rows of three, at the tallest that a tile grows, left about 190 units of the well
 /// empty below them at 1024x768 and 250 at 1280x1024. There a mission's tiles stand two a row, and its details take 720
@@ -258,7 +264,8 @@ UIPanelMissionSelect::CanvasShape UIPanelMissionSelect::ShapeOf(Vector2 room)
     return {.height = room.y,
             .tall = tall,
             .squarer = !tall && room.x < room.y * SquarerBelowAspect && room.y >= SquarerFromHeight,
-            .taller = !tall && room.y >= TallerFromHeight};
+            .taller = !tall && room.y >= TallerFromHeight,
+            .shortTall = tall && room.y < ShortTallBelowHeight};
 }
 
 void UIPanelMissionSelect::StandStageCells(bool isAdventure)
@@ -267,11 +274,13 @@ void UIPanelMissionSelect::StandStageCells(bool isAdventure)
     if (!grid)
         return;
     if (!m_tileCells)
-        m_tileCells = StageCells{grid->columns(), grid->cellSize(), grid->tallestCell(), grid->tallestCellWhenTall()};
+        m_tileCells = StageCells{grid->columns(), grid->cellSize(), grid->tallestCell(), grid->tallestCellWhenTall(),
+                                 grid->startAxis()};
     const Handle<Canvas> canvas = Canvas::RootOf(*node());
     const CanvasShape shape = ShapeOf(canvas ? canvas->node()->sizeDelta() : Vector2::zero);
-    const bool inLines =
-        shape.tall ? shape.height >= (isAdventure ? LinesFromHeight : RobotLinesFromHeight) : !isAdventure;
+    const bool inLines = shape.tall
+                             ? shape.shortTall || shape.height >= (isAdventure ? LinesFromHeight : RobotLinesFromHeight)
+                             : !isAdventure;
     StageCells cells =
         inLines ? StageCells{LineColumns, Vector2(m_tileCells->cellSize.x, LineLeastHeight), LineTallest, LineTallest}
                 : *m_tileCells;
@@ -282,14 +291,33 @@ void UIPanelMissionSelect::StandStageCells(bool isAdventure)
     grid->cellSize(cells.cellSize);
     grid->tallestCell(cells.tallest);
     grid->tallestCellWhenTall(cells.tallestWhenTall);
+    // A short phone's line of stages steps the scroll to a stage by the lines' height, where the grid's start across
+    // them stepped it by their width and put the first stage below a view lower than that, out of sight.
+    grid->startAxis(shape.shortTall ? GridAxis::Vertical : m_tileCells->startAxis);
     for (const auto& cell : m_arStageItems)
         cell->StandFaceAcross(inLines);
+    KeepALineInSight(shape.shortTall, *grid);
     WidenDetails(shape, isAdventure);
     WrapRewards(shape.taller ? std::optional(RewardsALine(shape, isAdventure)) : std::nullopt);
     SpreadFoes(!shape.tall);
     // The road between the stages turns with the rows.
     if (grid->columns() != before && m_areaInfo)
         WindStageRows(m_areaInfo->listMapData().Count());
+}
+
+void UIPanelMissionSelect::KeepALineInSight(bool keep, const GridLayout& grid)
+{
+    // The view's own least height, not the well's: the room that the guide's lines take in the well while they speak
+    // comes on top of it, where a well held at a line's height gave the view what the lines left, and scrolled the
+    // first stage that they point at out of sight.
+    const Handle<Node> view = m_scrollRect->node();
+    Handle<LayoutItem> item = view->GetComponent<LayoutItem>();
+    if (!item)
+        item = view->AddComponent<LayoutItem>();
+    if (!m_viewLeastHeight)
+        m_viewLeastHeight = item->minSize().y;
+    const float aLine = LineLeastHeight + grid.padding().Along(1);
+    item->minSize(Vector2(item->minSize().x, keep ? aLine : *m_viewLeastHeight));
 }
 
 void UIPanelMissionSelect::ShareTallHeight(bool isAdventure)
@@ -300,7 +328,7 @@ void UIPanelMissionSelect::ShareTallHeight(bool isAdventure)
         item = stage->AddComponent<LayoutItem>();
     item->growWhenTall(isAdventure ? GrowsAsOnAWideScreen : RobotStageGrowWhenTall);
     item->growWhenTallFromHeight(RobotStageGrowsFromHeight);
-    const Handle<Node> room = stage->Find("FoesRoom");
+    const Handle<Node> room = stage->FindDescendant("FoesRoom");
     const Handle<Node> foes = room ? room->Find("Foes") : Handle<Node>{};
     if (const Handle<LayoutItem> foesItem = foes ? foes->GetComponent<LayoutItem>() : Handle<LayoutItem>{})
         foesItem->maxWidthWhenTall(isAdventure ? SpansThePanel : KeepsItsWidth);
@@ -320,7 +348,7 @@ void UIPanelMissionSelect::WidenDetails(const CanvasShape& shape, bool isAdventu
         m_detailsWidth = stage->sizeDelta().x;
     const bool wider = shape.squarer && isAdventure;
     stage->sizeDelta(Vector2(wider ? DetailsWidthWhenSquarer : *m_detailsWidth, stage->sizeDelta().y));
-    const Handle<Node> room = stage->Find("FoesRoom");
+    const Handle<Node> room = stage->FindDescendant("FoesRoom");
     if (const Handle<UIScaleToFit> fit = room ? room->GetComponent<UIScaleToFit>() : Handle<UIScaleToFit>{})
         fit->m_most = !isAdventure ? RobotFoesMost : shape.taller ? MissionFoesMostWhenTaller : MissionFoesMost;
 }
@@ -349,7 +377,7 @@ void UIPanelMissionSelect::WrapRewards(std::optional<int> aLine)
 
 void UIPanelMissionSelect::SpreadFoes(bool spread)
 {
-    const Handle<Node> room = m_compStageInfo->node()->Find("FoesRoom");
+    const Handle<Node> room = m_compStageInfo->node()->FindDescendant("FoesRoom");
     if (const Handle<UIScaleToFit> fit = room ? room->GetComponent<UIScaleToFit>() : Handle<UIScaleToFit>{})
         fit->m_spread = spread;
 }

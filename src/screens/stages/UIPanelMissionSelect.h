@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/Layout.h"
 #include "tables/records/stages/MapAdventureData.h"
 #include "ui/UIFocusWindow.h"
 
@@ -73,6 +74,8 @@ private:
         bool squarer = false;
         /// Wide and higher than a 16:9 canvas's, as a 16:10 screen or a small 4:3 window.
         bool taller = false;
+        /// Taller than wide and too low for a row of tiles above the stage's details, as a short phone's window.
+        bool shortTall = false;
     };
     static CanvasShape ShapeOf(Vector2 room);
     /// How wide the stage's details stand beside the map, the template's width or wider, and the most that their
@@ -87,6 +90,9 @@ private:
     /// smaller than its height would: beside the map, where they stood together in its middle with a band of a fifth
     /// of it empty above and below. Under a tall screen's map their panel keeps its gap above the tickets.
     void SpreadFoes(bool spread);
+    /// Whether the map's view of its stages keeps the height of one line of them, as a short phone's window needs,
+    /// where the stage's details took all but a sliver of its well; the template's least height otherwise.
+    void KeepALineInSight(bool keep, const GridLayout& grid);
     /// How the map's grid stands the stages' cards, as its areas' stages need.
     void StandStageCells(bool isAdventure);
     void InitAreaList();
@@ -120,11 +126,14 @@ private:
         Vector2 cellSize;
         float tallest = 0;
         float tallestWhenTall = 0;
+        GridAxis startAxis = GridAxis::Horizontal;
     };
     /// As the template stands a mission area's tiles, kept before the first change to them.
     std::optional<StageCells> m_tileCells;
     /// The template's width of the stage's details beside the map.
     std::optional<float> m_detailsWidth;
+    /// The template's least height of the map's view of its stages.
+    std::optional<float> m_viewLeastHeight;
     /// The template's least and most widths of the stage's enemies and rewards, the height of its rewards' lines, and
     /// the margin that its least width leaves beside as full a line of rewards as it holds, which a block of rewards in
     /// narrower lines keeps.
