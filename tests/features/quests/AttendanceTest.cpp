@@ -74,12 +74,13 @@ TEST_F(Attendance, OnATallScreenTheDaysGrowIntoTheHeight)
 /// the month, where it opened at its first line and from about the twentieth day on today's stood below the view.
 TEST_F(Attendance, AShortWindowOpensWithTodaysDayInSight)
 {
-    // The last gift taken yesterday, in the test clock's month, so that today's stands one past those taken.
+    // The last gift taken yesterday, in the month of the world's start, so that today's stands one past those taken.
     constexpr int SecondsPerDay = 24 * 60 * 60;
-    const int now = int((ServerClock::currentServerTime - ServerClock::SERVER_START_TIME).totalSeconds());
+    ServerClock::currentServerTime = World::StartTime();
+    ASSERT_GT(ServerClock::currentLocalTime().day(), 1) << "yesterday is in this month";
     Screen::Resize(432, 540);
     for (const int taken : {0, 20, 30}) {
-        UserManager::UserAttendTime().Value(now - SecondsPerDay);
+        UserManager::UserAttendTime().Value(ServerClock::CurrentTimeStamp() - SecondsPerDay);
         UserManager::UserAttendCount().Value(uint8_t(taken));
         const auto board = Open<UIPopupAttendReward>(WindowNames::ATTEND_REWARD_WINDOW_NAME);
         world.RunSeconds(0.3f, 0.05f);
@@ -95,6 +96,7 @@ TEST_F(Attendance, AShortWindowOpensWithTodaysDayInSight)
         world.RunFrames(2);
     }
     Screen::Resize(1280, 720);
+    ServerClock::currentServerTime = {};
 }
 
 } // namespace
