@@ -92,9 +92,12 @@ S_REWARD TheOnly(const List<S_REWARD>& rewards)
 P_ATTENDANCE_REWARD_ACK AttendMonthly(Turn& turn, const P_ATTENDANCE_REWARD_REQ& request)
 {
     Attendance& attendance = turn.account.dailyAttendance;
-    const int month = DateTime::FromUnixSeconds(turn.now).month();
-    if (DateTime::FromUnixSeconds(attendance.time).month() != month)
+    const DateTime today = DateTime::FromUnixSeconds(turn.now);
+    const DateTime attended = DateTime::FromUnixSeconds(attendance.time);
+    // The year counts too: the same month a year on starts the board again.
+    if (attended.month() != today.month() || attended.year() != today.year())
         attendance.days = 0;
+    const int month = today.month();
     Attend(turn, attendance, request.AttendanceDay());
     turn.AdvanceQuests("ATTENDANCE");
 

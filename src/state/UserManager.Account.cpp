@@ -193,7 +193,9 @@ bool UserManager::IsAttendTodayAvailable()
     const DateTime now = ServerClock::currentLocalTime();
     if (!HasLocalDayEnded(s_iAttendTime) || !AttendRewardData::GetTableData(now.month()))
         return false;
-    ClearDailyAccount(VornDefines::GetLocalDateTime(s_iAttendTime).month() != now.month());
+    // The year is compared too: a count left from the same month of an earlier year would otherwise carry on.
+    const DateTime attended = VornDefines::GetLocalDateTime(s_iAttendTime);
+    ClearDailyAccount(attended.month() != now.month() || attended.year() != now.year());
     return s_byAttendCount < DateTime::DaysInMonth(now.year(), now.month());
 }
 

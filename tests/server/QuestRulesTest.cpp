@@ -174,6 +174,15 @@ TEST_F(QuestRules, EveryAttendanceBoardTakesOneClaimADayInOrder)
     EXPECT_EQ(ResultOf(boards[0](1)), RC_SUCCESS);
 }
 
+TEST_F(QuestRules, TheMonthsBoardStartsAgainInTheSameMonthOfALaterYear)
+{
+    const auto attend = [](int day) { return Whole(New<P_ATTENDANCE_REWARD_REQ>().SetAttendanceDay(day)); };
+    ASSERT_EQ(ResultOf(attend(1)), RC_SUCCESS);
+    PassDays(365);
+    EXPECT_EQ(ResultOf(attend(2)), RC_ATTENDANCE_DAY_IS_NOT_VALID);
+    EXPECT_EQ(ResultOf(attend(1)), RC_SUCCESS);
+}
+
 TEST_F(QuestRules, TheOnTimeGiftComesOnceInItsWindow)
 {
     const auto gift = [](int window) { return Whole(New<P_ON_TIME_STAMINA_REQ>().SetOnTimeStaminaId(window)); };

@@ -322,6 +322,33 @@ TEST_F(UserManagerTest, AGiftIsOfferedOnlyOnceTheDayOfItsLastClaimIsOver)
     }
 }
 
+/// The month's count of gifts starts again in a new month, also in the same month of a later year, where a count left
+/// full from a year before would refuse every gift of the month.
+TEST_F(UserManagerTest, TheMonthsGiftCountStartsAgainInANewMonthOfAnyYear)
+{
+    const int day = 86400;
+    const struct {
+        const char* claimed;
+        int stamp;
+        int count;
+        bool offered;
+        int countAfter;
+    } cases[] = {
+        {"three days ago", Now() - 3 * day, 5, true, 5},
+        {"a full month's count, this month", Now() - day, 31, false, 31},
+        {"last month", Now() - 20 * day, 31, true, 0},
+        {"this month a year ago", Now() - 365 * day, 31, true, 0},
+        {"this month two years ago", Now() - 730 * day, 12, true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.claimed);
+        User::UserAttendCount().Value(uint8_t(c.count));
+        User::UserAttendTime().Value(c.stamp);
+        EXPECT_EQ(User::IsAttendTodayAvailable(), c.offered);
+        EXPECT_EQ(int(User::UserAttendCount()), c.countAfter);
+    }
+}
+
 TEST_F(UserManagerTest, ALaterQuestCompletesItsChainAndRewardsPickTheTab)
 {
     QuestData::ClearTableData();
