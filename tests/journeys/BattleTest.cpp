@@ -1845,7 +1845,10 @@ void ExpectThePartysBarsClear(int width, int height)
     }
 }
 
-std::string HeroesHiddenBehindAnother();
+/// A share of a hero's face that a nearer hero may cover, in the look at a mission's winners (two fifths, where the
+/// look rises past a third) and at the other wins (two thirds).
+constexpr float TwoFifthsOfAFace = 0.4f, TwoThirdsOfAFace = 0.67f;
+std::string HeroesHiddenBehindAnother(float share = TwoThirdsOfAFace);
 
 /// How the look at the winners fills the room beside the result at a shape of window: the least share of the room's
 /// width or height, whichever it fills the more, that the box round the party and its bars takes, the most that its
@@ -1872,7 +1875,8 @@ struct RoomFill {
 /// away the ground under the party. The rail's camera stands back, and no wider than its own view: it opened its view
 /// so wide that it stretched the scenery and the heroes near the window's edges. At 16:9, 1920x1080 as 1280x720, the
 /// party with its bars takes two fifths of the window's height, where the result in the middle left it a quarter. No
-/// hero stands behind another: on the follow camera at 720x1280, 432x768 and 2560x1080 Pip stood before Lumi's face.
+/// hero stands behind another: on the follow camera at 720x1280, 432x768 and 2560x1080 Pip stood before Lumi's face,
+/// and at 1280x720 covered 60% of it.
 TEST_F(Battles, TheVictoryCloseUpShowsTheLeaderBesideTheResult)
 {
     const RoomFill fills[] = {
@@ -1940,7 +1944,7 @@ TEST_F(Battles, TheVictoryCloseUpShowsTheLeaderBesideTheResult)
                 << where << ", is too small for a close-up";
             partyFillsItsRoom(width, height, *ResultPanel()->BoxOnScreen());
             EXPECT_EQ(ThePartyHiddenByTheScenery(), "");
-            EXPECT_EQ(HeroesHiddenBehindAnother(), "");
+            EXPECT_EQ(HeroesHiddenBehindAnother(TwoFifthsOfAFace), "");
             ExpectThePartysBarsClear(width, height);
         }
         for (const auto& hero : ActorManager::partyMembers()) {
@@ -2011,16 +2015,15 @@ int RowsOfRewards()
     return int(rows.size());
 }
 
-/// The heroes of the party whom the battle camera shows hidden behind nearer ones: half or more of the band of its
+/// The heroes of the party whom the battle camera shows hidden behind nearer ones: `share` or more of the band of its
 /// figure on the screen from its middle to the top of its head, across the middle three fifths where its body stands,
 /// lies under the bodies of nearer heroes, each the middle three fifths of its figure. A check that called a hero
 /// hidden only where its middle and chest stood within the middle three tenths of one before it passed a hero whose
 /// face and chest a nearer one covered, as after a live resize mid-fight.
-std::string HeroesHiddenBehindAnother()
+std::string HeroesHiddenBehindAnother(float share)
 {
     constexpr float BodyWidth = 0.6f, BodyHeight = 0.85f;
     constexpr float BandFoot = 0.6f, BandHeight = 0.35f;
-    constexpr float HiddenShare = 0.67f;
     constexpr int Samples = 10;
     const auto camera = HudContext::BattleCamera();
     const auto bodyOf = [&](const ActorController& hero) -> std::optional<Rect> {
@@ -2054,7 +2057,7 @@ std::string HeroesHiddenBehindAnother()
                 covered += nearer.Exists([&](const Rect& before) { return before.Contains(spot); }) ? 1 : 0;
             }
         }
-        if (float(covered) >= HiddenShare * Samples * Samples)
+        if (float(covered) >= share * Samples * Samples)
             hidden += Format("the hero at {0}, {1}% covered; ", hero->position().ToString(), covered);
     }
     return hidden;

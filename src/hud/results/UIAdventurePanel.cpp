@@ -73,6 +73,9 @@ constexpr float VictorMostRailRise = 0.5f;
 /// How much higher than its framing stands it the rail's camera may rise to look down past a hero that stands hidden
 /// behind another, in metres.
 constexpr float VictorMostRailLift = 6;
+/// The steps in which the follow camera's eye rises over its framing of a look of its own, in metres: finer than the
+/// rail's, as it rises only until every face shows, to keep its own view as near as it can.
+constexpr float VictorFollowLiftStep = 0.25f;
 /// Before the leader, in metres, what stands nearer the camera is not drawn in the look at the winners; and past the
 /// scenery that it cuts away so.
 constexpr float VictorClearance = 0.5f;
@@ -91,8 +94,6 @@ constexpr float VictorChest = 0.75f;
 /// and the turn, where it turns, finds it covered no more than the second.
 constexpr float VictorHiddenShare = 0.34f;
 constexpr float VictorClearShare = 0.17f;
-/// How much of that band a look of the follow camera's own may leave covered before the framing raises its eye.
-constexpr float VictorLookHiddenShare = 0.66f;
 /// How much more hidden than when its turn was found the party may stand, as a share of that band, as the heroes sway,
 /// before the turn is sought again.
 constexpr float VictorHiddenSway = 0.1f;
@@ -260,16 +261,17 @@ struct TrySeen {
     float hidden = 0;
 };
 
-/// Where one of the party stands hidden at the first of `tries`, the first of the others that shows every hero clear
-/// of the bodies before it, or else the one that shows them the clearest, as `hiddenAt` frames and judges each; left
+/// Where one of the party stands hidden at the first of `tries`, the first of the others that shows every hero no more
+/// covered than `clearShare`, or else the one that shows them the clearest, as `hiddenAt` frames and judges each; left
 /// framed there.
-TrySeen ClearestTry(const List<float>& tries, const std::function<float(float)>& hiddenAt)
+TrySeen ClearestTry(const List<float>& tries, const std::function<float(float)>& hiddenAt,
+                    float clearShare = VictorClearShare)
 {
     TrySeen clearest{tries[0], hiddenAt(tries[0])};
     float tried = tries[0];
     if (clearest.hidden <= VictorHiddenShare)
         return clearest;
-    for (int each = 1; each < tries.Count() && clearest.hidden > VictorClearShare; ++each) {
+    for (int each = 1; each < tries.Count() && clearest.hidden > clearShare; ++each) {
         tried = tries[each];
         if (const float hidden = hiddenAt(tried); hidden < clearest.hidden)
             clearest = {tried, hidden};
@@ -290,11 +292,11 @@ List<float> VictorTurns()
     return turns;
 }
 
-/// The rises of the rail's camera over its framing that the look tries, in metres: none, then ever higher.
-List<float> VictorRailLifts()
+/// The rises of a camera over its framing that the look tries, in metres: none, then ever higher by `step`.
+List<float> VictorLifts(float step)
 {
     List<float> lifts;
-    for (float lift = 0; lift <= VictorMostRailLift; lift += VictorRailDrawBackStep)
+    for (float lift = 0; lift <= VictorMostRailLift; lift += step)
         lifts.Add(lift);
     return lifts;
 }
@@ -1065,9 +1067,10 @@ void UIAdventurePanel::FrameTheVictorsOnTheFollowCamera(FollowCamera& follow, co
 }
 
 // Mended: the follow camera's look at a mission's winners, which holds its rig's turn, framed them with no eye for a
-// hero that stood behind another, and on a tall window Pip stood before Lumi's face; where a nearer hero covers two
-// thirds of one's face, it rises, looking down at the party, as little as shows every hero, as the rail's camera does.
-// The look's own view stands where it hides less, as it was made.
+// hero that stood behind another, and on a tall window Pip stood before Lumi's face; where a nearer hero covers more
+// than half of one's face, it rises, looking down at the party, as the rail's camera does, but only as far as leaves
+// each face no more than a third covered, so that the look keeps as near its own view as it can. Mended too: it rose
+// only past two thirds, and at 1280x720 left Lumi's face 60% covered.
 void UIAdventurePanel::LiftUntilEveryHeroIsSeen(FollowCamera& follow, const VictorsFrame& frame)
 {
     const auto hiddenAt = [&](float lift) {
@@ -1077,22 +1080,23 @@ void UIAdventurePanel::LiftUntilEveryHeroIsSeen(FollowCamera& follow, const Vict
     };
     List<Vector3> places = FeetOf(frame.party);
     places.Add(follow.node()->position());
-    LiftUntilSeen(m_victorFollowLift, std::move(places), hiddenAt, VictorLookHiddenShare);
+    LiftUntilSeen(m_victorFollowLift, std::move(places), hiddenAt,
+                  {VictorHiddenShare, VictorHiddenShare, VictorFollowLiftStep});
 }
 
 void UIAdventurePanel::LiftUntilSeen(KeptSight<KeptLift>& kept, List<Vector3> places,
-                                     const std::function<float(float)>& hiddenAt, float unliftedShare)
+                                     const std::function<float(float)>& hiddenAt, LiftShares shares)
 {
     // The lift found holds while the party stands as it stood and shows no more hidden than the look lets pass.
     if (const KeptLift* lift = kept.For(places, VictorSway); lift && Screen::size() == lift->window) {
         if (hiddenAt(lift->lift) <= Math::Max(VictorHiddenShare, lift->hidden + VictorHiddenSway))
             return;
     }
-    if (const float unlifted = hiddenAt(0); unlifted <= unliftedShare) {
+    if (const float unlifted = hiddenAt(0); unlifted <= shares.unlifted) {
         kept.Keep(std::move(places), {0, unlifted, Screen::size()});
         return;
     }
-    const TrySeen found = ClearestTry(VictorRailLifts(), hiddenAt);
+    const TrySeen found = ClearestTry(VictorLifts(shares.step), hiddenAt, shares.clear);
     kept.Keep(std::move(places), {found.value, found.hidden, Screen::size()});
 }
 
@@ -1137,7 +1141,8 @@ void UIAdventurePanel::FrameTheVictorsOnTheRail(const VictorsFrame& frame)
     // the leader's neighbour; it rises, looking down at the party, as little as shows every hero.
     List<Vector3> places = FeetOf(frame.party);
     places.Add(m_railVictor->PositionAt(m_railVictor->fraction()));
-    LiftUntilSeen(m_victorRailLift, std::move(places), hiddenAt, VictorHiddenShare);
+    LiftUntilSeen(m_victorRailLift, std::move(places), hiddenAt,
+                  {VictorHiddenShare, VictorClearShare, VictorRailDrawBackStep});
 }
 
 void UIAdventurePanel::WidenTheViewOverTheVictors(const VictorsFrame& frame)

@@ -242,11 +242,19 @@ private:
     KeptSight<KeptLift> m_victorRailLift;
     /// The same for the follow camera's eye under a look of its own.
     KeptSight<KeptLift> m_victorFollowLift;
-    /// Keeps in `kept` the lift that shows the party standing at `places` the clearest, as `hiddenAt` frames and
-    /// judges each, unless the lift kept there still shows it no more hidden than the look lets pass, or the view
-    /// unlifted shows it no more hidden than `unliftedShare`; left framed there.
+    /// How hidden a look's party may stand unlifted, how clear a lift must show it to end the search for one, and the
+    /// steps in which the search rises, in metres.
+    struct LiftShares {
+        float unlifted = 0;
+        float clear = 0;
+        float step = 0;
+    };
+    /// Keeps in `kept` the lowest lift that shows the party standing at `places` no more hidden than `shares.clear`,
+    /// or else the clearest, as `hiddenAt` frames and judges each, unless the lift kept there still shows it no more
+    /// hidden than the look lets pass, or the view unlifted shows it no more hidden than `shares.unlifted`; left
+    /// framed there.
     void LiftUntilSeen(KeptSight<KeptLift>& kept, List<Vector3> places, const std::function<float(float)>& hiddenAt,
-                       float unliftedShare);
+                       LiftShares shares);
     /// Whether the framing stands the follow camera now where it stood it when `kept` was found.
     bool IsFramedAsWhenTurned(const FollowCamera& follow, const KeptTurn& kept) const;
     Handle<Node> m_objVictorRig;
