@@ -9,7 +9,7 @@ namespace orvex {
 
 REFLECT(UIReadableWhenTall, Component)
 {
-    FIELDS(m_content, m_leastWidth);
+    FIELDS(m_content, m_leastWidth, m_most);
 }
 
 namespace {
@@ -58,15 +58,36 @@ void UIReadableWhenTall::DrawLarger(float scale)
     m_content->SetAnchors(Top, Top);
     m_content->pivot(Top);
     m_content->anchoredPosition(Vector2::zero);
-    const Vector3 wanted{scale, scale, 1};
+    const float height = HeightAt(scale);
+    AskForHeight(height * scale);
+    const float drawn = m_most > scale ? LargestHeld(scale) : scale;
+    const Vector3 wanted{drawn, drawn, 1};
     if (m_content->localScale() != wanted)
         m_content->localScale(wanted);
-    const float width = node()->size().x / scale;
-    m_content->sizeDelta(Vector2(width, m_content->sizeDelta().y));
-    const float height = Layout::PreferredHeight(*m_content);
-    m_content->sizeDelta(Vector2(width, height));
-    AskForHeight(height * scale);
+    const float width = node()->size().x / drawn;
+    const float laidOut = m_most > scale ? Math::Max(HeightAt(drawn), node()->size().y / drawn) : height;
+    m_content->sizeDelta(Vector2(width, laidOut));
     Layout::Rebuild(*m_content);
+}
+
+float UIReadableWhenTall::HeightAt(float scale)
+{
+    m_content->sizeDelta(Vector2(node()->size().x / scale, m_content->sizeDelta().y));
+    return Layout::PreferredHeight(*m_content);
+}
+
+float UIReadableWhenTall::LargestHeld(float readable)
+{
+    const Vector2 room = node()->size();
+    const float most = Math::Min(m_most, room.x / m_leastWidth);
+    // Drawn larger, the block is laid out narrower and its texts may wrap into more lines, so that a scale that the
+    // height held at the readable scale's width may not hold it at its own: the second try, at the width of the
+    // first, takes no more height than the first found, and so stands within the room.
+    const float first = Math::Min(most, room.y / HeightAt(readable));
+    if (first <= readable)
+        return readable;
+    const float second = Math::Min(first, room.y / HeightAt(first));
+    return Math::Max(readable, second);
 }
 
 void UIReadableWhenTall::LayOutAsDesigned()

@@ -21,6 +21,12 @@ public:
     /// A child of the node that its layout places, given no size of its own.
     Handle<Node> m_content;
     float m_leastWidth = 0;
+    /// Where it is set, the largest scale up to which the block is drawn larger still while the room's height holds
+    /// it, laid out as tall as the room at that scale, so that what grows in it takes the room left: as a season
+    /// tower's floor, which shares a tall screen's height with the floors, draws its name, foes, rewards, the heroes
+    /// who may enter and its start at one scale over the whole panel. The room asks for the block's height at the
+    /// readable scale only.
+    float m_most = 0;
 
 private:
     void OnEnable() override;
@@ -30,6 +36,11 @@ private:
     /// Takes the block out of the layout, to the room's top, laid out at the room's width less the scale and drawn at
     /// the scale, and has the room ask for its height as drawn.
     void DrawLarger(float scale);
+    /// The block's height laid out at the room's width less `scale`.
+    float HeightAt(float scale);
+    /// The largest scale from `readable` up to `m_most` at which the block, laid out at the room's width less it,
+    /// stands within the room's height: `readable` where none larger does.
+    float LargestHeld(float readable);
     /// Gives the block back to the layout at its own scale, and the room its own least height.
     void LayOutAsDesigned();
     /// Sets the least height that the room asks for.

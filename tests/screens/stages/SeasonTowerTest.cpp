@@ -2,7 +2,10 @@
 #include "foundation/ServerClock.h"
 #include "modes/SeasonTowerManager.h"
 #include "net/OrvexRPGNetwork.h"
+#include "platform/device/Screen.h"
+#include "platform/runtime/Format.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "screens/stages/SeasonTowerCells.h"
 #include "screens/stages/UIPanelSeasonTowerList.h"
@@ -13,6 +16,7 @@
 #include "tables/records/stages/SeasonTowerStageData.h"
 #include "ui/GlobalTopUI.h"
 #include "ui/UIGridRoot.h"
+#include "ui/widgets/UIKestrelIcon.h"
 
 #include <algorithm>
 
@@ -204,6 +208,37 @@ TEST_F(SeasonTowers, TheFloorScreenListsThreeAheadAndCoversTheStartOfEveryOtherF
     EXPECT_TRUE(IsShown("m_objClear"));
     EXPECT_TRUE(IsShown("m_objClearLockStart"));
     EXPECT_FALSE(IsShown("m_objLockStart"));
+}
+
+/// On a tall screen the floor's name, enemies and rewards, the heroes who may enter and its start are drawn at one
+/// scale, at least the design's size in pixels where the panel is wider than a narrow phone's: at 720x1280 the name,
+/// enemies and rewards stood twice as large over the heroes' cards and the start, drawn at the canvas's scale with
+/// their levels at 6 pixels. A narrow phone keeps the panel at the canvas's scale.
+TEST_F(SeasonTowers, OnATallScreenTheFloorIsDrawnAtOneReadableScale)
+{
+    OpenFloors(0);
+    const auto heroes =
+        ByField("UIPanelSeasonTowerSelect", "m_gridEntryKestrel").Shown()[0]->GetComponent<UIGridRoot>();
+    ASSERT_GT(heroes->itemCount(), 0);
+    const auto pixelsPerUnit = [](const Node& node) { return Canvas::ScreenRectOf(node).width / node.size().x; };
+    const struct {
+        int width, height;
+        float leastPixelsPerUnit;
+    } cases[] = {
+        {720, 1280, 1}, {1080, 2340, 1}, {960, 1280, 1}, {432, 768, 0.75f}, {390, 844, 0.75f}, {720, 1280, 1},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(Concat(each.width, "x", each.height));
+        Screen::Resize(each.width, each.height);
+        world.RunSeconds(0.3f, 0.05f);
+        const float name = pixelsPerUnit(*ByField("UIPanelSeasonTowerSelect", "m_txtTitle").Shown()[0]);
+        EXPECT_GE(name, each.leastPixelsPerUnit - 0.01f);
+        EXPECT_NEAR(pixelsPerUnit(*ByField("UIPanelSeasonTowerSelect", "m_txtEntryCondition").Shown()[0]), name, 0.01f)
+            << "the heroes' caption";
+        EXPECT_NEAR(pixelsPerUnit(*heroes->GetItem<UIKestrelIcon>(0)->node()), name, 0.01f) << "a hero's card";
+        EXPECT_NEAR(pixelsPerUnit(*ByMethod("UIPanelSeasonTowerSelect.OnClickStart").Shown()[0]), name, 0.01f)
+            << "the start";
+    }
 }
 
 TEST_F(SeasonTowers, TheHeroesAppearAfterTheFloorAndClosingLetsGoOfTheWaits)
