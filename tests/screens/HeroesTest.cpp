@@ -200,6 +200,35 @@ TEST_F(Heroes, TheDetailPopupListsTwelveStatsInTheirGroupsAndFormats)
     EXPECT_TRUE(ByField("UIUpgradeDescItem", "m_txtValue").Shown().IsEmpty());
 }
 
+/// The hero list's fixed texts, its buttons, filters, sort keys and count of heroes, keep their size and their words
+/// whole in every language and shape, where the sort keys broke "Pow/er" between characters beside the filters on a
+/// short window between a phone's width and the design's, French "Puissance", Indonesian "Kekuatan" and "Semua"
+/// shrank to the smallest text on a phone narrower than 432 pixels, and French "Livre des héros" took two lines that
+/// filled its button there.
+TEST_F(Heroes, TheHeroListsButtonsFiltersAndSortKeysKeepTheirWordsAtTheirSizeInEveryShapeAndLanguage)
+{
+    const auto screen = Open<UIPanelCharacterInven>("CHARACTER_INVEN");
+    world.RunSeconds(0.5f, 0.05f);
+    const auto whole = [&](int, int) {
+        for (const auto& label : screen->GetComponentsInChildren<Label>()) {
+            if (!label->node()->activeInHierarchy() || label->GetComponentInParent<ScrollView>())
+                continue;
+            EXPECT_EQ(label->shownFontSize(), float(label->fontSize())) << '"' << label->plainText() << "\" shrinks";
+            EXPECT_FALSE(label->splitsWord()) << label->plainText();
+            EXPECT_LT(label->InkArea().height, 2.0f * float(label->fontSize()))
+                << '"' << label->plainText() << "\" takes a second line";
+        }
+    };
+    for (const LANGUAGE language : {LANGUAGE::ENGLISH, LANGUAGE::FRENCH, LANGUAGE::INDONESIAN}) {
+        SCOPED_TRACE(EnumName(language));
+        StringData::currentLanguage(language);
+        player.ScreenshotShapes(
+            language == LANGUAGE::ENGLISH ? "" : Format("heroes/list-{0}", EnumName(language)),
+            {{1280, 720}, {800, 600}, {432, 768}, {390, 844}, {540, 540}, {600, 540}, {675, 540}, {2560, 1080}}, whole);
+    }
+    StringData::currentLanguage(LANGUAGE::ENGLISH);
+}
+
 /// A quest's notice stands for its seconds clear of the hero list's tabs, filters, sort keys and buttons in every
 /// shape, where no stretch beside them is free: it lies over the list's cards, which scroll, where on a small 4:3
 /// window "Rising Star" lay over the sort keys, and on a narrow phone over the filters.

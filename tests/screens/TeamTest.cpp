@@ -132,13 +132,14 @@ protected:
     /// Runs `check` in English, French and Indonesian, whose words run longer, at every shape from a narrow phone to
     /// an ultrawide window, and saves `picture` of each shape in `pictured`; ends in English.
     void CheckEachLanguageAndShape(LANGUAGE pictured, const std::string& picture,
-                                   const std::function<void(int width, int height)>& check)
+                                   const std::function<void(int width, int height)>& check,
+                                   const std::vector<WindowShape>& shapes = {
+                                       {1280, 720}, {1024, 768}, {720, 1280}, {432, 768}, {2560, 1080}})
     {
         for (const LANGUAGE language : {LANGUAGE::ENGLISH, LANGUAGE::FRENCH, LANGUAGE::INDONESIAN}) {
             SCOPED_TRACE(EnumName(language));
             StringData::currentLanguage(language);
-            player.ScreenshotShapes(language == pictured ? picture : "",
-                                    {{1280, 720}, {1024, 768}, {720, 1280}, {432, 768}, {2560, 1080}}, check);
+            player.ScreenshotShapes(language == pictured ? picture : "", shapes, check);
         }
         StringData::currentLanguage(LANGUAGE::ENGLISH);
     }
@@ -319,18 +320,26 @@ TEST_F(Team, ThePlacingHintStandsClearOfTheHeroesAndTheControlsInEveryShape)
     CheckEachLanguageAndShape(LANGUAGE::ENGLISH, "team/hint", clear);
 }
 
-/// The hero list's sort keys and its count of heroes keep their size in every shape, in the languages whose words run
-/// longer too, where "Puissance" shrank from 20 units to 14 and the count to 16.
+/// The hero list's sort keys, its count of heroes and its element filter's All keep their size in every shape, in the
+/// languages whose words run longer too, where "Puissance" shrank from 20 units to 14 and the count to 16, and on a
+/// phone narrower than 432 pixels French "Puissance" and Indonesian "Kekuatan" to the smallest text beside the info
+/// button, and English "Power" beside the side column of a short window between a phone's width and the design's.
 TEST_F(Team, TheSortKeysAndTheHeroCountKeepTheirSizeInEveryShapeAndLanguage)
 {
     ASSERT_TRUE(OpenMission());
     const Handle<Node> sorting = ByName("Sorting").Shown()[0];
-    CheckEachLanguageAndShape(LANGUAGE::FRENCH, "team/sort-keys-french", [&](int, int) {
-        for (const auto& label : sorting->GetComponentsInChildren<Label>())
-            if (label->activeInHierarchy())
-                EXPECT_EQ(label->shownFontSize(), float(label->fontSize()))
-                    << '"' << label->plainText() << "\" shrinks";
-    });
+    const Handle<Node> elements = ByName("Elements").Shown()[0];
+    const auto atTheirSize = [&](int, int) {
+        for (const Handle<Node>& part : {sorting, elements})
+            for (const auto& label : part->GetComponentsInChildren<Label>())
+                if (label->activeInHierarchy())
+                    EXPECT_EQ(label->shownFontSize(), float(label->fontSize()))
+                        << '"' << label->plainText() << "\" shrinks";
+    };
+    // The short windows between a phone's width and the design's too, and a phone narrower than 432 pixels.
+    const std::vector<WindowShape> shapes{{1280, 720}, {1024, 768}, {800, 600}, {720, 1280}, {432, 768},
+                                          {390, 844},  {540, 540},  {600, 540}, {675, 540},  {2560, 1080}};
+    CheckEachLanguageAndShape(LANGUAGE::FRENCH, "team/sort-keys-french", atTheirSize, shapes);
 }
 
 /// The element filter's All toggle widens past its square for a long word, as Indonesian's, and keeps the word clear
@@ -349,7 +358,7 @@ TEST_F(Team, TheElementFiltersAllKeepsItsWordClearOfItsEdgesInEveryShape)
         ASSERT_TRUE(word);
         EXPECT_GE(all->rect().width - word->InkArea().width, 2 * Margin) << word->plainText();
         EXPECT_FALSE(word->overflows()) << word->plainText();
-        const Rect panel = Canvas::ScreenRectOf(*elements->parent()->parent());
+        const Rect panel = Canvas::ScreenRectOf(*screen->GetComponentInChildren<UIScrollKestrelList>()->node());
         const Rect line = Canvas::ScreenRectOf(*elements);
         EXPECT_TRUE(line.xMin() >= panel.xMin() && line.xMax() <= panel.xMax()) << "the toggles run past the list";
     };
