@@ -224,14 +224,6 @@ constexpr KnownFault KnownFaults[] = {
      ComesAndGoes},
     // Not mended yet in French or Indonesian on a phone narrower than 432 pixels, as 390x844, whose canvas is 56 units
     // narrower than the narrow phone's.
-    {"Events",
-     "Events/Window/Body/ScrollView/Viewport/Content/Row/Column/Starts",
-     "",
-     "-phone",
-     "an event's French start time does not wrap beside its picture yet",
-     {},
-     false,
-     LANGUAGE::FRENCH},
     {"Hub",
      "Hub/TopBar/Line/Home/Icon/Label",
      "lies outside the screen",

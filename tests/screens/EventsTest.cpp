@@ -126,6 +126,34 @@ TEST_F(EventList, TheListNumbersItsOwnEventsAndShowsTheirBonusesInOrder)
     EXPECT_EQ(rows[2]->GetComponentsInChildren<UIItemIcon>().Count(), 0) << "no rate above 0";
 }
 
+/// A row's name and time take a second line at their size where they do not stand on one beside the rewards, as in
+/// French on a phone narrower than 432 pixels, where the time until an event starts shrank to the smallest text; the
+/// row grows to hold them and its rewards stay whole.
+TEST_F(EventList, ARowsNameAndTimeKeepTheirSizeInFrenchInEveryShape)
+{
+    events->CollectInGameEvent(
+        {Event(EET_MISSION, -60, 50000, 20, 50, 0, 2), Event(EET_MISSION, 50000, 90000, 20, 50)});
+    StringData::currentLanguage(LANGUAGE::FRENCH);
+    const auto popup = OpenList();
+    player.ScreenshotShapes("events/list-french", {{1280, 720}, {432, 768}, {390, 844}, {432, 540}, {540, 540}},
+                            [&](int, int) {
+                                for (const auto& row : popup->GetComponentsInChildren<UIPopupEventItem>()) {
+                                    const Rect card = Canvas::ScreenRectOf(*row->node());
+                                    for (const auto& label : row->GetComponentsInChildren<Label>()) {
+                                        if (!label->node()->activeInHierarchy())
+                                            continue;
+                                        EXPECT_EQ(label->shownFontSize(), float(label->fontSize()))
+                                            << '"' << label->plainText() << "\" shrinks";
+                                        EXPECT_FALSE(label->overflows()) << label->plainText();
+                                        const Rect area = Canvas::ScreenRectOf(*label->node());
+                                        EXPECT_TRUE(area.yMin() >= card.yMin() && area.yMax() <= card.yMax())
+                                            << '"' << label->plainText() << "\" runs past its row";
+                                    }
+                                }
+                            });
+    StringData::currentLanguage(LANGUAGE::ENGLISH);
+}
+
 TEST_F(EventList, AComingEventTurnsToItsEndCountdownAtItsStartWithoutARebuild)
 {
     events->CollectInGameEvent({Event(EET_DOW, 2, 100)});
