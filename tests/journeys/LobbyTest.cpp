@@ -657,6 +657,19 @@ void ExpectTilesWholeInTheirRows(Driver& player, const std::string& name, int ti
     player.ScreenshotShapes("lobby/" + name, TileShapes, check, 30);
 }
 
+/// Over 30 still frames at each of a short, a short tall and a narrow phone's window and a 16:9 screen, the hub is laid
+/// out no more.
+void ExpectLaidOutNoMoreWhileStill(Driver& player)
+{
+    constexpr int StillFrames = 30;
+    const auto laidOutNoMore = [&](int, int) {
+        const uint64_t passes = Layout::passCount();
+        player.Step(StillFrames);
+        EXPECT_EQ(Layout::passCount() - passes, 0u) << "layout passes over " << StillFrames << " still frames";
+    };
+    player.ScreenshotShapes("", {{432, 540}, {432, 640}, {432, 768}, {1280, 720}}, laidOutNoMore, 31);
+}
+
 /// A newcomer's eight tiles keep to the columns that a narrow phone's width holds, two rows of them where its height
 /// holds two, and the last two on a page of their own.
 TEST_F(Journey, TheNewcomersTilesStandWholeInTheirRows)
@@ -748,13 +761,17 @@ TEST_F(Journey, AStillHubIsLaidOutNoMoreOnAnyShape)
 {
     EnterLobby(EAccount::VETERAN);
     AnswerGreetings();
-    constexpr int StillFrames = 30;
-    const auto laidOutNoMore = [&](int, int) {
-        const uint64_t passes = Layout::passCount();
-        player.Step(StillFrames);
-        EXPECT_EQ(Layout::passCount() - passes, 0u) << "layout passes over " << StillFrames << " still frames";
-    };
-    player.ScreenshotShapes("", {{432, 540}, {432, 640}, {432, 768}, {1280, 720}}, laidOutNoMore, 31);
+    ExpectLaidOutNoMoreWhileStill(player);
+}
+
+/// A newcomer's still hub, with the guide's box over it, is laid out no more: the box took its width and a rounding off
+/// it in turn, resizing itself and its portrait in each frame, each turn a layout pass.
+TEST_F(Journey, ANewcomersStillHubWithTheGuidesBoxIsLaidOutNoMore)
+{
+    EnterLobbyAsNewcomer();
+    player.WaitFor(ByName("Hub/Offers/Event"), 5);
+    ASSERT_TRUE(player.Sees(ByField("UITutorialGuidePointer", "m_transBox")));
+    ExpectLaidOutNoMoreWhileStill(player);
 }
 
 /// On a small tall window, and on the narrow shapes up to a tall phone's, the top bar holds every balance and button

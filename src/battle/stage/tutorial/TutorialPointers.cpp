@@ -213,6 +213,8 @@ constexpr float PopupBoxWidth = 384;
 constexpr float MinBoxWidth = 520;
 /// Beside a popup the portrait may give up some of its side to the room there, so that the line keeps that width.
 constexpr float LeastPortrait = 80;
+/// Less than this between two widths of the line's box, in units, is a rounding of the pixels it was measured in.
+constexpr float BoxWidthRounding = 0.01f;
 constexpr float NarrowestBox = GuideNarrowestBox;
 /// As narrow as a box of a short line may be where no band holds the narrowest box, in design units, and how much
 /// taller than at the narrowest it may stand there, less than a row.
@@ -2061,7 +2063,11 @@ void UITutorialGuidePointer::ShowBoxAt(const BoxSearch& search)
     m_transBox->SetAnchors({0.5f, edge}, {0.5f, edge});
     m_transBox->pivot({0.5f, edge});
     m_transBox->anchoredPosition({x, fromTop ? (place.yMax() - search.area.yMax()) / scale : GuideBoxBottomRoom});
-    ShapeBox(place.width / scale, search.chosenShape);
+    // Mended: the place's width comes back from the screen's pixels a rounding off the width shown, which a still hub
+    // took in turn (527.9999 and 528 units), each turn a layout pass of the box and its portrait in each frame.
+    const float width = place.width / scale;
+    const float shown = m_transBox->sizeDelta().x;
+    ShapeBox(std::abs(width - shown) < BoxWidthRounding ? shown : width, search.chosenShape);
 }
 
 void UITutorialGuidePointer::OnClickPointer()
