@@ -264,14 +264,6 @@ constexpr KnownFault KnownFaults[] = {
      {},
      false,
      LANGUAGE::INDONESIAN},
-    {"RiftInfo",
-     "RiftInfo/Window/Body/Row/Row/Row/Label",
-     "touches the top or the foot",
-     "-phone",
-     "the French \"Récompenses de rang\" takes two lines that fill its tab",
-     {},
-     false,
-     LANGUAGE::FRENCH},
     // Not mended yet at the least window, as narrow as the narrow phone and as low as the design's shape: its canvas
     // is 576 x 720 units, 261 units shorter than the small phone's; and at a short phone's window between it and the
     // narrow phone, 432x640, whose canvas is 576 x 853 units.
