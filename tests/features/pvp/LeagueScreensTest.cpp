@@ -262,6 +262,34 @@ TEST_F(LeagueScreens, TheLobbysPlacesStandAsWideAndWithinTheTeamsPanel)
     player.ScreenshotShapes("", {{1280, 720}, {800, 600}, {432, 768}, {414, 736}, {390, 844}}, even);
 }
 
+/// The lobby's Defence team and Find opponents keep their names at their size in every language, one under the other
+/// where they do not stand so side by side, where French "Équipe de défense" and "Trouver des adversaires" shrank on a
+/// phone narrower than 432 pixels, to the smallest text, and at 432x540; both stay whole within the team's panel.
+TEST_F(LeagueScreens, TheLobbysButtonsKeepTheirNamesAtTheirSizeInEveryLanguageAndShape)
+{
+    const auto lobby = Open<UIPanelDimWarLobby>("DIM_WAR_LOBBY");
+    lobby->InitDimWarLobby();
+    Stand(130);
+    const auto atTheirSize = [&](int, int) {
+        const Rect panel = Canvas::ScreenRectOf(*lobby->node()->FindDescendant("Team"));
+        for (const char* method : {"UIPanelDimWarLobby.OnClickDefenseTeamSet", "UIPanelDimWarLobby.OnClickStart"}) {
+            const auto buttons = ByMethod(method).Shown();
+            ASSERT_EQ(buttons.Count(), 1) << method;
+            const Rect drawn = Canvas::ScreenRectOf(*buttons[0]);
+            EXPECT_TRUE(drawn.xMin() >= panel.xMin() && drawn.xMax() <= panel.xMax()) << method << " runs past";
+            const auto name = buttons[0]->GetComponentInChildren<Label>();
+            EXPECT_EQ(name->shownFontSize(), float(name->fontSize())) << '"' << name->plainText() << "\" shrinks";
+        }
+    };
+    for (const LANGUAGE language : {LANGUAGE::ENGLISH, LANGUAGE::FRENCH, LANGUAGE::INDONESIAN}) {
+        SCOPED_TRACE(EnumName(language));
+        StringData::currentLanguage(language);
+        player.ScreenshotShapes(language == LANGUAGE::FRENCH ? "league/lobby-buttons-french" : "",
+                                {{1280, 720}, {800, 600}, {432, 768}, {390, 844}, {432, 540}, {675, 540}}, atTheirSize);
+    }
+    StringData::currentLanguage(LANGUAGE::ENGLISH);
+}
+
 /// On a tall screen, and on a 4:3 or 5:4 one, the five places stand in two lines, three over two, where one line of
 /// five held them small, on a 4:3 screen some 100 pixels tall in places of 470; a 16:9 screen and a small 4:3 window,
 /// whose height holds no two lines, keep one. The league's badge is drawn no larger than on a 4:3 screen, where a tall
