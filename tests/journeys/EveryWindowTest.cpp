@@ -334,10 +334,6 @@ constexpr KnownFault KnownFaults[] = {
      "the hero's slots, the orbs carried and the inventory stand in three columns wider than the canvas"},
     {"RiftLobby", "RiftLobby/Row", "is too small for its child Theirs", "-short-5x4",
      "the two teams' five places each keep their least width side by side"},
-    {"Team", "Team", "", "-short-5x4",
-     "beside the league's places the team's deck and side column run past the canvas's foot, and the fifth place "
-     "past its right edge",
-     "Team/Row/Side/Start/League/LeaguePlaces"},
     {"TutorialCanvas", "TutorialCanvas/BattleDialog/Roomleft", "", "-short-5x4",
      "the first battle's left dialogue box is narrower than its line beside the lesson's aim"},
 };
