@@ -326,8 +326,6 @@ constexpr KnownFault KnownFaults[] = {
     {"LeagueMatch", "LeagueMatch/ScrollView/Viewport/Content/Column", "", "-short-5x4",
      "the league's opponents' cards are taller than the view of a canvas 720 units high, and their decks' levels "
      "are drawn in cards narrowed beside one another"},
-    {"LeagueRanking", "LeagueRanking/Row", "", "-short-5x4",
-     "the standing keeps its width beside the list, which then runs past the screen's right edge"},
     {"OrbFactory", "OrbFactory/Row/Column/Row/Label", "", "-short-5x4",
      "the free orbs' heading and count share a line too narrow for them at 20 units beside the fusion"},
     {"OrbManage", "OrbManage/Row", "", "-short-5x4",
