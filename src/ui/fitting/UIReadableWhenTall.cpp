@@ -54,18 +54,21 @@ void UIReadableWhenTall::Apply()
 
 void UIReadableWhenTall::DrawLarger(float scale)
 {
+    if (!m_designedSize)
+        m_designedSize = m_content->sizeDelta();
     m_content->GetComponent<LayoutItem>()->ignoreLayout(true);
     m_content->SetAnchors(Top, Top);
     m_content->pivot(Top);
     m_content->anchoredPosition(Vector2::zero);
     const float height = HeightAt(scale);
     AskForHeight(height * scale);
-    const float drawn = m_most > scale ? LargestHeld(scale) : scale;
+    const bool fills = m_most > 0;
+    const float drawn = fills ? LargestHeld(scale, height) : scale;
     const Vector3 wanted{drawn, drawn, 1};
     if (m_content->localScale() != wanted)
         m_content->localScale(wanted);
     const float width = node()->size().x / drawn;
-    const float laidOut = m_most > scale ? Math::Max(HeightAt(drawn), node()->size().y / drawn) : height;
+    const float laidOut = fills ? Math::Max(HeightAt(drawn), node()->size().y / drawn) : height;
     m_content->sizeDelta(Vector2(width, laidOut));
     Layout::Rebuild(*m_content);
 }
@@ -76,14 +79,14 @@ float UIReadableWhenTall::HeightAt(float scale)
     return Layout::PreferredHeight(*m_content);
 }
 
-float UIReadableWhenTall::LargestHeld(float readable)
+float UIReadableWhenTall::LargestHeld(float readable, float heightThere)
 {
     const Vector2 room = node()->size();
     const float most = Math::Min(m_most, room.x / m_leastWidth);
     // Drawn larger, the block is laid out narrower and its texts may wrap into more lines, so that a scale that the
     // height held at the readable scale's width may not hold it at its own: the second try, at the width of the
     // first, takes no more height than the first found, and so stands within the room.
-    const float first = Math::Min(most, room.y / HeightAt(readable));
+    const float first = Math::Min(most, room.y / heightThere);
     if (first <= readable)
         return readable;
     const float second = Math::Min(first, room.y / HeightAt(first));
@@ -98,14 +101,18 @@ void UIReadableWhenTall::LayOutAsDesigned()
     m_content->SetAnchors(Centre, Centre);
     m_content->pivot(Centre);
     m_content->localScale(Vector3::one);
-    // A size given to a placed child is kept, where the layout should give it the room's.
-    m_content->sizeDelta(Vector2::zero);
+    // A size given to a placed child is kept, where the layout should give it the room's: the block takes back the
+    // size that it was designed with, as a button its height, which would else stand as short as its name.
+    m_content->sizeDelta(m_designedSize.value_or(Vector2::zero));
+    m_designedSize.reset();
     AskForHeight(0);
 }
 
 void UIReadableWhenTall::AskForHeight(float height)
 {
-    const Handle<LayoutItem> item = node()->GetComponent<LayoutItem>();
+    // A room whose template gives it no layout item of its own, as one given only its width, asks all the same.
+    const Handle<LayoutItem> item =
+        height > 0 ? node()->GetOrAddComponent<LayoutItem>() : node()->GetComponent<LayoutItem>();
     if (item && item->minSize().y != height)
         item->minSize(Vector2(item->minSize().x, height));
 }

@@ -2,6 +2,8 @@
 
 #include "platform/scene/Component.h"
 
+#include <optional>
+
 namespace orvex {
 
 /// Draws a block of details at the size in pixels that the design gives it, where a tall canvas's scale draws it
@@ -22,10 +24,10 @@ public:
     Handle<Node> m_content;
     float m_leastWidth = 0;
     /// Where it is set, the largest scale up to which the block is drawn larger still while the room's height holds
-    /// it, laid out as tall as the room at that scale, so that what grows in it takes the room left: as a season
-    /// tower's floor, which shares a tall screen's height with the floors, draws its name, foes, rewards, the heroes
-    /// who may enter and its start at one scale over the whole panel. The room asks for the block's height at the
-    /// readable scale only.
+    /// it; the block is then laid out as tall as the room at the scale that it is drawn at, so that what grows in it
+    /// takes the room left: as a season tower's floor, which shares a tall screen's height with the floors, draws its
+    /// name, foes, rewards, the heroes who may enter and its start at one scale over the whole panel, and a rift's
+    /// card its picture as large as its band. The room asks for the block's height at the readable scale only.
     float m_most = 0;
 
 private:
@@ -39,12 +41,15 @@ private:
     /// The block's height laid out at the room's width less `scale`.
     float HeightAt(float scale);
     /// The largest scale from `readable` up to `m_most` at which the block, laid out at the room's width less it,
-    /// stands within the room's height: `readable` where none larger does.
-    float LargestHeld(float readable);
+    /// stands within the room's height: `readable` where none larger does. `heightThere` is its height at `readable`.
+    float LargestHeld(float readable, float heightThere);
     /// Gives the block back to the layout at its own scale, and the room its own least height.
     void LayOutAsDesigned();
     /// Sets the least height that the room asks for.
     void AskForHeight(float height);
+
+    /// The size that the block was given, while it is drawn larger.
+    std::optional<Vector2> m_designedSize;
 };
 
 } // namespace orvex

@@ -131,15 +131,28 @@ TEST_F(RiftScreens, TheCardsStandInTheOrderPreviousCurrentAnnounced)
         InWindow("DIM_RIFT_SELECT", ByText(StringData::FormatTimeCount(left, StringData::TIME_FORMAT::DD_HH_MM_SS)))));
     player.Screenshot("rift/select");
 
-    // A tall screen holds the three cards side by side in the view, the last one too.
+    // A tall screen holds the three cards side by side in the view, the last one too. Each draws its name, time and
+    // button at one scale, at least the design's size in pixels, where they stood at the canvas's scale, the time at 8
+    // pixels, and the announced card's lock in the middle of its picture.
     Screen::Resize(720, 1280);
     player.Step(2);
     const Rect view = Canvas::ScreenRectOf(*ByField("UIPanelDimRiftSelect", "m_gridRiftItemRoot").Shown().First());
+    const auto pixelsPerUnit = [](const Node& node) { return Canvas::ScreenRectOf(node).width / node.size().x; };
     for (const auto& card : cards) {
+        SCOPED_TRACE(card->riftData()->TID);
         const Rect rect = Canvas::ScreenRectOf(*card->node());
-        EXPECT_LE(rect.xMax(), view.xMax() + 0.5f) << card->riftData()->TID;
-        EXPECT_GE(rect.xMin(), view.xMin() - 0.5f) << card->riftData()->TID;
+        EXPECT_LE(rect.xMax(), view.xMax() + 0.5f);
+        EXPECT_GE(rect.xMin(), view.xMin() - 0.5f);
+        const float name = pixelsPerUnit(*card->node()->FindDescendant("Face")->GetChild(0));
+        EXPECT_GE(name, 1 - 0.01f);
+        EXPECT_NEAR(pixelsPerUnit(*card->node()->FindDescendant("Go")->GetChild(0)), name, 0.01f) << "the time";
+        EXPECT_NEAR(pixelsPerUnit(*card->node()->FindDescendant("Go")->GetChild(1)), name, 0.01f) << "the button";
     }
+    const Handle<Node> lock = cards[2]->node()->FindDescendant("Lock");
+    const Rect picture = Canvas::ScreenRectOf(*cards[2]->node()->FindDescendant("Face")->GetChild(1));
+    const Vector2 off =
+        Canvas::ScreenRectOf(*lock->FindDescendant("Face")->GetChild(1)->GetChild(0)).center() - picture.center();
+    EXPECT_LT(off.magnitude(), 1) << "the lock stands off its picture's middle";
     player.Screenshot("rift/select-tall");
 }
 
