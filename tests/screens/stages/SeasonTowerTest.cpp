@@ -210,6 +210,28 @@ TEST_F(SeasonTowers, TheFloorScreenListsThreeAheadAndCoversTheStartOfEveryOtherF
     EXPECT_FALSE(IsShown("m_objLockStart"));
 }
 
+/// On a tall screen wider than a narrow phone's a season's Enter, a bar across its card, is drawn at least at the
+/// design's size in pixels, where its name read at 9 pixels at 720x1280; a narrow phone and a wide screen keep it at
+/// the canvas's scale.
+TEST_F(SeasonTowers, OnATallScreenASeasonsEnterReadsAtTheDesignsSize)
+{
+    Schedule({{1, 1, -1, 10}});
+    OpenList();
+    const struct {
+        int width, height;
+        float pixelsPerUnit;
+    } cases[] = {
+        {720, 1280, 1}, {1080, 2340, 1}, {432, 768, 0.75f}, {1280, 720, 1}, {1024, 768, 0.8f}, {720, 1280, 1},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(Concat(each.width, "x", each.height));
+        Screen::Resize(each.width, each.height);
+        world.RunSeconds(0.3f, 0.05f);
+        const Handle<Node> enter = ByMethod("UIPanelSeasonTowerItem.OnClickEnter").Shown()[0];
+        EXPECT_GE(Canvas::ScreenRectOf(*enter).width / enter->size().x, each.pixelsPerUnit - 0.01f);
+    }
+}
+
 /// On a tall screen the floor's name, enemies and rewards, the heroes who may enter and its start are drawn at one
 /// scale, at least the design's size in pixels where the panel is wider than a narrow phone's: at 720x1280 the name,
 /// enemies and rewards stood twice as large over the heroes' cards and the start, drawn at the canvas's scale with
