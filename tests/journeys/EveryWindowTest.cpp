@@ -232,14 +232,6 @@ constexpr KnownFault KnownFaults[] = {
      {},
      ComesAndGoes,
      LANGUAGE::FRENCH},
-    {"HeroInfo",
-     "HeroInfo/Page/Viewport/Content/Row/Side/Details/Power/Label",
-     "is too small for its text",
-     "-phone",
-     "a hero's power, written with a French space between thousands, does not fit beside its heading yet",
-     {},
-     false,
-     LANGUAGE::FRENCH},
     {"LeagueRanking",
      "LeagueRanking/Row/Column/",
      "shrunk",
@@ -304,8 +296,6 @@ constexpr KnownFault KnownFaults[] = {
      ComesAndGoes},
     // Not mended yet on a short window between a phone's width and the design's: its canvas is 900 x 720 units, too
     // narrow for the columns that a wide canvas stands side by side and too low for the narrow form's stacking.
-    {"HeroInfo", "HeroInfo/Page/Viewport/Content/Row/Side/Details/Power/", "is too small for its text", "-short-5x4",
-     "the hero's power shares its line with the page's tabs in the column beside the figure"},
     {"HeroInventory",
      "/HeroTile",
      "lies over LobbyScene/Lobby/Root_Notice/QuestNotice",

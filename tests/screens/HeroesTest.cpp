@@ -532,6 +532,14 @@ TEST_F(HeroInfo, AHerosFigureStandsWholeInItsCardClearOfTheEquipmentAndTheButton
     }
 }
 
+/// The shapes in which the card's parts keep clear of one another: a narrow phone, 16:9, 4:3, a tall phone, an
+/// ultrawide screen and a short square window, where the card is narrowed beside the details.
+std::vector<WindowShape> CardShapes()
+{
+    return {{432, 768, "narrow"},      {1280, 720},         {1024, 768, "4x3"}, {720, 1280, "tall"},
+            {2560, 1080, "ultrawide"}, {540, 540, "square"}};
+}
+
 /// The next and the previous hero's buttons keep clear of the equipment's slots and of the new marks on their corners,
 /// where on a narrow phone the next hero's button lay on the marks of the vest and the boots.
 TEST_F(HeroInfo, TheButtonsToTheNextHeroKeepClearOfTheEquipmentsNewMarksInEveryShape)
@@ -550,10 +558,7 @@ TEST_F(HeroInfo, TheButtonsToTheNextHeroKeepClearOfTheEquipmentsNewMarksInEveryS
                 << fault.path << " " << fault.what;
         }
     };
-    player.ScreenshotShapes(
-        "heroes/info-marks",
-        {{432, 768, "narrow"}, {1280, 720}, {1024, 768, "4x3"}, {720, 1280, "tall"}, {2560, 1080, "ultrawide"}}, clear,
-        2);
+    player.ScreenshotShapes("heroes/info-marks", CardShapes(), clear, 2);
 }
 
 /// The orbs' row keeps a gap as wide as its own from every piece of the equipment in every shape, where on a narrow
@@ -571,10 +576,7 @@ TEST_F(HeroInfo, TheOrbsKeepClearOfTheEquipmentInEveryShape)
         for (const Handle<Node>& piece : ByName("Hero/Equipment/Pieces/EquipIcon").Shown())
             EXPECT_FALSE(room.Overlaps(Canvas::ScreenRectOf(*piece))) << piece->name() << " at the orbs' side";
     };
-    player.ScreenshotShapes(
-        "heroes/info-orbs",
-        {{432, 768, "narrow"}, {1280, 720}, {1024, 768, "4x3"}, {720, 1280, "tall"}, {2560, 1080, "ultrawide"}}, clear,
-        2);
+    player.ScreenshotShapes("heroes/info-orbs", CardShapes(), clear, 2);
 }
 
 /// On a tall screen the six pieces of equipment are drawn at least as large as at 16:9 where the card holds them, and
@@ -648,6 +650,21 @@ TEST_F(HeroInfo, OnATallScreenTheDetailsAreDrawnAtTheDesignsSize)
         EXPECT_NEAR(drawn.height, Canvas::ScreenRectOf(*shown("Row/Side")).height, 1)
             << "the details stand out of their room";
     }
+}
+
+/// On a short window between a phone's width and the design's, whose canvas is 720 to 900 units wide and 720 high, the
+/// card gives the details beside it the room that they need, and the power's line puts its links under the power: the
+/// growth's buttons, the pieces, the links and the skills stand whole in the page, where its viewport cut them off and
+/// the power's number shrank.
+TEST_F(HeroInfo, OnAShortWindowTheDetailsStandWholeBesideTheFigure)
+{
+    OpenHero(hero);
+    world.RunSeconds(1, 0.05f);
+    const auto whole = [](int, int) {
+        for (const LayoutFault& fault : FindLayoutFaults())
+            EXPECT_NE(fault.window, "HeroInfo") << fault.path << " " << fault.what;
+    };
+    player.ScreenshotShapes("heroes/info-short", {{540, 540, "square"}, {600, 540}, {675, 540, "5x4"}}, whole, 2);
 }
 
 struct GrowthCase {
