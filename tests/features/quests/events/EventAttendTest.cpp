@@ -1,6 +1,7 @@
 #include "features/quests/events/UIEventAttend.h"
 #include "features/quests/events/UIEventAttendItem.h"
 #include "foundation/ServerClock.h"
+#include "foundation/StringData.h"
 #include "platform/ui/Label.h"
 #include "protocol/event/Attendance.h"
 #include "state/UserManager.h"
@@ -101,6 +102,29 @@ TEST_F(EventAttendTab, ClaimedDaysAreCoveredAndOnlyTheNextOneCountsDownToTheServ
     EXPECT_EQ(cells[4], (Cell{5, false, false, ""}));
     EXPECT_EQ(TextIn(tab->node(), "Title"), "Lantern Week");
     EXPECT_EQ(TextIn(tab->node(), "Ends"), "Ends in 2d 04:05:06");
+}
+
+/// A day's name and the time to its gift keep their size in every language and shape, where French "encore 14:21:07"
+/// shrank to two thirds of the English time's size in the day's narrow column.
+TEST_F(EventAttendTab, TheDaysAndTheTimeToTheNextGiftKeepTheirSizeInEveryLanguageAndShape)
+{
+    Claimed(3, Day);
+    const auto tab = Show();
+    const auto atTheirSize = [&](int, int) {
+        for (const auto& item : tab->GetComponentsInChildren<UIEventAttendItem>())
+            for (const auto& label : item->GetComponentsInChildren<Label>())
+                if (label->node()->activeInHierarchy() && !label->plainText().empty())
+                    EXPECT_EQ(label->shownFontSize(), float(label->fontSize()))
+                        << '"' << label->plainText() << "\" shrinks";
+    };
+    for (const LANGUAGE language : {LANGUAGE::ENGLISH, LANGUAGE::FRENCH, LANGUAGE::INDONESIAN}) {
+        SCOPED_TRACE(EnumName(language));
+        StringData::currentLanguage(language);
+        world.RunSeconds(1.1f, 0.1f);
+        player.ScreenshotShapes(language == LANGUAGE::FRENCH ? "events/attendance-french" : "",
+                                {{1280, 720}, {390, 844}, {432, 540}, {540, 540}}, atTheirSize);
+    }
+    StringData::currentLanguage(LANGUAGE::ENGLISH);
 }
 
 TEST_F(EventAttendTab, TheNextDayWaitsForTheServersNextDayAndAClaimShowsAtTheNextTick)
