@@ -224,14 +224,6 @@ constexpr KnownFault KnownFaults[] = {
      ComesAndGoes},
     // Not mended yet in French or Indonesian on a phone narrower than 432 pixels, as 390x844, whose canvas is 56 units
     // narrower than the narrow phone's.
-    {"Hub",
-     "Hub/TopBar/Line/Home/Icon/Label",
-     "lies outside the screen",
-     "-phone",
-     "the home button's count is pushed past the screen's edge by a long French title in the top bar",
-     {},
-     ComesAndGoes,
-     LANGUAGE::FRENCH},
     {"LeagueRanking",
      "LeagueRanking/Row/Column/",
      "shrunk",

@@ -308,6 +308,37 @@ TEST_F(Hub, AScreensTitleStandsWholeOnOneLineBesideItsBalances)
     }
 }
 
+/// The longest of the screens' titles stand whole at their size between the back and home buttons in every language,
+/// down to a phone narrower than 432 pixels, and leave the home button's count in sight, where French "FAILLE
+/// DIMENSIONNELLE" and "AMÉLIORATION DES PIÈCES" pushed the home button to the screen's edge and its count past it.
+TEST_F(Hub, TheLongestTitlesLeaveTheHomeButtonInItsLine)
+{
+    Start();
+    for (const char* title : {"차원균열", "TITANFRAME_PARTS_UPGRADE", "파워보드", "STRING_CODE_EVENT_DUNGEON_TITLE"}) {
+        for (const LANGUAGE language : {LANGUAGE::ENGLISH, LANGUAGE::FRENCH, LANGUAGE::INDONESIAN}) {
+            StringData::currentLanguage(language);
+            HubServices::SetPanelTitle(title);
+            hub->SetHomeOptionButton(false);
+            for (const auto& [width, height] : {std::pair{390, 844}, {414, 736}, {432, 540}}) {
+                SCOPED_TRACE(Format("{0} in {1} at {2}x{3}", title, EnumName(language), width, height));
+                Screen::Resize(width, height);
+                player.Step(2);
+                const auto shown = ByField("UILobbyScene", "m_txtWindowTitle").Shown();
+                ASSERT_EQ(shown.Count(), 1);
+                const auto label = shown[0]->GetComponent<Label>();
+                EXPECT_EQ(label->shownFontSize(), float(label->fontSize())) << label->plainText();
+                const Rect line = Canvas::ScreenRectOf(*ByName("TopBar/Line").Shown()[0]);
+                const auto home = ByField("UILobbyScene", "m_objHomeButton").Shown();
+                ASSERT_EQ(home.Count(), 1);
+                EXPECT_LE(Canvas::ScreenRectOf(*home[0]).xMax(), line.xMax() + 0.5f)
+                    << label->plainText() << " pushes the home button past its line";
+            }
+        }
+    }
+    StringData::currentLanguage(LANGUAGE::ENGLISH);
+    Screen::Resize(1280, 720);
+}
+
 /// Tiles that the contents' bar holds whole stand in its middle on a wide screen and a tall one, where they stood at
 /// its start and left the bar's far end empty.
 TEST_F(Hub, TilesThatTheBarHoldsStandInItsMiddle)
