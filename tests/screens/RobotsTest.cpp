@@ -513,7 +513,9 @@ TEST_F(RobotCollection, OnANarrowPhoneTheStageGivesWayToWhatTheRobotIsAndTheMode
 /// Each robot stands whole on its stage through the strike that it plays between its waits, at the scale that a table
 /// pins for each shape, no smaller than it stood at when it was fitted as it waited alone: turned towards what it is,
 /// it swings its weapon towards the viewer, where, turned towards the viewer and fitted as it waited, its sword swept
-/// 100 to 240 pixels past the panel's edge and the window's in every shape.
+/// 100 to 240 pixels past the panel's edge and the window's in every shape. On a short phone's window, whose stage
+/// gives way to its least, the robot takes the height that the stage holds, where at the stage's share it was drawn at
+/// 0.25.
 TEST_F(RobotCollection, EachRobotStandsWholeOnItsStageThroughItsStrike)
 {
     const struct {
@@ -522,8 +524,10 @@ TEST_F(RobotCollection, EachRobotStandsWholeOnItsStageThroughItsStrike)
     } cases[] = {
         {Hearthguard, 1280, 720, 1.4839f}, {Hearthguard, 1024, 768, 1.4839f}, {Hearthguard, 800, 600, 1.4839f},
         {Hearthguard, 720, 1280, 3.3274f}, {Hearthguard, 432, 768, 0.9899f},  {Hearthguard, 2560, 1080, 1.7838f},
-        {Breakwater, 1280, 720, 1.3688f},  {Breakwater, 1024, 768, 1.3688f},  {Breakwater, 800, 600, 1.3688f},
-        {Breakwater, 720, 1280, 3.0695f},  {Breakwater, 432, 768, 0.8007f},   {Breakwater, 2560, 1080, 1.7838f},
+        {Hearthguard, 432, 540, 0.3681f},  {Hearthguard, 432, 640, 0.3504f},  {Breakwater, 1280, 720, 1.3688f},
+        {Breakwater, 1024, 768, 1.3688f},  {Breakwater, 800, 600, 1.3688f},   {Breakwater, 720, 1280, 3.0695f},
+        {Breakwater, 432, 768, 0.8007f},   {Breakwater, 2560, 1080, 1.7838f}, {Breakwater, 432, 540, 0.3626f},
+        {Breakwater, 432, 640, 0.3626f},
     };
     const auto window = OpenCollection();
     for (const auto& [robot, width, height, scale] : cases) {

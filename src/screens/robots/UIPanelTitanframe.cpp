@@ -11,6 +11,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/AfterLayout.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Layout.h"
 #include "screens/robots/RobotShowcase.h"
 #include "screens/robots/UITitanframeItem.h"
 #include "state/UserManager.h"
@@ -299,20 +300,33 @@ void UIPanelTitanframe::FitModelToStage()
 {
     const Handle<Node> stand = m_transTitanframeRoot->parent();
     float share = m_fStageHeight > 0 ? m_rectStage->size().y / m_fStageHeight : 1.0f;
+    // Mended: on a stage given way to its least, as on a short phone's window, the robot stood at the stage's share,
+    // some 45 pixels tall above the floor's whole 40 units; the floor comes down by that share, and the robot is drawn
+    // as large as the stage then holds, up to its full size.
+    const bool atItsLeast = share < 1 && IsStageAtItsLeast();
+    const Vector2 standAt = atItsLeast ? Vector2{m_vStandAt.x, m_vStandAt.y * share} : m_vStandAt;
     Vector2 shift;
     if (m_modelBox && m_TitanframeActorObject) {
         const Rect room = m_rectStage->rect();
         const Vector3 standing = m_rectStage->InverseTransformPoint(stand->position());
-        const Vector2 origin = Vector2{standing.x, standing.y} - (stand->anchoredPosition() - m_vStandAt);
+        const Vector2 origin = Vector2{standing.x, standing.y} - (stand->anchoredPosition() - standAt);
         // The strike drops the robot's feet a little below its floor: it rises for them rather than standing smaller.
-        const auto placement = ModelFit::Place(room, origin, *m_modelBox, share, room.height);
+        const auto placement = ModelFit::Place(room, origin, *m_modelBox, atItsLeast ? 1.0f : share, room.height);
         share = placement.scale;
         shift = {placement.across, StandingRise(room, origin, share, placement.rise)};
     }
     if (m_transTitanframeRoot->localScale().x != share)
         m_transTitanframeRoot->localScale(Vector3{1, 1, 1} * share);
-    if (stand->anchoredPosition() != m_vStandAt + shift)
-        stand->anchoredPosition(m_vStandAt + shift);
+    if (stand->anchoredPosition() != standAt + shift)
+        stand->anchoredPosition(standAt + shift);
+}
+
+bool UIPanelTitanframe::IsStageAtItsLeast() const
+{
+    // Within a rounding of the layout's.
+    constexpr float Rounding = 0.5f;
+    const Handle<LayoutItem> item = m_rectStage->GetComponent<LayoutItem>();
+    return item && m_rectStage->size().y <= item->minSize().y + Rounding;
 }
 
 float UIPanelTitanframe::StandingRise(const Rect& room, Vector2 origin, float scale, float leastRise) const

@@ -70,6 +70,8 @@ private:
     void ShowSeriesHeroes();
     void LoadModel();
     void FitModelToStage();
+    /// Whether the stage has given way to its least height, as on a short phone's window.
+    bool IsStageAtItsLeast() const;
     /// How far the model's stand rises on a stage of `room` from `origin` at `scale`: at least `leastRise`, and as far
     /// as stands the robot as it waits midway up the stage while the top of its strike keeps below the stage's top.
     float StandingRise(const Rect& room, Vector2 origin, float scale, float leastRise) const;
