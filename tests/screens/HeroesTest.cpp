@@ -1830,6 +1830,38 @@ TEST_F(HeroInfo, TheBooksHeroesStandJustAboveTheirStars)
     player.ScreenshotShapes("", {{1280, 720}, {720, 1280}, {432, 768}, {2560, 1080}}, onTheirFloors, 30);
 }
 
+/// The book's robot stands within its place, below the heroes' stars and names and above the stage's foot, in every
+/// shape, where on a short phone's window, whose place under the heroes is lower than the robot, it stood at its size
+/// over the names and stars with its legs cut off.
+TEST_F(HeroInfo, TheBooksRobotStandsWithinItsPlaceInEveryShape)
+{
+    const auto book = Open<UIPanelKestrelBook>("KESTREL_BOOK");
+    book->InitKestrelBook(1);
+    world.RunSeconds(2, 0.05f);
+    // Its strike or its wait's bob may reach a little past its box as measured.
+    constexpr float Slack = 4;
+    const auto withinItsPlace = [&](int, int) {
+        const Handle<Node> robot = book->currentFormation().m_transTitanframe;
+        ASSERT_TRUE(robot && robot->activeInHierarchy());
+        float feet = 1e9f, head = -1e9f;
+        for (const auto& renderer : robot->GetComponentsInChildren<MeshRenderer>()) {
+            feet = std::min(feet, renderer->bounds().min().y);
+            head = std::max(head, renderer->bounds().max().y);
+        }
+        ASSERT_LT(feet, head) << "no robot is drawn";
+        const Node& place = *robot->parent();
+        const float foot = place.TransformPoint({0, place.rect().yMin(), 0}).y;
+        const float top = place.TransformPoint({0, place.rect().yMax(), 0}).y;
+        const float unit = (top - foot) / place.rect().height;
+        EXPECT_GE(feet, foot - Slack * unit) << "the robot's feet are cut off by the stage's foot";
+        EXPECT_LE(head, top + Slack * unit) << "the robot stands over the heroes' stars and names";
+    };
+    player.ScreenshotShapes(
+        "heroes/book-robot",
+        {{1280, 720}, {1024, 768}, {720, 1280}, {432, 768}, {414, 736}, {432, 640}, {432, 540}, {2560, 1080}},
+        withinItsPlace, 30);
+}
+
 /// The page that slid out stands a page aside, which a screen wider than 16:9 still shows: it keeps no model there.
 TEST_F(HeroInfo, TheBooksPageThatSlidOutLeavesNoModelAside)
 {

@@ -132,6 +132,26 @@ void UIPanelKestrelBook::SeriesFormation::FitModels() const
         const float fit = room > 0 ? std::min(1.0f, room / RoomyPlaceWidth) : 1.0f;
         model->node()->localScale(m_lstPlacedScale[i] * fit);
     }
+    FitRobot();
+}
+
+void UIPanelKestrelBook::SeriesFormation::FitRobot() const
+{
+    if (!m_transTitanframe || !m_transTitanframe->parent())
+        return;
+    // Mended: the robot stood at its size 140 units below its place's middle in a place of any height, so that on a
+    // short phone's window, whose place under the heroes is lower than that, it stood over the heroes' names and stars
+    // with its legs cut off by the stage's foot; it is drawn smaller with a lower place, its feet on the place's foot.
+    if (!m_vTitanframeAt)
+        m_vTitanframeAt = m_transTitanframe->anchoredPosition();
+    const float belowTheMiddle = -m_vTitanframeAt->y;
+    const float room = m_transTitanframe->parent()->rect().height;
+    const float fit = room > 0 && belowTheMiddle > 0 ? std::min(1.0f, room / (2 * belowTheMiddle)) : 1.0f;
+    const Vector3 scale = Vector3::one * fit;
+    if (m_transTitanframe->localScale() != scale)
+        m_transTitanframe->localScale(scale);
+    if (m_transTitanframe->anchoredPosition() != *m_vTitanframeAt * fit)
+        m_transTitanframe->anchoredPosition(*m_vTitanframeAt * fit);
 }
 
 void UIPanelKestrelBook::SeriesFormation::UpdateSeries() const

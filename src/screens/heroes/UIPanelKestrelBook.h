@@ -6,6 +6,8 @@
 #include "ui/UIFocusWindow.h"
 #include "ui/filters/FilterIcons.h"
 
+#include <optional>
+
 namespace orvex {
 
 class ActorObject;
@@ -49,6 +51,8 @@ public:
         void UpdateSeries() const;
         /// Narrows each hero with its place where the place is narrower than a hero's room, as on a narrow phone.
         void FitModels() const;
+        /// Draws the robot smaller where its place is lower than the room that it stands in, its feet on its foot.
+        void FitRobot() const;
 
         Handle<Node> m_transRoot;
         Handle<Node> m_transTitanframe;
@@ -62,6 +66,8 @@ public:
         /// Each model's local scale as it was placed, before it narrows with its place.
         List<Vector3> m_lstPlacedScale;
         bool m_bLoadComplete = false;
+        /// Where the template puts the robot below its place's middle, as `FitRobot` first found it.
+        mutable std::optional<Vector2> m_vTitanframeAt;
     };
 
     static void Describe(Type<UIPanelKestrelBook>& type);
