@@ -131,6 +131,19 @@ TEST_F(Enchant, EachSlotFillsItsHeightInEveryShape)
         {{1280, 720}, {800, 600, "small"}, {1024, 768, "4x3"}, {720, 1280, "tall"}, {2560, 1080, "ultrawide"}}, filled);
 }
 
+/// On a short window between a phone's width and the design's, whose canvas is 720 or 800 units wide, the three slots
+/// stand whole beside one another and their bonuses within them, where the third slot ran past the view and each
+/// slot's bonuses past its edge.
+TEST_F(Enchant, OnAShortWindowTheThreeSlotsAndTheirBonusesStandWhole)
+{
+    OpenEnchant();
+    const auto whole = [](int, int) {
+        for (const LayoutFault& fault : FindLayoutFaults())
+            EXPECT_NE(fault.window, "TimeEnchant") << fault.path << " " << fault.what;
+    };
+    player.ScreenshotShapes("enchant/slots-short", {{540, 540, "square"}, {600, 540}}, whole);
+}
+
 TEST_F(Enchant, ATappedSlotIsHighlightedAloneAndClosingTheScreenClearsIt)
 {
     const auto screen = OpenEnchant();
