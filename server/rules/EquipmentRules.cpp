@@ -287,8 +287,8 @@ int EnchantSeconds(const Turn& turn, const Hero& hero, const Row& offer)
     return 0;
 }
 
-/// Whether the step that the offer raises is there to take: an equipment part below its top step, an opened skill
-/// below its last level, a hero below its top step.
+/// Whether the step that the offer raises is there to take: an equipment part below its top step, a skill of the
+/// hero's row below its last level, a hero below its top step.
 bool CanTake(const Turn& turn, const Hero& hero, const Row& offer)
 {
     const EnchantTarget target = TargetOf(offer);
@@ -296,8 +296,11 @@ bool CanTake(const Turn& turn, const Hero& hero, const Row& offer)
     case EnchantTarget::Equipment: return hero.equipment[target.part] % StepsPerEvolution < TopStep;
     case EnchantTarget::Upgrade: return hero.step < TopStep;
     case EnchantTarget::Skill: {
+        // Mended: a skill that the hero's evolution has not opened yet trains as the client offers it, where every
+        // offer of a second to fourth skill was refused to a newcomer's heroes, which the client lists as able to
+        // take it, so that the guide's step of an enchant could not be done with those offers.
         const List<int> skills = turn.tables["CONTENT_KESTREL"].Get(hero.id).Ints("m_arrSkillIDs");
-        if (target.part > hero.evolution || target.part >= skills.Count())
+        if (target.part >= skills.Count())
             return false;
         const Row group = turn.tables["CONTENT_SKILL"].Find(skills[target.part]);
         return group && hero.skills[target.part - 1] < group.Records("m_lstSkills").Count();

@@ -21,11 +21,13 @@
 #include "platform/ui/Mask.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
+#include "screens/heroes/UIPopupKestrelSelect.h"
 #include "screens/stages/MissionCells.h"
 #include "screens/stages/UIStageInfo.h"
 #include "server/game/StartingAccounts.h"
 #include "startup/EngineManager.h"
 #include "startup/LoadingScene.h"
+#include "state/EnchantManager.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
 #include "support/GameContent.h"
@@ -36,6 +38,7 @@
 #include "ui/UIWindowManager.h"
 #include "ui/WindowNames.h"
 #include "ui/widgets/UICharacterModel.h"
+#include "ui/widgets/UIKestrelIcon.h"
 #include "ui/widgets/UIMonsterIcon.h"
 #include "ui/widgets/UISettleCover.h"
 #include "ui/widgets/UIStageClearGrade.h"
@@ -1454,6 +1457,61 @@ TEST_F(Journey, GuideRift)
     player.Screenshot("guide/rift-select");
     server.Settle();
     EXPECT_NE(server.AccountOf(userNumber).tutorials & int64_t(TUTORIAL_KIND::DIM_RIFT_LOBBY), 0);
+}
+
+/// The guide's step of an enchant, followed as the guide leaves a newcomer: its Go leads to the slots, and a hero of
+/// the picker's takes the first offer, a skill that the hero's first evolution has not opened, where the server refused
+/// every hero a newcomer has for each of these offers ("That hero cannot take this training.").
+TEST_F(Journey, TheGuidesStepOfAnEnchantIsDoneWithTheSlotsANewcomerMeets)
+{
+    PrepareDownloadedPlayer(EAccount::NEWCOMER);
+    constexpr int EnchantStep = 8;
+    // A third skill, a fourth, and the hero's own step, as a player was offered.
+    constexpr int ThirdSkillOffer = 108;
+    constexpr int FourthSkillOffer = 209;
+    constexpr int StepOffer = 310;
+    server.Edit(userNumber, [](server::Turn& turn) {
+        turn.account.guideQuest = {.id = EnchantStep};
+        turn.account.enchant.slots = {server::EnchantSlot{.offer = ThirdSkillOffer},
+                                      server::EnchantSlot{.offer = FourthSkillOffer},
+                                      server::EnchantSlot{.offer = StepOffer}};
+    });
+    Launch();
+    WaitForLobby();
+    AnswerGreetings();
+    if (!player.Sees(ByWindow(WindowNames::GUIDE_QUEST_WINDOW_NAME)))
+        player.Tap(ByMethod("UILobbyScene.OnClickGuideQuest"));
+    player.Tap(
+        player.WaitFor(InWindow(WindowNames::GUIDE_QUEST_WINDOW_NAME, ByMethod("UIPopupGuideQuest.OnClickMove"))));
+    player.WaitUntil("the slots", [] {
+        return IsWindowShown(WindowNames::ENCHANT_WINDOW_NAME) && EnchantManager::Instance()->IsInitialized();
+    });
+    player.Tap(InWindow(WindowNames::ENCHANT_WINDOW_NAME, ByName("Slot0/Buttons/Choose")));
+    player.WaitUntil("the picker", [] { return IsWindowShown(WindowNames::KESTREL_SELECT_WINDOW_NAME); });
+    const auto picker = UIWindowManager::Find<UIPopupKestrelSelect>(WindowNames::KESTREL_SELECT_WINDOW_NAME);
+    ASSERT_TRUE(picker);
+    Handle<UIKestrelIcon> card;
+    for (const auto& each : picker->GetComponentsInChildren<UIKestrelIcon>()) {
+        if (!card && each->node()->activeInHierarchy() && UserManager::GetCharacter(each->IconKestrelID()))
+            card = each;
+    }
+    ASSERT_TRUE(card) << "the picker lists no hero for the third skill";
+    const int64_t hero = card->IconKestrelID();
+    ASSERT_LT(UserManager::GetCharacter(hero)->m_iEvolution.Value(), 3) << "the hero's evolution has opened the skill";
+    player.Tap(card);
+    player.WaitUntil("the confirmation", [] { return IsWindowShown(WindowNames::ENCHANT_INFO_POPUP_NAME); });
+    player.Tap(ByMethod("UIPopupEnchantInfo.OnClickYes"));
+    player.WaitUntil("the hero in the slot", [&] {
+        const auto slot = EnchantManager::Instance()->GetEnchantSlot(1);
+        return slot && slot->enchantCharacter() && slot->enchantCharacter()->UID() == hero;
+    });
+    player.Wait(1);
+    player.Screenshot("guide/enchant-step");
+    server.Settle();
+    const auto& account = server.AccountOf(userNumber);
+    EXPECT_EQ(account.enchant.slots.Get(0).hero, hero);
+    EXPECT_EQ(account.guideQuest.id, EnchantStep);
+    EXPECT_EQ(account.guideQuest.count, 1) << "the guide's step is not done";
 }
 
 /// What a step lacks: its window, its control or its row.

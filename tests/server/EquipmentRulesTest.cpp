@@ -262,6 +262,27 @@ TEST_F(EnchantRules, AnEnchantStartsOnlyInAnEmptySlotForAHeroThatIsInNoOtherAndC
     });
 }
 
+/// A skill's enchant takes no time, and a skill that the hero's evolution has not opened yet takes it as an opened one
+/// does, as the client offers both: a newcomer's heroes, at their first evolution, were refused every offer of their
+/// second to fourth skill.
+TEST_F(EnchantRules, ASkillTrainsAtOnceWhetherOrNotTheHerosEvolutionHasOpenedIt)
+{
+    constexpr int FirstSkillOffer = 306;
+    for (const int part : {1, 2, 4}) {
+        SCOPED_TRACE(part);
+        Edit([&](Turn& turn) {
+            turn.account.heroes[leader()].evolution = 1;
+            turn.account.enchant.slots[2] = EnchantSlot{.offer = FirstSkillOffer + part - 1};
+        });
+        const int before = client.account().heroes[leader()].skills[part - 1];
+        const auto started = Granted<P_KESTREL_TIME_ENCHANT_START_ACK>(Start(3, leader()));
+        EXPECT_EQ(started.EndTime(), started.StartTime());
+        Granted<P_KESTREL_TIME_ENCHANT_END_ACK>(
+            Whole(New<P_KESTREL_TIME_ENCHANT_END_REQ>().SetSlotNo(3).SetKestrelId(leader()).SetIsPaid(false)));
+        EXPECT_EQ(client.account().heroes[leader()].skills[part - 1], before + 1);
+    }
+}
+
 TEST_F(EnchantRules, AStepThatAnEnchantHoldsIsNotRaisedBesideItUntilItIsCollected)
 {
     Prepare(2, 0);
