@@ -148,6 +148,7 @@ void StartAccount(Turn& turn, int64_t number, int series)
     account.createdTime = account.lastSeenTime = turn.now;
     account.newcomerAttendance.board = 1;
     account.guideQuest.id = 1;
+    account.tutorials = NewcomerLessons;
     GrantStartingHeroes(turn);
     GrantStartingStock(turn);
     SendMail(turn, account, EMailCode::MC_LAUNCHING_SPEACIAL_REWARD,

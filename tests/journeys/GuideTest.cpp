@@ -27,6 +27,7 @@
 #include "server/game/StartingAccounts.h"
 #include "startup/EngineManager.h"
 #include "startup/LoadingScene.h"
+#include "state/AdventureDeck.h"
 #include "state/EnchantManager.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
@@ -1183,12 +1184,39 @@ TEST_F(Journey, Guide)
     CheckResultShapes(player, "step-result");
     EXPECT_EQ(UserManager::GetCharacter(stepHero)->m_iUpgrade.Value(), stepBefore + 1);
     player.Tap(Hand);
-    player.WaitUntil("the hub", [] { return TutorialLobby::s_bLobbyTutorialFinished; });
+    player.WaitUntil("the hub", [] { return TutorialLobby::s_eTutorialKind != TUTORIAL_KIND::KESTREL_UPGRADE; });
     EXPECT_FALSE(player.Sees(ByWindow(WindowNames::CHARACTER_INVEN_WINDOW_NAME)));
     server.Settle();
     const auto& stored = server.AccountOf(userNumber);
     EXPECT_EQ(stored.heroes.Get(static_cast<int>(stepHero)).step, stepBefore + 1);
     EXPECT_EQ(stored.heroes.Get(static_cast<int>(equipHero)).equipment.Get(ToInt(slot)), gradeBefore + 1);
+
+    // Then the hero whose pieces the newcomer holds: its card, its summon, and a place in the team, where the hero
+    // list opened with no hand and the summoned hero stood in no team.
+    CheckInSight(*WaitForHand(player, "", "OnClickKestrels", "summon-heroes"), PlayInSight(), "1280x720");
+    ASSERT_EQ(TutorialLobby::s_eTutorialKind, TUTORIAL_KIND::KESTREL_SUMMON);
+    const int64_t newHero = TutorialLobby::s_lTutorialTargetKestrelUid;
+    ASSERT_NE(newHero, 0);
+    EXPECT_FALSE(UserManager::GetCharacter(newHero)) << "the hero to summon is owned already";
+    player.Tap(Hand);
+    WaitForHand(player, WindowNames::CHARACTER_INVEN_WINDOW_NAME, "UIKestrelInvenItem.OnClickKestrel", "summon-hero");
+    player.Tap(Hand);
+    WaitForHand(player, WindowNames::CHARACTER_WINDOW_NAME, "OnClickTeamSet", "summon-team");
+    ASSERT_TRUE(UserManager::GetCharacter(newHero)) << "the hero was not summoned";
+    player.Tap(Hand);
+    WaitForHand(player, WindowNames::TEAM_SETTING_WINDOW_NAME, "UIKestrelDeckSlot.OnClickSlot", "summon-place");
+    const auto deck = AdventureDeck::GetDeck();
+    ASSERT_TRUE(deck);
+    EXPECT_EQ(deck->charUIDs().Get(3), 0) << "the place that the hand shows is taken";
+    player.Tap(Hand);
+    CheckHandBeside(*WaitForHand(player, "", "UILobbyScene.OnClickBackButton", "summon-back"));
+    EXPECT_EQ(deck->charUIDs().Get(3), newHero) << "the summoned hero is not in the team";
+    player.Tap(Hand);
+    player.WaitUntil("the hub", [] { return TutorialLobby::s_bLobbyTutorialFinished; });
+    EXPECT_FALSE(player.Sees(ByWindow(WindowNames::TEAM_SETTING_WINDOW_NAME)));
+    EXPECT_FALSE(player.Sees(ByWindow(WindowNames::CHARACTER_INVEN_WINDOW_NAME)));
+    server.Settle();
+    EXPECT_TRUE(server.AccountOf(userNumber).heroes.ContainsKey(static_cast<int>(newHero)));
 
     // The quests, the first time: the achievements, a word on how a finished one is claimed, and back.
     // The guide's steps and the day's greetings come up once the guides are over; the player puts them away for now.
@@ -1225,7 +1253,7 @@ TEST_F(Journey, Guide)
 
     for (const auto kind : {TUTORIAL_KIND::GUIDE_QUEST, TUTORIAL_KIND::FIRST_MISSION, TUTORIAL_KIND::CLEAR_GRADE,
                             TUTORIAL_KIND::KESTREL_LEVELUP, TUTORIAL_KIND::KESTREL_EQUIP_UPGRADE,
-                            TUTORIAL_KIND::KESTREL_UPGRADE, TUTORIAL_KIND::QUEST}) {
+                            TUTORIAL_KIND::KESTREL_UPGRADE, TUTORIAL_KIND::KESTREL_SUMMON, TUTORIAL_KIND::QUEST}) {
         EXPECT_TRUE(UserManager::DidTutorialKind(kind)) << ToText(kind);
         server.Settle();
         EXPECT_NE(server.AccountOf(userNumber).tutorials & int64_t(kind), 0) << ToText(kind) << " on the server";

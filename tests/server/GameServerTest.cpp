@@ -118,11 +118,12 @@ TEST_F(GameServerTest, ActsOnlyOnTheAccountOfTheConnection)
     RawClient stranger(local);
     EXPECT_EQ(stranger.Ask<P_KICK_FROM_SERVER>(request).Reason(), EKickReason::KS_NOT_AUTH_USER);
 
+    const int64_t before = client.account().tutorials;
     RawClient other(local);
     other.LogIn("another device");
     other.Ask<P_TUTORIAL_ACK>(request);
     EXPECT_EQ(other.account().tutorials, 5);
-    EXPECT_EQ(client.account().tutorials, 0);
+    EXPECT_EQ(client.account().tutorials, before);
 }
 
 TEST_F(GameServerTest, AMalformedFrameClosesThatConnectionAlone)

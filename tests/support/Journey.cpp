@@ -26,6 +26,7 @@
 #include "screens/heroes/UIScrollKestrelList.h"
 #include "screens/stages/MissionCells.h"
 #include "screens/stages/UIPanelMissionSelect.h"
+#include "server/game/StartingAccounts.h"
 #include "startup/EngineManager.h"
 #include "startup/LoadingScene.h"
 #include "startup/LobbyLoginManager.h"
@@ -92,7 +93,7 @@ void Journey::EnterGreetedLobby(const std::function<void(server::Turn&)>& change
 void Journey::EnterLobbyAsNewcomer()
 {
     PrepareDownloadedPlayer(EAccount::NEWCOMER);
-    server.Edit(userNumber, [](server::Turn& turn) { turn.account.tutorials = 0; });
+    server.Edit(userNumber, [](server::Turn& turn) { turn.account.tutorials = server::NewcomerLessons; });
     Launch();
     WaitForLobby();
 }
@@ -112,7 +113,7 @@ void Journey::PrepareReturningPlayer(EAccount account)
             for (const auto kind :
                  {TUTORIAL_KIND::GUIDE_QUEST, TUTORIAL_KIND::FIRST_MISSION, TUTORIAL_KIND::TEAM_SET,
                   TUTORIAL_KIND::CLEAR_GRADE, TUTORIAL_KIND::KESTREL_LEVELUP, TUTORIAL_KIND::KESTREL_EQUIP_UPGRADE,
-                  TUTORIAL_KIND::KESTREL_UPGRADE, TUTORIAL_KIND::QUEST})
+                  TUTORIAL_KIND::KESTREL_UPGRADE, TUTORIAL_KIND::KESTREL_SUMMON, TUTORIAL_KIND::QUEST})
                 turn.account.tutorials |= int64_t(kind);
     });
 

@@ -26,7 +26,7 @@ namespace orvex {
 
 REFLECT(TutorialLobby::Dialog::SeriesLine)
 {
-    FIELDS(m_iSeries, m_dialogPlay);
+    FIELDS(m_iSeries, m_dialogPlay, m_arActions);
 }
 
 REFLECT(TutorialLobby::Dialog)
@@ -441,9 +441,18 @@ DialogPlay TutorialLobby::Dialog::LineFor(int iSeries) const
     return m_dialogPlay;
 }
 
+List<ScenarioAction>& TutorialLobby::Dialog::ActionsFor(int iSeries)
+{
+    for (auto& line : m_arSeriesLines) {
+        if (line.m_iSeries == iSeries && !line.m_arActions.IsEmpty())
+            return line.m_arActions;
+    }
+    return m_arActions;
+}
+
 void TutorialLobby::Dialog::ActionDialog()
 {
-    for (auto& action : m_arActions)
+    for (auto& action : ActionsFor(UserManager::UserSeriesNo()))
         action.DoAction();
     m_cameraPlay.ReleaseCamera();
 }

@@ -254,7 +254,11 @@ bool ShowsGuideHero(const Node& control)
 {
     const int64_t hero = TutorialLobby::s_lTutorialTargetKestrelUid;
     const auto icon = control.GetComponentInChildren<UIKestrelIcon>();
-    return hero != 0 && icon && (icon->IconKestrelID() & 0xffffffff) == (hero & 0xffffffff);
+    if (hero == 0 || !icon)
+        return false;
+    // A hero not owned yet, as one whose pieces await its summon, has a card of its table's row, with no unique id.
+    const int64_t shown = icon->IconKestrelID() != 0 ? icon->IconKestrelID() : icon->KestrelID();
+    return (shown & 0xffffffff) == (hero & 0xffffffff);
 }
 
 /// Adds the part of `rect` that lies on the screen, where any of it does.
