@@ -107,11 +107,22 @@ struct Shape {
 /// taller (520 x 1125 units), the least window, as narrow as the narrow phone and as low as the design's shape
 /// (576 x 720 units), a short phone's window between the least and the narrow phone (576 x 853 units), a 5:4 screen,
 /// a short window between a phone's width and the design's, whose canvas is 5:4 and as low as the design's shape
-/// (900 x 720 units), an ultrawide screen, and back.
+/// (900 x 720 units), a square window as low, whose canvas is the narrowest of that band (720 x 720 units), an
+/// ultrawide screen, and back.
 constexpr Shape Shapes[] = {
-    {1280, 720, ""},           {1024, 768, "-4x3"},        {800, 600, "-small"},     {720, 1280, "-tall"},
-    {432, 768, "-narrow"},     {414, 736, "-small-phone"}, {390, 844, "-phone"},     {432, 540, "-short"},
-    {432, 640, "-short-tall"}, {1280, 1024, "-5x4"},       {675, 540, "-short-5x4"}, {2560, 1080, "-ultrawide"},
+    {1280, 720, ""},
+    {1024, 768, "-4x3"},
+    {800, 600, "-small"},
+    {720, 1280, "-tall"},
+    {432, 768, "-narrow"},
+    {414, 736, "-small-phone"},
+    {390, 844, "-phone"},
+    {432, 540, "-short"},
+    {432, 640, "-short-tall"},
+    {1280, 1024, "-5x4"},
+    {675, 540, "-short-5x4"},
+    {540, 540, "-square"},
+    {2560, 1080, "-ultrawide"},
     {1280, 720, "-back"},
 };
 
@@ -316,6 +327,54 @@ constexpr KnownFault KnownFaults[] = {
      "the two teams' five places each keep their least width side by side"},
     {"TutorialCanvas", "TutorialCanvas/BattleDialog/Roomleft", "", "-short-5x4",
      "the first battle's left dialogue box is narrower than its line beside the lesson's aim"},
+    // Not mended yet on a square window as low as the design's shape: its canvas is 720 x 720 units, the narrowest
+    // that stands a wide canvas's columns side by side, too low for the narrow form's stacking.
+    {"HeroBook", "HeroBook/Stage/Models/Page0", "", "-square",
+     "the book's first page is narrower than its robot's place beside the heroes' pages"},
+    {"HeroInventory",
+     "/HeroTile",
+     "lies over LobbyScene/Lobby/Root_Notice/QuestNotice",
+     "-square",
+     "the quest notice is a banner over the screen for its few seconds",
+     {},
+     ComesAndGoes},
+    {"Hub", "Hub/Contents/IdleHint", "cuts into LobbyScene/Lobby/LobbyHub/Hub/Play/ChatLine", "-square",
+     "the offers' lines leave the middle, at its least size, no room above the idle hint on a canvas 720 units high",
+     "Hub/Contents/IdleHint"},
+    {"Hub",
+     "Hub/Contents/ScrollView/Viewport/Content/Tile",
+     "over LobbyScene/Lobby/Root_Notice/QuestNotice",
+     "-square",
+     "the quest notice is a banner over the screen for its few seconds",
+     {},
+     ComesAndGoes},
+    {"LeagueMatch", "LeagueMatch/ScrollView/Viewport/Content/Column", "", "-square",
+     "the league's opponents' cards are taller than the view of a canvas 720 units high, and their power, points and "
+     "decks' levels are drawn in cards narrowed beside one another"},
+    {"MissionMap", "MissionMap/Row/Column/ScrollView/Viewport/Content/Column/Face", "", "-square",
+     "beside the stage's enemies and rewards the map's tiles are too small for their grades and their names at 18 "
+     "units"},
+    {"OrbFactory", "OrbFactory/Row", "", "-square",
+     "the fusion and the free orbs stand side by side wider than the canvas, whose heading, count and filter run past "
+     "the right edge"},
+    {"OrbManage", "OrbManage/Row", "", "-square",
+     "the hero's slots, the orbs carried and the inventory stand in three columns wider than the canvas"},
+    {"PowerBoard", "PowerBoard/Row", "", "-square",
+     "the board keeps its least width beside the column of the chosen cell, whose buttons run past the right edge"},
+    {"Refinery", "Refinery/Row/Refine/ScrollView/Viewport/Content/", "", "-square",
+     "beside the hero the refinery's label and the target's two rows of buttons are too narrow for their words"},
+    {"RiftLobby", "RiftLobby/Row", "", "-square",
+     "the two teams' five places each keep their least width side by side, and the opponent's panel runs past the "
+     "right edge"},
+    {"RobotPartsUpgradeWindow", "RobotPartsUpgradeWindow/Column/Panels", "", "-square",
+     "the part's upgrade keeps its least width beside the part, and its Start and time run past the right edge"},
+    {"SeriesSelect", "SeriesSelect/Models/Viewport/Content/Row", "", "-square",
+     "the crew's places beside the robot's stage are wider and taller than the series' view"},
+    {"TimeEnchant", "TimeEnchant/Slots/Viewport/Content/Row", "", "-square",
+     "the three slots keep their least width side by side, wider than the slots' view, and each slot's grid is too "
+     "narrow for its row"},
+    {"TutorialCanvas", "TutorialCanvas/BattleDialog/Roomleft", "", "-square",
+     "the first battle's left dialogue box is narrower than its line beside the lesson's aim"},
 };
 
 /// The windows, by their pictures' names, that use the height of a tall screen (a tall phone's and a narrow one's) as
@@ -502,6 +561,7 @@ constexpr KnownBand KnownCardBands[] = {
     {"GUILD_ATTEND_INFO", "-short-tall", FirstTierKeepsARewardsRoom},
     {"GUILD_ATTEND_INFO", "-5x4", FirstTierKeepsARewardsRoom},
     {"GUILD_ATTEND_INFO", "-short-5x4", FirstTierKeepsARewardsRoom},
+    {"GUILD_ATTEND_INFO", "-square", FirstTierKeepsARewardsRoom},
     {"GUILD_ATTEND_INFO", "-ultrawide", FirstTierKeepsARewardsRoom},
     {"GUILD_ATTEND_INFO", "-back", FirstTierKeepsARewardsRoom},
     // A good's picture and words keep their size in the middle of a card grown to share a tall page, over its price
