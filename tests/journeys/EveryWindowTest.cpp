@@ -370,9 +370,6 @@ constexpr KnownFault KnownFaults[] = {
      "the part's upgrade keeps its least width beside the part, and its Start and time run past the right edge"},
     {"SeriesSelect", "SeriesSelect/Models/Viewport/Content/Row", "", "-square",
      "the crew's places beside the robot's stage are wider and taller than the series' view"},
-    {"TimeEnchant", "TimeEnchant/Slots/Viewport/Content/Row", "", "-square",
-     "the three slots keep their least width side by side, wider than the slots' view, and each slot's grid is too "
-     "narrow for its row"},
     {"TutorialCanvas", "TutorialCanvas/BattleDialog/Roomleft", "", "-square",
      "the first battle's left dialogue box is narrower than its line beside the lesson's aim"},
 };
