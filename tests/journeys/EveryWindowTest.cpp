@@ -1417,10 +1417,13 @@ TEST_F(Journey, EveryWindowOfTheMissions)
 
 /// The mission map of an ordinary and of a robot area on a 4:3 and a 5:4 screen, whose height its stages and their
 /// details share out as on no other shape: the window check's shapes leave 5:4 out, where a robot's details kept bands
-/// of 189 units of 824 above their enemies and below their rewards and an ordinary stage's of 146.
+/// of 189 units of 824 above their enemies and below their rewards and an ordinary stage's of 146; and on a short
+/// window between a phone's width and the design's, whose canvas is 720 or 800 units wide, where three tiles a row
+/// beside the details stood 50 to 70 units wide, their names broken and shrunk and their grades past their edges.
 TEST_F(Journey, TheMissionMapFillsASquarerScreen)
 {
-    constexpr Shape SquarerShapes[] = {{1024, 768, "-4x3"}, {1280, 1024, "-5x4"}};
+    constexpr Shape SquarerShapes[] = {
+        {1024, 768, "-4x3"}, {1280, 1024, "-5x4"}, {540, 540, "-square"}, {600, 540, "-short-square"}};
     const Way ways[] = {
         {W::MAP_SELECT_WINDOW_NAME, Hub("OnClickAdventure")},
         {.window = W::MAP_SELECT_WINDOW_NAME, .reach = Hub("OnClickTitanframeMission"), .picture = "MAP_SELECT-robot"},

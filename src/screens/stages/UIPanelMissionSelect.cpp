@@ -95,8 +95,16 @@ constexpr float ShortTallBelowHeight = 900;
 /// the middle, beside details 880 units wide. A small 4:3 window's 800 units would scroll a third row.
 constexpr float SquarerBelowAspect = 1.5f;
 constexpr float SquarerFromHeight = 960;
-constexpr int MissionTilesARowWhenSquarer = 2;
+constexpr int MissionTilesARowWhenSquarerOrNarrow = 2;
 constexpr float DetailsWidthWhenSquarer = 720;
+/// A wide canvas narrower than this, as a short window's between a phone's width and the design's (540x540's 720 units
+/// and 600x540's 800), leaves the map beside the details too narrow for three tiles a row: they stood 50 to 70 units
+/// wide, their names broken between their characters and shrunk and their grades past their edges. There a mission's
+/// tiles stand two a row and its details narrow to 360 units, which still hold two buttons and four rewards a line.
+/// 675x540's 900 units hold three tiles a row beside the details of the template's width.
+constexpr float TwoARowBelowWidth = 880;
+constexpr float DetailsWidthWhenNarrow = 360;
+constexpr int MissionRewardsALineWhenNarrow = 4;
 /// A wide canvas at least this high, as a 16:10 screen's 800 units, a small 4:3 window's and a squarer one's, has more
 /// height beside the map than a 16:9 one's: the details' rewards stand in narrower lines there, in as many lines as
 /// they take, so that their block is tall enough for the panel's width to draw it down the height, and a mission's are
@@ -265,7 +273,8 @@ UIPanelMissionSelect::CanvasShape UIPanelMissionSelect::ShapeOf(Vector2 room)
             .tall = tall,
             .squarer = !tall && room.x < room.y * SquarerBelowAspect && room.y >= SquarerFromHeight,
             .taller = !tall && room.y >= TallerFromHeight,
-            .shortTall = tall && room.y < ShortTallBelowHeight};
+            .shortTall = tall && room.y < ShortTallBelowHeight,
+            .narrow = !tall && room.x < TwoARowBelowWidth};
 }
 
 void UIPanelMissionSelect::StandStageCells(bool isAdventure)
@@ -284,8 +293,8 @@ void UIPanelMissionSelect::StandStageCells(bool isAdventure)
     StageCells cells =
         inLines ? StageCells{LineColumns, Vector2(m_tileCells->cellSize.x, LineLeastHeight), LineTallest, LineTallest}
                 : *m_tileCells;
-    if (shape.squarer && isAdventure)
-        cells.columns = MissionTilesARowWhenSquarer;
+    if ((shape.squarer || shape.narrow) && isAdventure)
+        cells.columns = MissionTilesARowWhenSquarerOrNarrow;
     const int before = grid->columns();
     grid->columns(cells.columns);
     grid->cellSize(cells.cellSize);
@@ -298,7 +307,9 @@ void UIPanelMissionSelect::StandStageCells(bool isAdventure)
         cell->StandFaceAcross(inLines);
     KeepALineInSight(shape.shortTall, *grid);
     WidenDetails(shape, isAdventure);
-    WrapRewards(shape.taller ? std::optional(RewardsALine(shape, isAdventure)) : std::nullopt);
+    WrapRewards(shape.taller                  ? std::optional(RewardsALine(shape, isAdventure))
+                : shape.narrow && isAdventure ? std::optional(MissionRewardsALineWhenNarrow)
+                                              : std::nullopt);
     SpreadFoes(!shape.tall);
     // The road between the stages turns with the rows.
     if (grid->columns() != before && m_areaInfo)
@@ -346,8 +357,11 @@ void UIPanelMissionSelect::WidenDetails(const CanvasShape& shape, bool isAdventu
     const Handle<Node> stage = m_compStageInfo->node();
     if (!m_detailsWidth)
         m_detailsWidth = stage->sizeDelta().x;
-    const bool wider = shape.squarer && isAdventure;
-    stage->sizeDelta(Vector2(wider ? DetailsWidthWhenSquarer : *m_detailsWidth, stage->sizeDelta().y));
+    const float width = !isAdventure    ? *m_detailsWidth
+                        : shape.squarer ? DetailsWidthWhenSquarer
+                        : shape.narrow  ? DetailsWidthWhenNarrow
+                                        : *m_detailsWidth;
+    stage->sizeDelta(Vector2(width, stage->sizeDelta().y));
     const Handle<Node> room = stage->FindDescendant("FoesRoom");
     if (const Handle<UIScaleToFit> fit = room ? room->GetComponent<UIScaleToFit>() : Handle<UIScaleToFit>{})
         fit->m_most = !isAdventure ? RobotFoesMost : shape.taller ? MissionFoesMostWhenTaller : MissionFoesMost;

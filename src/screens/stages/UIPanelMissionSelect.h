@@ -76,6 +76,9 @@ private:
         bool taller = false;
         /// Taller than wide and too low for a row of tiles above the stage's details, as a short phone's window.
         bool shortTall = false;
+        /// Wide but too narrow for three tiles a row beside the stage's details, as a short window between a phone's
+        /// width and the design's.
+        bool narrow = false;
     };
     static CanvasShape ShapeOf(Vector2 room);
     /// How wide the stage's details stand beside the map, the template's width or wider, and the most that their
