@@ -351,9 +351,6 @@ constexpr KnownFault KnownFaults[] = {
     {"LeagueMatch", "LeagueMatch/ScrollView/Viewport/Content/Column", "", "-square",
      "the league's opponents' cards are taller than the view of a canvas 720 units high, and their power, points and "
      "decks' levels are drawn in cards narrowed beside one another"},
-    {"MissionMap", "MissionMap/Row/Column/ScrollView/Viewport/Content/Column/Face", "", "-square",
-     "beside the stage's enemies and rewards the map's tiles are too small for their grades and their names at 18 "
-     "units"},
     {"OrbFactory", "OrbFactory/Row", "", "-square",
      "the fusion and the free orbs stand side by side wider than the canvas, whose heading, count and filter run past "
      "the right edge"},
