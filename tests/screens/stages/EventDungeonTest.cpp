@@ -275,6 +275,26 @@ TEST_F(EventDungeon, TheEntryHeroesAreWholeWithTheirLevelAtItsOwnSize)
 /// two fifths empty below the heroes and the robot's column two thirds between its buttons and the entries left, and at
 /// 720x1280 the list took half the height, the enemies and rewards stood at 1.97 and the heroes at 1.30 in a row half
 /// as tall as the enemies', then the enemies and rewards at 2.09 and the heroes at 2.21, and then the list of one
+/// On a phone's window, the short ones as 432x540 and 432x640 among them, the list stands no taller than its card and
+/// leaves the dungeon's details the rest, where it kept 232 units, an empty band below its one card, and left the
+/// details a strip of half their title at 432x540.
+TEST_F(EventDungeon, OnAPhoneTheListKeepsToItsCardAndLeavesTheDetailsTheRest)
+{
+    // A pixel's rounding.
+    constexpr float Pixel = 1;
+    OpenScreen();
+    const auto keepsToItsCard = [&](int, int) {
+        const Handle<Node> list = ByField("UIPanelEventDungeon", "m_gridStageRoot").Shown()[0];
+        float cards = 0;
+        for (const auto& card : list->GetComponentsInChildren<UIPanelEventDungeonItem>())
+            cards += Canvas::ScreenRectOf(*card->node()).height;
+        ASSERT_GT(cards, 0);
+        EXPECT_LE(Canvas::ScreenRectOf(*list).height, cards + Pixel) << "the list stands taller than its card";
+    };
+    player.ScreenshotShapes("stages/event-dungeon-phone", {{432, 540}, {432, 640}, {432, 768}, {390, 844}},
+                            keepsToItsCard);
+}
+
 /// dungeon kept two fifths of the height, 369 units of it empty below its card, and the rows stood at 2.36.
 TEST_F(EventDungeon, TheDetailsTakeTheRoomThatTheScreenHasBesideThem)
 {
