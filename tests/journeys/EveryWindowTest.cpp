@@ -365,8 +365,6 @@ constexpr KnownFault KnownFaults[] = {
      "right edge"},
     {"RobotPartsUpgradeWindow", "RobotPartsUpgradeWindow/Column/Panels", "", "-square",
      "the part's upgrade keeps its least width beside the part, and its Start and time run past the right edge"},
-    {"SeriesSelect", "SeriesSelect/Models/Viewport/Content/Row", "", "-square",
-     "the crew's places beside the robot's stage are wider and taller than the series' view"},
     {"TutorialCanvas", "TutorialCanvas/BattleDialog/Roomleft", "", "-square",
      "the first battle's left dialogue box is narrower than its line beside the lesson's aim"},
 };
