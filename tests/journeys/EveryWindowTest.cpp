@@ -235,22 +235,6 @@ constexpr KnownFault KnownFaults[] = {
      ComesAndGoes},
     // Not mended yet in French or Indonesian on a phone narrower than 432 pixels, as 390x844, whose canvas is 56 units
     // narrower than the narrow phone's.
-    {"LeagueRanking",
-     "LeagueRanking/Row/Column/",
-     "shrunk",
-     "-phone",
-     "a ranker's French level and name do not fit beside his rank yet",
-     {},
-     false,
-     LANGUAGE::FRENCH},
-    {"LeagueRanking",
-     "LeagueRanking/Row/Column/Row/Label",
-     "",
-     "-phone",
-     "the player's Indonesian \"Peringkat\" does not fit beside his rank yet",
-     {},
-     false,
-     LANGUAGE::INDONESIAN},
     // Not mended yet at the least window, as narrow as the narrow phone and as low as the design's shape: its canvas
     // is 576 x 720 units, 261 units shorter than the small phone's; and at a short phone's window between it and the
     // narrow phone, 432x640, whose canvas is 576 x 853 units.

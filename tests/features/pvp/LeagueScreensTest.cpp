@@ -550,9 +550,10 @@ TEST_F(LeagueScreens, TheFriendRankingPlacesThePlayerAmongFriendsWithPoints)
     player.Screenshot("league/ranking-friends");
 }
 
-/// The player's own row above the league's rankers words the rank, as "Peringkat 3", at its size in every language and
-/// shape, where the rankers' column of figures beside it shrank the Indonesian words to the smallest text; and leaves a
-/// long name beside it its room on a narrow phone.
+/// The player's own row above the league's rankers words the rank, as "Posisi 3", at its size in every language and
+/// shape, where the rankers' column of figures beside it shrank the Indonesian words to the smallest text, and on a
+/// phone narrower than 432 pixels broke "Peringkat" between its characters; and leaves a long name beside it its room
+/// on a narrow phone, in two lines there where French "Niv.40 Veteran1001" shrank to the smallest text on one.
 TEST_F(LeagueScreens, TheRankingWordsThePlayersOwnRankAtItsSize)
 {
     UserManager::SetUserName("Veteran1001");
@@ -574,12 +575,13 @@ TEST_F(LeagueScreens, TheRankingWordsThePlayersOwnRankAtItsSize)
             ASSERT_THAT(ShownTexts("UIItemDimWarRank", "m_txtRank"),
                         testing::Contains(testing::Not(testing::IsEmpty())))
                 << "no rank is worded";
-            player.ScreenshotShapes(Format("league/own-rank-{0}-{1}", rank, int(language)),
-                                    {{1280, 720}, {1024, 768}, {800, 600}, {720, 1280}, {432, 768}, {2560, 1080}},
-                                    [&](int, int) {
-                                        for (const LayoutFault& fault : FindTextFaults())
-                                            ADD_FAILURE() << fault.path << " " << fault.what;
-                                    });
+            player.ScreenshotShapes(
+                Format("league/own-rank-{0}-{1}", rank, int(language)),
+                {{1280, 720}, {1024, 768}, {800, 600}, {720, 1280}, {432, 768}, {414, 736}, {390, 844}, {2560, 1080}},
+                [&](int, int) {
+                    for (const LayoutFault& fault : FindTextFaults())
+                        ADD_FAILURE() << fault.path << " " << fault.what;
+                });
             UIWindowManager::Close("DIM_WAR_RANK");
             player.Step();
         }
