@@ -265,6 +265,20 @@ TEST_F(RobotBase, ALogOutDuringARailMoveLeavesTheBackButtonAliveAfterTheNextLogi
     EXPECT_EQ(hub->LobbyMode(), LOBBY_MODE::LOBBY_2D);
 }
 
+/// The upright box on the screen around a box's corners.
+Rect BoxOnScreen(const Camera& camera, const Bounds& box)
+{
+    constexpr float far = std::numeric_limits<float>::max();
+    Vector2 low{far, far}, high{-far, -far};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 offset{corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f, corner & 4 ? 1.0f : -1.0f};
+        const Vector3 seen = camera.WorldToScreenPoint(box.center + Vector3::Scale(box.extents, offset));
+        low = Vector2::Min(low, {seen.x, seen.y});
+        high = Vector2::Max(high, {seen.x, seen.y});
+    }
+    return Rect::MinMax(low, high);
+}
+
 /// What the robot base's camera shows of the robot on a platform.
 class RobotInView {
 public:
@@ -325,19 +339,7 @@ public:
     }
 
 private:
-    /// The upright box on the screen around a piece's corners.
-    Rect OnScreen(const Bounds& piece) const
-    {
-        constexpr float far = std::numeric_limits<float>::max();
-        Vector2 low{far, far}, high{-far, -far};
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vector3 offset{corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f, corner & 4 ? 1.0f : -1.0f};
-            const Vector3 seen = m_camera->WorldToScreenPoint(piece.center + Vector3::Scale(piece.extents, offset));
-            low = Vector2::Min(low, {seen.x, seen.y});
-            high = Vector2::Max(high, {seen.x, seen.y});
-        }
-        return Rect::MinMax(low, high);
-    }
+    Rect OnScreen(const Bounds& piece) const { return BoxOnScreen(*m_camera, piece); }
 
     /// Of the picture's height, between the robot's lowest and highest pieces: at 432x768, under the top bar's two
     /// lines and the folded panels, Hearthguard's span 0.196 of it.
@@ -387,12 +389,10 @@ void ExpectInTheMiddleOfTheRoomBelowTheFoldedPanels(const Rect& robot, const Han
 }
 
 /// A part's close-up draws the base's picture up to the foot of the hub's top bar and no further, where the robot's
-/// sword and horn stood over the bar's balances and title. The part stands in the middle of the room between the part's
-/// panel and the upgrade's, beside each other or one above the other, with the middle half of what its viewpoint shows
-/// on a 16:9 window, where the part stands, as large as that room holds it, and no smaller than that picture fitted
-/// below the bar, where a small window's room left a speck: the part stood in the middle of that
-/// picture, which the panels partly covered, so that at 16:9 the robot stood left of the room between them and the
-/// plating's head under the top bar, and a tall screen showed the whole robot small above the materials.
+/// sword and horn stood over the bar's balances and title. The whole part stands in the middle of the room between the
+/// part's panel and the upgrade's, beside each other or one above the other, as large as that room holds it with a
+/// margin: the part stood in the middle of the picture, which the panels partly covered, and then the middle half of
+/// the 16:9 picture filled the room, so that the weapon's blade ran out of the view's top at 16:9, 4:3 and 5:4.
 void ExpectThePartInTheRoomBetweenThePanels(const UILobbyScene& hub, TitanframePartsData::PARTS_TYPE type)
 {
     const Camera& camera = *hub.tfCamera()->GetComponent<Camera>();
@@ -405,24 +405,21 @@ void ExpectThePartInTheRoomBetweenThePanels(const UILobbyScene& hub, TitanframeP
     const bool stacked = upgrade.yMax() <= part.yMin();
     const Rect room = stacked ? Rect::MinMax({row.xMin(), upgrade.yMax()}, {row.xMax(), part.yMin()})
                               : Rect::MinMax({part.xMax(), row.yMin()}, {upgrade.xMin(), row.yMax()});
-    const std::optional<Vector3> piece = RobotBaseView::PartOfTheRobot(*hub.TitanframeRootLeft(), type, camera);
-    ASSERT_TRUE(piece);
-    const Vector2 seen = camera.WorldToScreenPoint(*piece).xy();
-    EXPECT_NEAR(seen.x, room.center().x, 1) << "across the room";
-    EXPECT_NEAR(seen.y, room.center().y, 1) << "up the room";
-    // The 16:9 picture as drawn: its middle and a corner, a way ahead of the eye.
-    const Node& eye = *camera.node();
-    constexpr float distance = 10;
-    const float halfHeight = std::tan(camera.fieldOfView() * Math::DegToRad / 2) * distance;
-    const auto at = [&](float x, float y) {
-        return camera.WorldToScreenPoint(eye.position() + eye.TransformDirection({x, y, distance})).xy();
-    };
-    const Vector2 middleHalf = at(halfHeight * 16 / 9, halfHeight) - at(0, 0);
-    // Where the room is smaller than the middle half of the 16:9 picture fitted below the bar, it is drawn so.
-    const float fitted = std::min(bar.yMin(), Screen::size().x * 9 / 16);
-    const float cut = std::max(fitted * 8 / 9 / room.width, fitted / 2 / room.height);
-    EXPECT_NEAR(std::max(middleHalf.x / room.width, middleHalf.y / room.height), std::max(1.0f, cut), 0.01f)
-        << "the middle half of the 16:9 picture fills the room";
+    const List<Vector3> piece = RobotBaseView::PartOfTheRobot(*hub.TitanframeRootLeft(), type, camera);
+    ASSERT_FALSE(piece.IsEmpty());
+    Rect seen = BoxOnScreen(camera, Bounds(piece[0], Vector3::zero));
+    for (const Vector3& point : piece) {
+        const Vector2 at = camera.WorldToScreenPoint(point).xy();
+        seen = Rect::MinMax(Vector2::Min(seen.min(), at), Vector2::Max(seen.max(), at));
+    }
+    EXPECT_NEAR(seen.center().x, room.center().x, 1) << "across the room";
+    EXPECT_NEAR(seen.center().y, room.center().y, 1) << "up the room";
+    EXPECT_GE(seen.xMin(), room.xMin());
+    EXPECT_LE(seen.xMax(), room.xMax());
+    EXPECT_GE(seen.yMin(), room.yMin()) << "the part's foot";
+    EXPECT_LE(seen.yMax(), room.yMax()) << "the part's head";
+    EXPECT_NEAR(std::max(seen.width / room.width, seen.height / room.height), 0.9f, 0.01f)
+        << "the part as large as the room holds it";
 }
 
 TEST_F(RobotBase, TheHangarAndTheRobotLobbySeeTheWholeRobotAndEachPartsViewLooksAtIt)

@@ -116,56 +116,81 @@ void CutPictureAt(const Component& screen, const Handle<Node>& camera, float foo
     picture->pictureScale(halfTan(picture->shownFieldOfView()) / shownHalfHeight);
 }
 
-void FramePartIn(const Component& screen, const Handle<Node>& camera, float foot, Vector3 part, Rect room)
+namespace {
+
+/// Of the whole part drawn in the room: a margin around it, so that its edges stand clear of the panels.
+constexpr float PartShareOfTheRoom = 0.9f;
+
+/// The upright box on the screen around points of the world.
+Rect OnScreen(const Camera& picture, const List<Vector3>& points)
+{
+    Vector2 low = picture.WorldToScreenPoint(points[0]).xy(), high = low;
+    for (const Vector3& point : points) {
+        const Vector2 seen = picture.WorldToScreenPoint(point).xy();
+        low = Vector2::Min(low, seen);
+        high = Vector2::Max(high, seen);
+    }
+    return Rect::MinMax(low, high);
+}
+
+} // namespace
+
+void FramePartIn(const Component& screen, const Handle<Node>& camera, float foot, const List<Vector3>& part, Rect room)
 {
     CutPictureAt(screen, camera, foot);
     const auto picture = camera ? camera->GetComponent<Camera>() : nullptr;
     const Rect view = picture ? picture->pixelRect() : Rect{};
-    if (!picture || !DrivesCamera(screen) || room.width <= 0 || room.height <= 0 || view.width <= 0 || view.height <= 0)
+    if (!picture || !DrivesCamera(screen) || part.IsEmpty() || room.width <= 0 || room.height <= 0 || view.width <= 0 ||
+        view.height <= 0)
         return;
-    // The middle half of the 16:9 picture that the cut fits into the view, drawn as large as the room holds it, and
-    // never smaller than the cut draws it: a small window's narrow room between the panels would leave a speck.
-    const float fittedHeight = Math::Min(view.height, view.width / ChosenAspect);
-    const Vector2 middleHalf{fittedHeight * ChosenAspect / 2, fittedHeight / 2};
-    const float grown = Math::Max(1.0f, Math::Min(room.width / middleHalf.x, room.height / middleHalf.y));
+    // The whole part as large as the room holds it, where the middle of the picture filled the room and a long
+    // weapon's blade ran out of the view's top. A picture's scale grows it about the view's middle.
+    const Rect seen = OnScreen(*picture, part);
+    if (seen.width <= 0 || seen.height <= 0)
+        return;
+    const float grown = PartShareOfTheRoom * Math::Min(room.width / seen.width, room.height / seen.height);
     picture->pictureScale(picture->pictureScale() * grown);
     // The lens moves the picture by shares of the view, its angles kept: the part goes to the room's middle.
-    const Vector2 seen = picture->WorldToScreenPoint(part).xy();
-    const Vector2 shift = room.center() - seen;
+    const Vector2 drawn = view.center() + (seen.center() - view.center()) * grown;
+    const Vector2 shift = room.center() - drawn;
     picture->lensShift({shift.x / view.width, shift.y / view.height});
 }
 
-std::optional<Vector3> PartOfTheRobot(const Node& platform, TitanframePartsData::PARTS_TYPE type, const Camera& camera)
+List<Vector3> PartOfTheRobot(const Node& platform, TitanframePartsData::PARTS_TYPE type, const Camera& camera)
 {
     using PARTS_TYPE = TitanframePartsData::PARTS_TYPE;
-    const auto middle = [&](const char* piece) -> std::optional<Vector3> {
-        const Handle<Node> found = platform.FindDescendant(piece);
-        const Handle<MeshRenderer> mesh = found ? found->GetComponent<MeshRenderer>() : nullptr;
-        return mesh ? std::optional(mesh->bounds().center) : std::nullopt;
+    const auto points = [&](std::initializer_list<const char*> pieces) {
+        List<Vector3> all;
+        for (const char* piece : pieces) {
+            const Handle<Node> found = platform.FindDescendant(piece);
+            const Handle<MeshRenderer> renderer = found ? found->GetComponent<MeshRenderer>() : nullptr;
+            if (!renderer || !renderer->mesh())
+                continue;
+            for (const Vector3& vertex : renderer->mesh()->vertices())
+                all.Add(found->TransformPoint(vertex));
+        }
+        return all;
     };
     switch (type) {
-    case PARTS_TYPE::WEAPON: return middle("Weapon");
+    case PARTS_TYPE::WEAPON: return points({"Weapon"});
     case PARTS_TYPE::ARMOR:
-    case PARTS_TYPE::CORE: return middle("Torso");
+    case PARTS_TYPE::CORE: return points({"Torso"});
     case PARTS_TYPE::ARMS: {
-        const std::optional<Vector3> left = middle("ArmL"), right = middle("ArmR");
-        if (!left || !right)
-            return left ? left : right;
+        List<Vector3> left = points({"ArmL"}), right = points({"ArmR"});
+        if (left.IsEmpty() || right.IsEmpty())
+            return left.IsEmpty() ? right : left;
         const Vector2 centre = camera.pixelRect().center();
-        const auto off = [&](Vector3 arm) { return (camera.WorldToScreenPoint(arm).xy() - centre).magnitude(); };
-        return off(*left) < off(*right) ? left : right;
+        const auto off = [&](const List<Vector3>& arm) {
+            return (OnScreen(camera, arm).center() - centre).magnitude();
+        };
+        return off(left) < off(right) ? left : right;
     }
-    case PARTS_TYPE::BODY: {
-        const Handle<Node> body = platform.FindDescendant("Body");
-        return body ? std::optional(body->position()) : std::nullopt;
-    }
-    case PARTS_TYPE::LEGS: {
-        const std::optional<Vector3> left = middle("LegL"), right = middle("LegR");
-        return left && right ? std::optional((*left + *right) / 2) : std::nullopt;
-    }
+    // The frame that the rig's body joins at the hips: the torso and the legs.
+    case PARTS_TYPE::BODY: return points({"Torso", "LegL", "LegR"});
+    case PARTS_TYPE::LEGS: return points({"LegL", "LegR"});
     case PARTS_TYPE::NONE: break;
     }
-    return std::nullopt;
+    return {};
 }
 
 void GlideCamera(const Component& screen, const Handle<Node>& camera, Vector3 position, Quaternion rotation,

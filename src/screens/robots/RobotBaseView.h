@@ -1,12 +1,11 @@
 #pragma once
 
 #include "platform/runtime/Geometry.h"
+#include "platform/runtime/List.h"
 #include "platform/runtime/Quaternion.h"
 #include "platform/runtime/Vector.h"
 #include "platform/scene/Component.h"
 #include "tables/records/robots/TitanframePartsData.h"
-
-#include <optional>
 
 namespace orvex {
 
@@ -39,15 +38,14 @@ void FramePicture(const Component& screen, const Handle<Node>& camera, float sca
 /// Draws the camera's picture only below `foot` pixels up the screen, what the viewpoint shows on a 16:9 window fitted
 /// there by both axes and centred; none (0) draws it whole.
 void CutPictureAt(const Component& screen, const Handle<Node>& camera, float foot);
-/// Cuts the picture below `foot` as `CutPictureAt` does, and draws it so that `part`, a point of the world, stands in
-/// the middle of `room` on the screen, with the middle half of the viewpoint's 16:9 picture, in which its part stands,
-/// as large as the room holds it, though no smaller than the cut draws it: the room that the window's panels leave,
-/// where the part stood in the picture's middle behind them. An empty room draws it as `CutPictureAt` does.
-void FramePartIn(const Component& screen, const Handle<Node>& camera, float foot, Vector3 part, Rect room);
-/// Where a part of the robot on a platform stands: the middle of its pieces, or of the arm nearer the picture's middle;
-/// the plating and the core are the torso's, and the frame holds at the hips, where the rig's body joins legs and
-/// torso. Nothing where the robot has no such piece.
-std::optional<Vector3> PartOfTheRobot(const Node& platform, TitanframePartsData::PARTS_TYPE type, const Camera& camera);
+/// Cuts the picture below `foot` as `CutPictureAt` does, and draws it so that `part`, points of the world, stand in
+/// the middle of `room` on the screen, as large as the room holds them with a margin: the room that the window's
+/// panels leave. No points or an empty room draw it as `CutPictureAt` does.
+void FramePartIn(const Component& screen, const Handle<Node>& camera, float foot, const List<Vector3>& part, Rect room);
+/// The points of a part of the robot on a platform, in the world: its pieces' vertices, or the arm's nearer the
+/// picture's middle; the plating and the core are the torso's, and the frame is the torso and the legs that the rig's
+/// body joins at the hips. None where the robot has no such piece.
+List<Vector3> PartOfTheRobot(const Node& platform, TitanframePartsData::PARTS_TYPE type, const Camera& camera);
 void PlayMusic();
 
 } // namespace RobotBaseView

@@ -144,14 +144,16 @@ void UIPanelTitanframePartsUpgrade::KeepTheRobotBelowTheBar()
     // Mended: each part stood in the middle half of the 16:9 picture, which the panels partly covered, so that the
     // robot stood left of the room between them and the plating's head under the top bar, and a tall screen showed the
     // whole robot small above the materials; the part stands in the middle of the room that the panels leave, as
-    // large as the room holds the middle of the picture. The viewpoints themselves stay where they are.
+    // large as the room holds the middle of the picture. Mended: that middle, as large as the room held it, ran a long
+    // weapon's blade out of the view's top at 16:9, 4:3 and 5:4 and cut it at both ends on an ultrawide screen; the
+    // whole part stands in the room. The viewpoints themselves stay where they are.
     const Handle<Node> platform = hub ? hub->TitanframeRootLeft() : nullptr;
     const auto camera = m_trUICamera ? m_trUICamera->GetComponent<Camera>() : nullptr;
     RobotBaseView::CutPictureAt(*this, m_trUICamera, foot);
-    const std::optional<Vector3> part =
-        platform && camera ? RobotBaseView::PartOfTheRobot(*platform, m_ePartsType, *camera) : std::nullopt;
-    if (part)
-        RobotBaseView::FramePartIn(*this, m_trUICamera, foot, *part, RoomBetweenThePanels());
+    if (platform && camera)
+        RobotBaseView::FramePartIn(*this, m_trUICamera, foot,
+                                   RobotBaseView::PartOfTheRobot(*platform, m_ePartsType, *camera),
+                                   RoomBetweenThePanels());
 }
 
 Rect UIPanelTitanframePartsUpgrade::RoomBetweenThePanels() const
