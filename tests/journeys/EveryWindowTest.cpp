@@ -347,8 +347,6 @@ constexpr KnownFault KnownFaults[] = {
     {"RiftLobby", "RiftLobby/Row", "", "-square",
      "the two teams' five places each keep their least width side by side, and the opponent's panel runs past the "
      "right edge"},
-    {"RobotPartsUpgradeWindow", "RobotPartsUpgradeWindow/Column/Panels", "", "-square",
-     "the part's upgrade keeps its least width beside the part, and its Start and time run past the right edge"},
     {"TutorialCanvas", "TutorialCanvas/BattleDialog/Roomleft", "", "-square",
      "the first battle's left dialogue box is narrower than its line beside the lesson's aim"},
 };

@@ -395,6 +395,9 @@ void ExpectInTheMiddleOfTheRoomBelowTheFoldedPanels(const Rect& robot, const Han
 /// the 16:9 picture filled the room, so that the weapon's blade ran out of the view's top at 16:9, 4:3 and 5:4.
 void ExpectThePartInTheRoomBetweenThePanels(const UILobbyScene& hub, TitanframePartsData::PARTS_TYPE type)
 {
+    // Of the screen's height: at 432x540 the room is 95 pixels high with the part's figures folded, where it was 45
+    // with them shown; at 540x540 and 600x540 the upgrade's panel ran past the screen's right edge.
+    constexpr float MinRoomShare = 0.15f;
     const Camera& camera = *hub.tfCamera()->GetComponent<Camera>();
     const Rect bar = Canvas::ScreenRectOf(*hub.node()->GetComponentInChildren<UIHubTopBar>()->node());
     EXPECT_NEAR(camera.pixelRect().yMax(), bar.yMin(), 0.5f) << "the top of the picture";
@@ -420,6 +423,7 @@ void ExpectThePartInTheRoomBetweenThePanels(const UILobbyScene& hub, TitanframeP
     EXPECT_LE(seen.yMax(), room.yMax()) << "the part's head";
     EXPECT_NEAR(std::max(seen.width / room.width, seen.height / room.height), 0.9f, 0.01f)
         << "the part as large as the room holds it";
+    EXPECT_GT(room.height, MinRoomShare * Screen::size().y) << "the room between the panels";
 }
 
 TEST_F(RobotBase, TheHangarAndTheRobotLobbySeeTheWholeRobotAndEachPartsViewLooksAtIt)
@@ -427,6 +431,13 @@ TEST_F(RobotBase, TheHangarAndTheRobotLobbySeeTheWholeRobotAndEachPartsViewLooks
     const std::vector<WindowShape> shapes{{1280, 720, "16x9"},  {1024, 768, "4x3"},       {720, 1280, "tall"},
                                           {432, 768, "narrow"}, {800, 600, "small"},      {864, 648, "864"},
                                           {900, 700, "900"},    {2560, 1080, "ultrawide"}};
+    // A part's close-up on a short window's too, from a short phone's to one between a phone's width and the design's.
+    std::vector<WindowShape> partShapes = shapes;
+    partShapes.insert(partShapes.end(), {{432, 540, "short"},
+                                         {432, 640, "short-tall"},
+                                         {540, 540, "square"},
+                                         {600, 540, "short-600"},
+                                         {675, 540, "short-5x4"}});
     EnterBase();
     const Handle<Node> hangar = Hanger()->node();
     const List<Handle<Node>> panels{hangar->FindDescendant("Robot"), hangar->FindDescendant("Energy"),
@@ -473,7 +484,7 @@ TEST_F(RobotBase, TheHangarAndTheRobotLobbySeeTheWholeRobotAndEachPartsViewLooks
             ASSERT_TRUE(model);
             EXPECT_TRUE(model->node()->localRotation() ==
                         (robot == Breakwater ? Quaternion::Euler(0, 35, 0) : Quaternion::identity));
-            player.ScreenshotShapes(Format("robots/parts-view-{0}-{1}", robot, type), shapes, [&](int, int) {
+            player.ScreenshotShapes(Format("robots/parts-view-{0}-{1}", robot, type), partShapes, [&](int, int) {
                 ExpectThePartInTheRoomBetweenThePanels(*hub, TitanframePartsData::PARTS_TYPE(type));
             });
             player.Tap(ByMethod("UILobbyScene.OnClickBackButton"));

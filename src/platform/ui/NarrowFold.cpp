@@ -8,7 +8,7 @@ namespace orvex {
 
 REFLECT(NarrowFold, Component)
 {
-    FIELDS(m_below, m_wideBelow, m_shortBelow, m_toggle, m_folded);
+    FIELDS(m_below, m_wideBelow, m_shortBelow, m_tallBelow, m_toggle, m_folded);
 }
 
 bool NarrowFold::IsNarrow() const
@@ -19,7 +19,9 @@ bool NarrowFold::IsNarrow() const
     // From the screen rather than the canvas's own size, which follows a resize only at the frame's layout.
     const Vector2 size = canvas->pixelRect().size() / canvas->scaleFactor();
     const bool isShort = size.x > size.y && CanvasScaler::IsAtDesignHeight(size);
-    return size.x < m_below || (size.x > size.y && size.x < m_wideBelow) || (isShort && size.x < m_shortBelow);
+    const bool isShortTall = size.y > size.x && size.y < m_tallBelow;
+    return size.x < m_below || (size.x > size.y && size.x < m_wideBelow) || (isShort && size.x < m_shortBelow) ||
+           isShortTall;
 }
 
 bool NarrowFold::isFolded() const
