@@ -233,8 +233,6 @@ constexpr KnownFault KnownFaults[] = {
      "the quest notice is a banner over the screen for its few seconds",
      {},
      ComesAndGoes},
-    // Not mended yet in French or Indonesian on a phone narrower than 432 pixels, as 390x844, whose canvas is 56 units
-    // narrower than the narrow phone's.
     // Not mended yet at the least window, as narrow as the narrow phone and as low as the design's shape: its canvas
     // is 576 x 720 units, 261 units shorter than the small phone's; and at a short phone's window between it and the
     // narrow phone, 432x640, whose canvas is 576 x 853 units.
