@@ -311,8 +311,6 @@ constexpr KnownFault KnownFaults[] = {
      "the first battle's left dialogue box is narrower than its line beside the lesson's aim"},
     // Not mended yet on a square window as low as the design's shape: its canvas is 720 x 720 units, the narrowest
     // that stands a wide canvas's columns side by side, too low for the narrow form's stacking.
-    {"HeroBook", "HeroBook/Stage/Models/Page0", "", "-square",
-     "the book's first page is narrower than its robot's place beside the heroes' pages"},
     {"HeroInventory",
      "/HeroTile",
      "lies over LobbyScene/Lobby/Root_Notice/QuestNotice",

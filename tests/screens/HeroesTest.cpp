@@ -1832,7 +1832,7 @@ TEST_F(HeroInfo, TheBooksHeroesStandJustAboveTheirStars)
 
 /// The book's robot stands within its place, below the heroes' stars and names and above the stage's foot, in every
 /// shape, where on a short phone's window, whose place under the heroes is lower than the robot, it stood at its size
-/// over the names and stars with its legs cut off.
+/// over the names and stars with its legs cut off, and at 540x540 ran past the screen's right edge.
 TEST_F(HeroInfo, TheBooksRobotStandsWithinItsPlaceInEveryShape)
 {
     const auto book = Open<UIPanelKestrelBook>("KESTREL_BOOK");
@@ -1855,11 +1855,26 @@ TEST_F(HeroInfo, TheBooksRobotStandsWithinItsPlaceInEveryShape)
         const float unit = (top - foot) / place.rect().height;
         EXPECT_GE(feet, foot - Slack * unit) << "the robot's feet are cut off by the stage's foot";
         EXPECT_LE(head, top + Slack * unit) << "the robot stands over the heroes' stars and names";
+        float left = 1e9f, right = -1e9f;
+        for (const auto& renderer : robot->GetComponentsInChildren<MeshRenderer>()) {
+            left = std::min(left, renderer->bounds().min().x);
+            right = std::max(right, renderer->bounds().max().x);
+        }
+        const float screenRight = book->node()->TransformPoint({book->node()->rect().xMax(), 0, 0}).x;
+        EXPECT_LE(right, screenRight + Slack * unit) << "the robot runs past the screen's right edge";
     };
-    player.ScreenshotShapes(
-        "heroes/book-robot",
-        {{1280, 720}, {1024, 768}, {720, 1280}, {432, 768}, {414, 736}, {432, 640}, {432, 540}, {2560, 1080}},
-        withinItsPlace, 30);
+    player.ScreenshotShapes("heroes/book-robot",
+                            {{1280, 720},
+                             {1024, 768},
+                             {720, 1280},
+                             {432, 768},
+                             {414, 736},
+                             {432, 640},
+                             {432, 540},
+                             {540, 540},
+                             {600, 540},
+                             {2560, 1080}},
+                            withinItsPlace, 30);
 }
 
 /// The page that slid out stands a page aside, which a screen wider than 16:9 still shows: it keeps no model there.

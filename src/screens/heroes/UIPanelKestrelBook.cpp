@@ -81,6 +81,8 @@ void PlaceModel(const Handle<ActorObject>& model, const Handle<Node>& place, Vec
 
 /// The widest that a place grows, which it is from a tall phone up: in a narrower one the hero narrows with it.
 constexpr float RoomyPlaceWidth = 160;
+/// The width of the robot's place in the template, which it has at its size; a narrower place draws it narrower.
+constexpr float RobotPlaceWidth = 280;
 
 } // namespace
 
@@ -144,9 +146,13 @@ void UIPanelKestrelBook::SeriesFormation::FitRobot() const
     // with its legs cut off by the stage's foot; it is drawn smaller with a lower place, its feet on the place's foot.
     if (!m_vTitanframeAt)
         m_vTitanframeAt = m_transTitanframe->anchoredPosition();
+    // And on a square window's canvas, as 540x540's, whose place beside the heroes gives way below its width, it is
+    // drawn narrower with it, where it ran past the screen's right edge.
     const float belowTheMiddle = -m_vTitanframeAt->y;
-    const float room = m_transTitanframe->parent()->rect().height;
-    const float fit = room > 0 && belowTheMiddle > 0 ? std::min(1.0f, room / (2 * belowTheMiddle)) : 1.0f;
+    const Rect room = m_transTitanframe->parent()->rect();
+    float fit = room.width > 0 ? std::min(1.0f, room.width / RobotPlaceWidth) : 1.0f;
+    if (room.height > 0 && belowTheMiddle > 0)
+        fit = std::min(fit, room.height / (2 * belowTheMiddle));
     const Vector3 scale = Vector3::one * fit;
     if (m_transTitanframe->localScale() != scale)
         m_transTitanframe->localScale(scale);
