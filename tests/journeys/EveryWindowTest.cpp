@@ -298,9 +298,6 @@ constexpr KnownFault KnownFaults[] = {
      "the quest notice is a banner over the screen for its few seconds",
      {},
      ComesAndGoes},
-    {"LeagueMatch", "LeagueMatch/ScrollView/Viewport/Content/Column", "", "-short-5x4",
-     "the league's opponents' cards are taller than the view of a canvas 720 units high, and their decks' levels "
-     "are drawn in cards narrowed beside one another"},
     {"OrbFactory", "OrbFactory/Row/Column/Row/Label", "", "-short-5x4",
      "the free orbs' heading and count share a line too narrow for them at 20 units beside the fusion"},
     {"OrbManage", "OrbManage/Row", "", "-short-5x4",
@@ -328,9 +325,6 @@ constexpr KnownFault KnownFaults[] = {
      "the quest notice is a banner over the screen for its few seconds",
      {},
      ComesAndGoes},
-    {"LeagueMatch", "LeagueMatch/ScrollView/Viewport/Content/Column", "", "-square",
-     "the league's opponents' cards are taller than the view of a canvas 720 units high, and their power, points and "
-     "decks' levels are drawn in cards narrowed beside one another"},
     {"OrbFactory", "OrbFactory/Row", "", "-square",
      "the fusion and the free orbs stand side by side wider than the canvas, whose heading, count and filter run past "
      "the right edge"},

@@ -419,9 +419,10 @@ void LineLayout::ArrangeAcross(LayoutBox& box, int axis) const
 REFLECT(GridLayout, Layout)
 {
     FIELDS(m_cellSize, m_gap, m_columns, m_rows, m_columnsWhenTall, m_shortTallColumns, m_shortTallBelow,
-           m_shortTallCellHeight, m_rowsWhenTall, m_leaveWhenTall, m_rowInPages, m_startAxis, m_justify, m_widenCells,
-           m_tallestCell, m_tallestCellWhenTall, m_growCellsWhenTall, m_growCellsWhenWide, m_leaveWhenWide,
-           m_stackFewWhenTall, m_middleWhenWide, m_centreLastLine, m_roomForCells, m_narrowCellsWhenTall);
+           m_shortTallCellHeight, m_asShortTallBelow, m_rowsWhenTall, m_leaveWhenTall, m_rowInPages, m_startAxis,
+           m_justify, m_widenCells, m_tallestCell, m_tallestCellWhenTall, m_growCellsWhenTall, m_growCellsWhenWide,
+           m_leaveWhenWide, m_stackFewWhenTall, m_middleWhenWide, m_centreLastLine, m_roomForCells,
+           m_narrowCellsWhenTall);
 }
 
 Vector2 GridLayout::cellSize() const
@@ -538,22 +539,39 @@ void GridLayout::shortTallCellHeight(float value)
     Change(*this, m_shortTallCellHeight, value);
 }
 
+void GridLayout::asShortTallBelow(float value)
+{
+    Change(*this, m_asShortTallBelow, value);
+}
+
 bool GridLayout::OnShortTallCanvas(const LayoutBox& box) const
 {
     return box.IsOnTallCanvas() && box.CanvasSize().y < m_shortTallBelow;
 }
 
+bool GridLayout::OnNarrowWideCanvas(const LayoutBox& box) const
+{
+    const float canvasWidth = box.CanvasSize().x;
+    return m_asShortTallBelow > 0 && canvasWidth > 0 && canvasWidth < m_asShortTallBelow && !box.IsOnTallCanvas();
+}
+
+bool GridLayout::TakesColumnsWhenTall(const LayoutBox& box) const
+{
+    return m_columnsWhenTall > 0 && (box.IsOnTallCanvas() || OnNarrowWideCanvas(box));
+}
+
 float GridLayout::GivenCellLength(const LayoutBox& box, int axis) const
 {
-    return axis == 1 && m_shortTallCellHeight > 0 && m_cellSize.y > 0 && OnShortTallCanvas(box) ? m_shortTallCellHeight
-                                                                                                : m_cellSize[axis];
+    const bool shortTall = OnShortTallCanvas(box) || OnNarrowWideCanvas(box);
+    return axis == 1 && m_shortTallCellHeight > 0 && m_cellSize.y > 0 && shortTall ? m_shortTallCellHeight
+                                                                                   : m_cellSize[axis];
 }
 
 int GridLayout::Columns(const LayoutBox& box) const
 {
     if (m_shortTallColumns > 0 && OnShortTallCanvas(box))
         return m_shortTallColumns;
-    if (m_columnsWhenTall <= 0 || !box.IsOnTallCanvas())
+    if (!TakesColumnsWhenTall(box))
         return m_columns;
     if (!m_stackFewWhenTall)
         return m_columnsWhenTall;
@@ -656,7 +674,7 @@ int GridLayout::Rows(const LayoutBox& box) const
 
 bool GridLayout::SharesWidth(const LayoutBox& box) const
 {
-    if (m_columnsWhenTall > 0 && box.IsOnTallCanvas())
+    if (TakesColumnsWhenTall(box))
         return true;
     if (m_columns > 0)
         return m_cellSize.x == 0;
@@ -739,7 +757,7 @@ void GridLayout::Measure(LayoutBox& box, int axis) const
     box.preferred[axis] = pages > 1 ? static_cast<float>(pages - 1) * PageStep(box) + box.CanvasSize().x
                                     : m_padding.Along(axis) + static_cast<float>(count) * CellLength(box, axis) +
                                           Gaps(count, m_gap[axis]);
-    const bool tallColumns = m_columnsWhenTall > 0 && box.IsOnTallCanvas();
+    const bool tallColumns = TakesColumnsWhenTall(box);
     const bool adaptsToWidth = tallColumns || (Rows(box) == 0 && (m_columns == 0 || m_cellSize.x == 0));
     box.minimum[axis] = axis == 0 && adaptsToWidth ? 0 : box.preferred[axis];
 }

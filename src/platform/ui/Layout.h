@@ -237,6 +237,13 @@ public:
     /// whose view held no whole card of a wide screen's least height. 0 keeps `cellSize`'s.
     float shortTallCellHeight() const { return m_shortTallCellHeight; }
     void shortTallCellHeight(float value);
+    /// On a canvas as wide as tall or wider and narrower than this many units, the grid stands as on a short tall
+    /// canvas: `columnsWhenTall` in place of `columns`, which share the width, and `shortTallCellHeight` as the cells'
+    /// least height, as the league's opponents stand one under another on a short window between a phone's width and
+    /// the design's, as 540x540's to 675x540's, where three abreast narrowed their teams' cards past reading. 0 sets
+    /// none.
+    float asShortTallBelow() const { return m_asShortTallBelow; }
+    void asShortTallBelow(float value);
     /// On a canvas taller than wide, the most rows in place of `rows`: a grid that runs across the screen then takes
     /// as few rows as hold all its cells within the canvas's width, and no more than these. 0 keeps `rows` there too.
     /// Where two or more such rows hold fewer than all its cells, they stand in pages side by side, each as wide as
@@ -343,6 +350,10 @@ private:
     float CellLength(const LayoutBox& box, int axis) const;
     /// Whether the canvas is taller than wide and lower than `shortTallBelow` units.
     bool OnShortTallCanvas(const LayoutBox& box) const;
+    /// Whether the canvas is as wide as tall or wider and narrower than `asShortTallBelow` units.
+    bool OnNarrowWideCanvas(const LayoutBox& box) const;
+    /// Whether the grid takes `columnsWhenTall` on this canvas.
+    bool TakesColumnsWhenTall(const LayoutBox& box) const;
     /// The cells' given size along the axis on this canvas: `cellSize`'s, or the short tall canvas's height.
     float GivenCellLength(const LayoutBox& box, int axis) const;
     /// How far a cell of the last line of its page moves along it to stand in the line's middle with the others there,
@@ -377,6 +388,7 @@ private:
     int m_shortTallColumns = 0;
     float m_shortTallBelow = 0;
     float m_shortTallCellHeight = 0;
+    float m_asShortTallBelow = 0;
     int m_rowsWhenTall = 0;
     float m_leaveWhenTall = 0;
     bool m_rowInPages = false;

@@ -1236,6 +1236,45 @@ TEST_F(UiLayout, AGridsCardsTakeTheirShortTallHeightAsTheirLeastOnlyOnAShortTall
     Screen::Resize(1280, 720);
 }
 
+/// A grid stands as on a short tall canvas, in its tall columns with its short tall height as its cards' least, on a
+/// canvas as wide as tall or wider and narrower than its limit, as 540x540's 720 units and 675x540's 900, and in its
+/// own columns at its given height on a wider one, as 720x720's 960 units, and a 16:9 or 5:4 screen's.
+TEST_F(UiLayout, AGridStandsAsOnAShortTallCanvasOnAWideOneNarrowerThanItsLimit)
+{
+    const auto view = MakeView(screen, {300, 160});
+    view->fillsView(true);
+    const auto grid = view->content()->AddComponent<GridLayout>();
+    grid->columns(3);
+    grid->gap({10, 10});
+    grid->cellSize({0, 300});
+    grid->columnsWhenTall(1);
+    grid->shortTallCellHeight(150);
+    grid->shortTallBelow(900);
+    grid->asShortTallBelow(960);
+    ShowCards(grid, 3);
+    struct Case {
+        int width, height;
+        float below, lastTop, cardWidth, cardHeight;
+    };
+    for (const auto& [width, height, below, lastTop, cardWidth, cardHeight] : {
+             Case{540, 540, 960, 320, 300, 150},
+             Case{675, 540, 960, 320, 300, 150},
+             Case{432, 540, 960, 320, 300, 150},
+             Case{720, 720, 960, 0, 280.f / 3, 300},
+             Case{1280, 720, 960, 0, 280.f / 3, 300},
+             Case{1280, 1024, 960, 0, 280.f / 3, 300},
+             Case{540, 540, 0, 0, 280.f / 3, 300},
+         }) {
+        Screen::Resize(width, height);
+        grid->asShortTallBelow(below);
+        const Box last = Places(grid).back();
+        EXPECT_EQ(last[1], lastTop) << width << "x" << height << " below " << below;
+        EXPECT_FLOAT_EQ(last[2], cardWidth) << width << "x" << height << " below " << below;
+        EXPECT_EQ(last[3], cardHeight) << width << "x" << height << " below " << below;
+    }
+    Screen::Resize(1280, 720);
+}
+
 /// A grid of a few cards that stacks few on a tall canvas stands up to three one under another there, and more in its
 /// tall columns: two cards of a tall page share its height, where side by side they took one row of it.
 TEST_F(UiLayout, AGridThatStacksFewOnATallCanvasStandsUpToThreeCardsOneUnderAnother)
