@@ -12,6 +12,7 @@
 #include "state/character/Character.h"
 #include "state/events/InGameEventManager.h"
 #include "support/QueuedRequests.h"
+#include "support/SortKeys.h"
 #include "support/WindowTest.h"
 #include "ui/UIGridRoot.h"
 #include "ui/filters/UISortConditionIcon.h"
@@ -279,6 +280,15 @@ TEST_F(HeroChoice, AChosenCardOfTheFirstLineKeepsItsFrameWholeInEveryShape)
         EXPECT_GE(frame.xMin(), shown.xMin()) << "the frame's left";
         EXPECT_LE(frame.xMax(), shown.xMax()) << "the frame's right";
     });
+}
+
+/// The choice's four sort keys keep their words at their size in every language, two and two where one line does not
+/// hold them, as French "Puissance" and Indonesian "Kekuatan" on a phone narrower than 432 pixels, where they shrank
+/// to the smallest text; split so, they are one group still: a key that sorts turns the others off.
+TEST_F(HeroChoice, TheSortKeysKeepTheirSizeInEveryShapeAndStayOneGroup)
+{
+    const auto popup = OpenChoice();
+    ExpectTheFourSortKeysKeepTheirSizeAndStayOneGroup(player, *popup, "events/hero-choice-keys-french");
 }
 
 /// Each key's first press sorts descending and the next one ascending; another key starts again from descending.

@@ -13,7 +13,6 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
-#include "platform/ui/Toggle.h"
 #include "protocol/common/MakeReward.h"
 #include "protocol/common/PacketId.h"
 #include "protocol/hero/HeroList.h"
@@ -37,6 +36,7 @@
 #include "support/Pictures.h"
 #include "support/QueuedRequests.h"
 #include "support/ScreenFaults.h"
+#include "support/SortKeys.h"
 #include "support/WindowTest.h"
 #include "tables/records/account/UserExpData.h"
 #include "tables/records/heroes/EnchantData.h"
@@ -1245,34 +1245,7 @@ TEST_F(Refinery, ThePickersSortKeysKeepTheirSizeInEveryShapeAndStayOneGroup)
     const auto picker = Open<UIPopupKestrelSelect>("KESTREL_SELECT");
     picker->InitExpRefineryKestrelSelect({});
     world.RunSeconds(0.1f, 0.05f);
-    const auto keys = picker->GetComponentsInChildren<UISortConditionIcon>();
-    ASSERT_EQ(keys.Count(), 4);
-    const auto atTheirSize = [&](int, int) {
-        for (const auto& key : keys)
-            for (const auto& label : key->GetComponentsInChildren<Label>())
-                EXPECT_EQ(label->shownFontSize(), float(label->fontSize()))
-                    << '"' << label->plainText() << "\" shrinks";
-    };
-    for (const LANGUAGE language : {LANGUAGE::ENGLISH, LANGUAGE::FRENCH, LANGUAGE::INDONESIAN}) {
-        SCOPED_TRACE(EnumName(language));
-        StringData::currentLanguage(language);
-        player.ScreenshotShapes(language == LANGUAGE::FRENCH ? "refinery/picker-keys-french" : "",
-                                {{1280, 720}, {432, 768}, {390, 844}, {432, 540}, {540, 540}}, atTheirSize);
-    }
-    StringData::currentLanguage(LANGUAGE::ENGLISH);
-    Screen::Resize(390, 844);
-    world.RunFrames(2);
-    player.Tap(ByText(StringData::GetLocalizedString("STRING_TEAM_SERIES")));
-    const auto on = [&] {
-        std::vector<bool> states;
-        for (const auto& key : keys)
-            states.push_back(key->GetComponent<Toggle>()->isOn());
-        return states;
-    };
-    EXPECT_EQ(on(), (std::vector<bool>{false, false, false, true})) << "a key of the second line left the first on";
-    player.Tap(ByText("Power"));
-    EXPECT_EQ(on(), (std::vector<bool>{true, false, false, false}));
-    Screen::Resize(1280, 720);
+    ExpectTheFourSortKeysKeepTheirSizeAndStayOneGroup(player, *picker, "refinery/picker-keys-french");
 }
 
 /// Heroes equal in a key stand by series, descending only under that key's descending sort, then by property
