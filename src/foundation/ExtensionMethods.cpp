@@ -181,6 +181,11 @@ float GetNormalizedPositionByIndex(const Handle<ScrollView>& scrollRect, int pos
             // place in it tell how far along it lies.
             step = (grid->cellSize() + grid->gap())[axis];
             place = grid->PlaceOf(pos)[axis];
+        } else if (grid->linesInUse()[axis] > 1) {
+            // Mended: a laid-out grid of one line along the scroll, as a short phone's mission map's stages one under
+            // another, stepped by its cells' width across it and so put its first stage above a view lower than that
+            // width, out of sight; its cells follow each other along the scroll.
+            step = (grid->cellSize() + grid->gap())[axis];
         } else {
             // A grid steps along its start axis: a list that scrolls to an item lays its one line out along the
             // scroll.

@@ -936,10 +936,9 @@ TEST_F(Journey, Guide)
                 << shape << ": the line's box covers the list's down mark";
     };
     stagesInSight(*pointer, "1280x720");
-    CheckShapes(
-        player, "stage-start",
-        {{1024, 768, "4x3"}, {720, 1280, "tall"}, {2560, 1080, "wide"}, {540, 960, "phone"}, {800, 600, "small"}},
-        chosenStage, stagesInSight);
+    CheckShapes(player, "stage-start",
+                {{1024, 768, "4x3"}, {720, 1280, "tall"}, {2560, 1080, "wide"}, {800, 600, "small"}}, chosenStage,
+                stagesInSight);
     // And its stars, where the line lay over them.
     const auto chosenNameRead = [&stagesInSight](const UITutorialGuidePointer& shown, const std::string& shape) {
         int chosen = 0;
@@ -960,6 +959,12 @@ TEST_F(Journey, Guide)
         stagesInSight(shown, shape);
     };
     CheckShapes(player, "stage-start", {{432, 768, "narrow"}}, header, chosenNameRead);
+    // A phone's, whose list now shows its chosen first stage whole, where it had scrolled it half out of the list's
+    // top: the box stands where the stage's line stood, in the empty end of the tabs' row, clear of the three tabs.
+    std::vector<Target> chosenBelowTheTabs{ByMethod("OnChangedAreaToggle"),
+                                           ByField("UIPanelMissionSelect", "m_txtStageName"),
+                                           ByEntries("UIPanelMissionSelect", "m_arDifficulty"), ByName("Selected")};
+    CheckShapes(player, "stage-start", {{540, 960, "phone"}}, chosenBelowTheTabs, chosenNameRead);
     // Back on a wide window the room holds the wide window's box again, which stood over the cards in the phone's
     // room, kept after the resize.
     stagesInSight(*pointer, "1280x720 after the phone");
