@@ -551,9 +551,11 @@ TEST_F(RobotBase, TheHangarOpenedAgainUnderAPopupStopsFramingTheRobotOnceClosed)
     const int withTheHangar = AfterLayout::onLaidOut.Count();
     Open<UIFocusWindow>(WindowNames::POPUP_TITANFRAME_SKILL_INFO_NAME);
     world.RunFrames(3);
+    // The popup listens too, to draw its window on a tall screen.
+    const int withThePopup = AfterLayout::onLaidOut.Count();
     UIWindowManager::Open<UIFocusWindow>(WindowNames::TITANFRAME_HANGER_WINDOW_NAME);
     world.RunFrames(3);
-    EXPECT_EQ(AfterLayout::onLaidOut.Count(), withTheHangar) << "the hangar opened again listens twice";
+    EXPECT_EQ(AfterLayout::onLaidOut.Count(), withThePopup) << "the hangar opened again listens twice";
 
     UIWindowManager::Close(WindowNames::POPUP_TITANFRAME_SKILL_INFO_NAME);
     UIWindowManager::Close(WindowNames::TITANFRAME_HANGER_WINDOW_NAME);

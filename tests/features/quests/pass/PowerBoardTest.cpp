@@ -5,6 +5,8 @@
 #include "foundation/StringData.h"
 #include "net/OrvexRPGNetwork.h"
 #include "net/StandaloneServer.h"
+#include "platform/device/Screen.h"
+#include "platform/runtime/Format.h"
 #include "platform/runtime/Random.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
@@ -290,6 +292,32 @@ TEST_F(PowerBoard, TheBoardFitsOtherShapes)
     };
     player.ScreenshotShapes("powerboard/board",
                             {{1024, 768, "4x3"}, {720, 1280, "tall"}, {2560, 1080, "wide"}, {1280, 720}}, together);
+}
+
+/// On a tall screen the opening popup is drawn at the design's size in pixels, as far as the screen holds it, where its
+/// words read at 9 pixels in a small box in the middle of a tall screen; a narrow phone, which it fills already, and a
+/// wide screen keep it at the canvas's scale.
+TEST_F(PowerBoard, TheOpeningPopupReadsAtTheDesignsSizeOnATallScreen)
+{
+    const auto popup = Open<UIPopupPowerBoardInfo>(WindowNames::POWER_BOARD_INFO_POPUP_NAME);
+    popup->InitPopup();
+    const struct {
+        int width, height;
+        float pixelsPerUnit;
+    } cases[] = {
+        {720, 1280, 1}, {1080, 2340, 1}, {432, 768, 0.75f}, {390, 844, 0.75f}, {1280, 720, 1}, {720, 1280, 1},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(Concat(each.width, "x", each.height));
+        Screen::Resize(each.width, each.height);
+        world.RunFrames(2);
+        const Handle<Node> enter = ByMethod("UIPopupPowerBoardInfo.OnClickEnter").Shown()[0];
+        EXPECT_NEAR(Canvas::ScreenRectOf(*enter).width / enter->size().x, each.pixelsPerUnit, 0.01f);
+        const Rect window = Canvas::ScreenRectOf(*popup->node()->FindDescendant("Window"));
+        EXPECT_TRUE(window.xMin() >= 0 && window.yMin() >= 0 && window.xMax() <= float(each.width) &&
+                    window.yMax() <= float(each.height))
+            << "the window runs past the screen";
+    }
 }
 
 TEST(PowerBoardOdds, EachLanguageHasItsGuide)
