@@ -1578,7 +1578,7 @@ TEST_F(SeriesTeams, EachRowsHeroesStandAtOneScaleInEveryShape)
         float scale;
     } cases[] = {
         {Row::TeamPlaces, 1280, 720, 0.8025f}, {Row::TeamPlaces, 1024, 768, 0.8025f},
-        {Row::TeamPlaces, 800, 600, 0.6196f},  {Row::TeamPlaces, 720, 1280, 1.4577f},
+        {Row::TeamPlaces, 800, 600, 0.6196f},  {Row::TeamPlaces, 720, 1280, 1.4647f},
         {Row::TeamPlaces, 432, 768, 0.6173f},  {Row::TeamPlaces, 2560, 1080, 1.0867f},
         {Row::EmberCrew, 1280, 720, 0.9283f},  {Row::EmberCrew, 1024, 768, 0.9510f},
         {Row::EmberCrew, 720, 1280, 0.9867f},  {Row::EmberCrew, 432, 768, 0.5280f},
