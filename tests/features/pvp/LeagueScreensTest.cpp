@@ -581,6 +581,11 @@ TEST_F(LeagueScreens, TheRankingWordsThePlayersOwnRankAtItsSize)
                 [&](int, int) {
                     for (const LayoutFault& fault : FindTextFaults())
                         ADD_FAILURE() << fault.path << " " << fault.what;
+                    for (const Handle<Node>& shown : ByField("UIItemDimWarRank", "m_txtRank").Shown()) {
+                        const auto words = shown->GetComponent<Label>();
+                        EXPECT_EQ(words->shownFontSize(), float(words->fontSize()))
+                            << '"' << words->plainText() << "\" shrinks";
+                    }
                 });
             UIWindowManager::Close("DIM_WAR_RANK");
             player.Step();
