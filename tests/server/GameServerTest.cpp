@@ -1,6 +1,7 @@
 #include "protocol/account/Account.h"
 #include "protocol/account/Connection.h"
 #include "protocol/hero/HeroList.h"
+#include "server/game/StartingAccounts.h"
 #include "support/Content.h"
 #include "support/ServerFixture.h"
 
@@ -187,7 +188,8 @@ TEST(ServerData, OutlivesTheServerAndIsKeptApartByGroup)
     Server second(options);
     second.Switch([](Switches& switches) { switches.asksForNickname = false; });
     EXPECT_EQ(RawClient(second).LogIn().NewTutorial(), Tutorials);
-    EXPECT_EQ(RawClient(second, second.gamePort(2), EFraming::GAME).LogIn().NewTutorial(), 0);
+    EXPECT_EQ(RawClient(second, second.gamePort(2), EFraming::GAME).LogIn().NewTutorial(), NewcomerLessons)
+        << "another group's account is a newcomer's";
 }
 
 } // namespace
