@@ -302,8 +302,6 @@ constexpr KnownFault KnownFaults[] = {
      "the free orbs' heading and count share a line too narrow for them at 20 units beside the fusion"},
     {"OrbManage", "OrbManage/Row", "", "-short-5x4",
      "the hero's slots, the orbs carried and the inventory stand in three columns wider than the canvas"},
-    {"RiftLobby", "RiftLobby/Row", "is too small for its child Theirs", "-short-5x4",
-     "the two teams' five places each keep their least width side by side"},
     {"TutorialCanvas", "TutorialCanvas/BattleDialog/Roomleft", "", "-short-5x4",
      "the first battle's left dialogue box is narrower than its line beside the lesson's aim"},
     // Not mended yet on a square window as low as the design's shape: its canvas is 720 x 720 units, the narrowest
@@ -334,9 +332,6 @@ constexpr KnownFault KnownFaults[] = {
      "the board keeps its least width beside the column of the chosen cell, whose buttons run past the right edge"},
     {"Refinery", "Refinery/Row/Refine/ScrollView/Viewport/Content/", "", "-square",
      "beside the hero the refinery's label and the target's two rows of buttons are too narrow for their words"},
-    {"RiftLobby", "RiftLobby/Row", "", "-square",
-     "the two teams' five places each keep their least width side by side, and the opponent's panel runs past the "
-     "right edge"},
     {"TutorialCanvas", "TutorialCanvas/BattleDialog/Roomleft", "", "-square",
      "the first battle's left dialogue box is narrower than its line beside the lesson's aim"},
 };

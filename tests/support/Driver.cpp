@@ -429,4 +429,16 @@ void Driver::ExpectFitsEveryShape(const std::string& name, std::initializer_list
     ScreenshotShapes({}, {{1024, 768}, {720, 1280}, {432, 768}, {2560, 1080}, {1280, 720}}, check);
 }
 
+void Driver::ExpectWholeOnShortWindows(const std::string& name, std::string_view window)
+{
+    const auto check = [&](int width, int height) {
+        SavePicture(Format("{0}-{1}x{2}", name, width, height));
+        for (const LayoutFault& fault : FindLayoutFaults()) {
+            if (fault.window == window)
+                ADD_FAILURE() << name << ": " << fault.path << " " << fault.what;
+        }
+    };
+    ScreenshotShapes({}, {{540, 540}, {600, 540}, {675, 540}}, check);
+}
+
 } // namespace orvex

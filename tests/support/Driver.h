@@ -108,6 +108,10 @@ public:
     /// each reached by a live resize: `name-WxH`, and a failure for each of `FindLayoutFaults` there, with its shape,
     /// but for those whose path holds one of `checkedElsewhere`: parts that other tests judge.
     void ExpectFitsEveryShape(const std::string& name, std::initializer_list<std::string_view> checkedElsewhere = {});
+    /// The same moment on short windows between a phone's width and the design's, 540x540, 600x540 and 675x540, whose
+    /// canvases are 720, 800 and 900 units wide and 720 high, each reached by a live resize: `name-WxH`, and a failure
+    /// for each layout fault of the window of that name there, with its shape.
+    void ExpectWholeOnShortWindows(const std::string& name, std::string_view window);
 
 private:
     Vector2 Reach(const Target& target);

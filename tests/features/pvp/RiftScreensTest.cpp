@@ -375,6 +375,8 @@ TEST_F(RiftScreens, BothTeamsHeroesStandWholeAndFillTheirPlaces)
     };
     player.ScreenshotShapes("rift/lobby-whole",
                             {{1280, 720}, {1024, 768}, {800, 600}, {720, 1280}, {432, 768}, {2560, 1080}}, whole);
+    // Where both teams' five places kept 80 units each, the opponent's panel and its Start ran past the right edge.
+    player.ExpectWholeOnShortWindows("rift/lobby-short", "RiftLobby");
 }
 
 TEST_F(RiftScreens, AnOpponentWhoseTeamCannotBeReadShowsAsUnavailableAndTheOthersStay)
