@@ -300,8 +300,6 @@ constexpr KnownFault KnownFaults[] = {
      ComesAndGoes},
     {"OrbFactory", "OrbFactory/Row/Column/Row/Label", "", "-short-5x4",
      "the free orbs' heading and count share a line too narrow for them at 20 units beside the fusion"},
-    {"OrbManage", "OrbManage/Row", "", "-short-5x4",
-     "the hero's slots, the orbs carried and the inventory stand in three columns wider than the canvas"},
     {"TutorialCanvas", "TutorialCanvas/BattleDialog/Roomleft", "", "-short-5x4",
      "the first battle's left dialogue box is narrower than its line beside the lesson's aim"},
     // Not mended yet on a square window as low as the design's shape: its canvas is 720 x 720 units, the narrowest
@@ -326,8 +324,6 @@ constexpr KnownFault KnownFaults[] = {
     {"OrbFactory", "OrbFactory/Row", "", "-square",
      "the fusion and the free orbs stand side by side wider than the canvas, whose heading, count and filter run past "
      "the right edge"},
-    {"OrbManage", "OrbManage/Row", "", "-square",
-     "the hero's slots, the orbs carried and the inventory stand in three columns wider than the canvas"},
     {"PowerBoard", "PowerBoard/Row", "", "-square",
      "the board keeps its least width beside the column of the chosen cell, whose buttons run past the right edge"},
     {"Refinery", "Refinery/Row/Refine/ScrollView/Viewport/Content/", "", "-square",

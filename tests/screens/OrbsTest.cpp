@@ -186,6 +186,19 @@ TEST_F(Orbs, ANarrowPhoneComparesBothOrbsInSight)
     Screen::Resize(1280, 720);
 }
 
+/// On a short window between a phone's width and the design's the orbs carried and the comparison stand above the free
+/// orbs beside the hero, where the three panels side by side ran past the right edge with the free orbs' filter.
+TEST_F(Orbs, OnAShortWindowThePanelsAndTheFilterStandWhole)
+{
+    for (int serial = 1; serial <= 24; ++serial)
+        Give(serial, OrbId(3, 1 + serial % 5, 1 + serial % 6));
+    const auto screen = OpenOrbs();
+    player.ExpectWholeOnShortWindows("orbs/manage-short", "OrbManage");
+    screen->OnClickInvenOrb(2);
+    world.RunSeconds(0.1f, 0.05f);
+    player.ExpectWholeOnShortWindows("orbs/compare-short", "OrbManage");
+}
+
 /// The free orbs fill their list's width at every shape, where a line of cells left some 50 units empty at its end.
 /// Where the panels stand one above the other, the free orbs take two shares of the height to the summary's one,
 /// where an empty summary left them two rows, and as much as the comparison of two orbs while it is open, where that

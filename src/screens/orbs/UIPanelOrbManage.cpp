@@ -99,7 +99,9 @@ void UIPanelOrbManage::FitComparison()
         const float both = middle->size().y + inventory.size().y;
         const float around = middle->size().y - comparison->viewport()->size().y;
         const float line = grid->cellSize().y + grid->padding().Along(1);
-        inventoryLeast = std::min(inventoryLeast, inventory.size().y - m_gridOrbItems->node()->size().y + line);
+        // Mended: the free orbs kept only their panel's least height, 104 units, under a comparison as tall as a
+        // short window's, as 540x540's, and showed their cells cut by their view: they keep a whole line of them.
+        inventoryLeast = std::max(inventoryLeast, inventory.size().y - m_gridOrbItems->node()->size().y + line);
         middleLeast = std::max(middleLeast, std::min(comparison->content()->size().y + around, both - inventoryLeast));
     }
     if (middleItem->minSize().y != middleLeast)
