@@ -298,8 +298,6 @@ constexpr KnownFault KnownFaults[] = {
      "the quest notice is a banner over the screen for its few seconds",
      {},
      ComesAndGoes},
-    {"OrbFactory", "OrbFactory/Row/Column/Row/Label", "", "-short-5x4",
-     "the free orbs' heading and count share a line too narrow for them at 20 units beside the fusion"},
     {"TutorialCanvas", "TutorialCanvas/BattleDialog/Roomleft", "", "-short-5x4",
      "the first battle's left dialogue box is narrower than its line beside the lesson's aim"},
     // Not mended yet on a square window as low as the design's shape: its canvas is 720 x 720 units, the narrowest
@@ -321,9 +319,6 @@ constexpr KnownFault KnownFaults[] = {
      "the quest notice is a banner over the screen for its few seconds",
      {},
      ComesAndGoes},
-    {"OrbFactory", "OrbFactory/Row", "", "-square",
-     "the fusion and the free orbs stand side by side wider than the canvas, whose heading, count and filter run past "
-     "the right edge"},
     {"PowerBoard", "PowerBoard/Row", "", "-square",
      "the board keeps its least width beside the column of the chosen cell, whose buttons run past the right edge"},
     {"Refinery", "Refinery/Row/Refine/ScrollView/Viewport/Content/", "", "-square",
@@ -478,12 +473,8 @@ constexpr KnownBand KnownShortGrids[] = {
     {"ORB_FACTORY", "-5x4", "the orbs' grid ends with the orbs that the player has"},
 };
 
-/// Views that scroll out of sight what their window has an empty band to show, known and not mended yet.
-constexpr KnownBand KnownHiddenBesideRoom[] = {
-    {"ORB_FACTORY", "-phone",
-     "the 85 units between the back button and the plus signs of the fusion's three empty slots, whose dark discs "
-     "the look does not count as shown, hold more than the 67 units of the orbs' list below the view"},
-};
+/// Views that scroll out of sight what their window has an empty band to show, known and not mended yet: none now.
+constexpr std::array<KnownBand, 0> KnownHiddenBesideRoom{};
 
 /// The windows, by their pictures' names, whose pages of goods beside their tabs leave no more than `MostEmptyShare` of
 /// their view empty below their rows, as a grid in a well does, where a few goods in one row of an ultrawide screen

@@ -186,6 +186,18 @@ TEST_F(OrbFactory, TheFreeOrbsFillTheirGridsWidthInEveryShape)
     Screen::Resize(1280, 720);
 }
 
+/// On a short window between a phone's width and the design's the fusion and the free orbs stand whole side by side,
+/// the filter under the heading and the count, where the filter ran past the right edge and the heading and the count
+/// shrank to the smallest text.
+TEST_F(OrbFactory, OnAShortWindowTheFusionAndTheFilterStandWhole)
+{
+    std::vector<int> ids;
+    for (int i = 0; i < 20; ++i)
+        ids.push_back(OrbId(3, 1 + i % 5, 1 + i % 6));
+    OpenWith(ids);
+    player.ExpectWholeOnShortWindows("items/factory-short", "OrbFactory");
+}
+
 TEST_F(OrbFactory, TheResultTitleAndEffectFollowHowTheFusionTurnedOut)
 {
     OpenWith({OrbId(0, 1, 3)});
