@@ -319,8 +319,6 @@ constexpr KnownFault KnownFaults[] = {
      "the quest notice is a banner over the screen for its few seconds",
      {},
      ComesAndGoes},
-    {"PowerBoard", "PowerBoard/Row", "", "-square",
-     "the board keeps its least width beside the column of the chosen cell, whose buttons run past the right edge"},
     {"Refinery", "Refinery/Row/Refine/ScrollView/Viewport/Content/", "", "-square",
      "beside the hero the refinery's label and the target's two rows of buttons are too narrow for their words"},
     {"TutorialCanvas", "TutorialCanvas/BattleDialog/Roomleft", "", "-square",

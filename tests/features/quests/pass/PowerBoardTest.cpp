@@ -181,6 +181,14 @@ TEST_F(PowerBoard, ARandomPickTopsTheSelectionUpWithUnopenedCells)
     }
 }
 
+/// On a short window between a phone's width and the design's the board and its buttons stand whole side by side, where
+/// the buttons ran past the right edge.
+TEST_F(PowerBoard, OnAShortWindowTheBoardAndItsButtonsStandWhole)
+{
+    board = OpenBoard();
+    player.ExpectWholeOnShortWindows("powerboard/board-short", "PowerBoard");
+}
+
 TEST_F(PowerBoard, OpeningPaysAndRevealsTheCellsThenShowsTheRewardsAndTheHeroAboveThem)
 {
     board = OpenBoard();
