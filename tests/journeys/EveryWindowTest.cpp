@@ -319,8 +319,6 @@ constexpr KnownFault KnownFaults[] = {
      "the quest notice is a banner over the screen for its few seconds",
      {},
      ComesAndGoes},
-    {"Refinery", "Refinery/Row/Refine/ScrollView/Viewport/Content/", "", "-square",
-     "beside the hero the refinery's label and the target's two rows of buttons are too narrow for their words"},
     {"TutorialCanvas", "TutorialCanvas/BattleDialog/Roomleft", "", "-square",
      "the first battle's left dialogue box is narrower than its line beside the lesson's aim"},
 };

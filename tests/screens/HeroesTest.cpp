@@ -955,6 +955,14 @@ protected:
     }
 };
 
+/// On a short window between a phone's width and the design's the hero gives way to the panels' width, where the
+/// refinery's level shrank to the smallest text and the levels' buttons ran past the target's edge.
+TEST_F(Refinery, OnAShortWindowThePanelsStandWhole)
+{
+    OpenRefinery(hero);
+    player.ExpectWholeOnShortWindows("heroes/refinery-short", "Refinery");
+}
+
 TEST_F(Refinery, TheGemsFollowTheTargetLevelAndStopAtTheTopAllowed)
 {
     ASSERT_GT(TopLevel(), hero->m_iLevel + 1);
