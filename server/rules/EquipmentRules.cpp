@@ -298,7 +298,8 @@ bool CanTake(const Turn& turn, const Hero& hero, const Row& offer)
     case EnchantTarget::Skill: {
         // Mended: a skill that the hero's evolution has not opened yet trains as the client offers it, where every
         // offer of a second to fourth skill was refused to a newcomer's heroes, which the client lists as able to
-        // take it, so that the guide's step of an enchant could not be done with those offers.
+        // take it, so that the guide's step of an enchant could not be done with those offers. The skill stays locked
+        // in battle and in its popup until the evolution opens it, and keeps the levels trained before.
         const List<int> skills = turn.tables["CONTENT_KESTREL"].Get(hero.id).Ints("m_arrSkillIDs");
         if (target.part >= skills.Count())
             return false;

@@ -295,8 +295,9 @@ TEST_F(Enchant, ASlotThatTookNoTimeReadsAsDone)
     EXPECT_FLOAT_EQ(bar->GetComponentInChildren<Slider>()->normalizedValue(), 1) << "the bar is full too";
 }
 
-/// A finished skill enchant raises the skill on the hero as the server does: an open skill below its last level only.
-TEST_F(Enchant, AFinishedSkillEnchantRaisesAnOpenSkillBelowItsLastLevel)
+/// A finished skill enchant raises the skill on the hero as the server does: below its last level only, whether the
+/// hero's evolution has opened it or not, as the slots offer it.
+TEST_F(Enchant, AFinishedSkillEnchantRaisesASkillBelowItsLastLevel)
 {
     OpenEnchant();
     const Ref<Character> hero = UserManager::DicUserCharacters().Values().First();
@@ -314,7 +315,7 @@ TEST_F(Enchant, AFinishedSkillEnchantRaisesAnOpenSkillBelowItsLastLevel)
         int raised;
     } cases[] = {
         {"an open skill", 106, 1, 1, 2},
-        {"a skill that is not open yet", 107, 2, 1, 1},
+        {"a skill that is not open yet", 107, 2, 1, 2},
         {"a skill at its last level", 106, 1, lastLevel, lastLevel},
     };
     for (const auto& c : cases) {

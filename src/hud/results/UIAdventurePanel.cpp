@@ -1068,9 +1068,9 @@ void UIAdventurePanel::FrameTheVictorsOnTheFollowCamera(FollowCamera& follow, co
 
 // Mended: the follow camera's look at a mission's winners, which holds its rig's turn, framed them with no eye for a
 // hero that stood behind another, and on a tall window Pip stood before Lumi's face; where a nearer hero covers more
-// than half of one's face, it rises, looking down at the party, as the rail's camera does, but only as far as leaves
-// each face no more than a third covered, so that the look keeps as near its own view as it can. Mended too: it rose
-// only past two thirds, and at 1280x720 left Lumi's face 60% covered.
+// than a third of one's face, it rises, looking down at the party, as the rail's camera does, but only as far as
+// leaves each face no more than a third covered, so that the look keeps as near its own view as it can. Mended too: it
+// rose only past two thirds, and at 1280x720 left Lumi's face 60% covered.
 void UIAdventurePanel::LiftUntilEveryHeroIsSeen(FollowCamera& follow, const VictorsFrame& frame)
 {
     const auto hiddenAt = [&](float lift) {

@@ -232,10 +232,10 @@ void ApplyEnchant(const Ref<Character>& hero, const Ref<const EnchantData>& ench
         if (const auto popup = UIWindowManager::Open<UIPopupEnchantComplete>(WindowNames::ENCHANT_COMPLETE_POPUP_NAME))
             popup->InitPopup(hero, enchant);
     } else if (enchant->enchantType() == ENCHANTTYPE::SKILL) {
-        // Mended: the server raises an open skill below its last level, and a hero left as it was showed the old level
-        // until the next login.
+        // Mended: the server raises the skill below its last level, opened by the hero's evolution or not yet, and a
+        // hero left as it was showed the old level until the next login.
         const int slot = enchant->enchantPart();
-        if (slot <= hero->m_iEvolution.Value() && hero->GetSkillData(slot, true)) {
+        if (hero->GetSkillData(slot, true)) {
             hero->SetSkillLevel(slot, hero->GetActiveSkillLevelBySkillIndex(slot) + 1);
             hero->RefreshTotalSkillCombatPower();
         }
