@@ -1813,7 +1813,8 @@ TEST_F(HeroInfo, TheBooksHeroesStandJustAboveTheirStars)
 
 /// The book's robot stands within its place, below the heroes' stars and names and above the stage's foot, in every
 /// shape, where on a short phone's window, whose place under the heroes is lower than the robot, it stood at its size
-/// over the names and stars with its legs cut off, and at 540x540 ran past the screen's right edge.
+/// over the names and stars with its legs cut off. Alone, the book has room at 540x540 for its robot's place; under the
+/// hub's top bar of two lines it had not, which the window check sees.
 TEST_F(HeroInfo, TheBooksRobotStandsWithinItsPlaceInEveryShape)
 {
     const auto book = Open<UIPanelKestrelBook>("KESTREL_BOOK");
