@@ -360,8 +360,9 @@ TEST_F(Research, TheBackKeyClosesThePopupFirstAndThenLeavesTheLab)
     EXPECT_TRUE(ResearchScene::isEndResearch());
 }
 
-/// The five slots stand within the window in every shape, in two rows on a narrow phone, where their one row ran past
-/// both edges there, with the first slot's start out of reach.
+/// The five slots stand within the window in every shape, in two rows on a narrow phone and on a short window between
+/// a phone's width and the design's, where their one row ran past both edges there, with the first slot's start out
+/// of reach.
 TEST_F(Research, EverySlotStandsWithinTheWindowInEveryShape)
 {
     const auto within = [&](int width, int height) {
@@ -372,9 +373,22 @@ TEST_F(Research, EverySlotStandsWithinTheWindowInEveryShape)
                 << "slot " << slot;
         }
         if (width == 432)
-            player.Screenshot("research/hud-narrow");
+            player.Screenshot(height == 768 ? "research/hud-narrow" : Format("research/hud-{0}x{1}", width, height));
+        else if (height == 540)
+            player.Screenshot(Format("research/hud-{0}x540", width));
     };
-    player.ScreenshotShapes("", {{1280, 720}, {1024, 768}, {720, 1280}, {2560, 1080}, {432, 768}}, within);
+    player.ScreenshotShapes("",
+                            {{1280, 720},
+                             {1024, 768},
+                             {720, 1280},
+                             {2560, 1080},
+                             {432, 768},
+                             {540, 540},
+                             {600, 540},
+                             {675, 540},
+                             {432, 540},
+                             {432, 640}},
+                            within);
 }
 
 TEST_F(Research, TheHudAndTheSelectPopupFitOtherShapes)
