@@ -269,12 +269,6 @@ TEST_F(EventDungeon, TheEntryHeroesAreWholeWithTheirLevelAtItsOwnSize)
                             {{1280, 720}, {1024, 768}, {720, 1280}, {432, 768}, {2560, 1080}}, whole);
 }
 
-/// The dungeon's details and the robot's panel beside them leave no more than a quarter of either empty across it in
-/// any shape, and on a tall screen the list takes the room that its cards need and the details draw their enemies,
-/// rewards and heroes at one scale, their most, the heroes' row as tall as the enemies': at 1024x768 the details stood
-/// two fifths empty below the heroes and the robot's column two thirds between its buttons and the entries left, and at
-/// 720x1280 the list took half the height, the enemies and rewards stood at 1.97 and the heroes at 1.30 in a row half
-/// as tall as the enemies', then the enemies and rewards at 2.09 and the heroes at 2.21, and then the list of one
 /// On a phone's window, the short ones as 432x540 and 432x640 among them, the list stands no taller than its card and
 /// leaves the dungeon's details the rest, where it kept 232 units, an empty band below its one card, and left the
 /// details a strip of half their title at 432x540.
@@ -295,6 +289,12 @@ TEST_F(EventDungeon, OnAPhoneTheListKeepsToItsCardAndLeavesTheDetailsTheRest)
                             keepsToItsCard);
 }
 
+/// The dungeon's details and the robot's panel beside them leave no more than a quarter of either empty across it in
+/// any shape, and on a tall screen the list takes the room that its cards need and the details draw their enemies,
+/// rewards and heroes at one scale, their most, the heroes' row as tall as the enemies': at 1024x768 the details stood
+/// two fifths empty below the heroes and the robot's column two thirds between its buttons and the entries left, and at
+/// 720x1280 the list took half the height, the enemies and rewards stood at 1.97 and the heroes at 1.30 in a row half
+/// as tall as the enemies', then the enemies and rewards at 2.09 and the heroes at 2.21, and then the list of one
 /// dungeon kept two fifths of the height, 369 units of it empty below its card, and the rows stood at 2.36.
 TEST_F(EventDungeon, TheDetailsTakeTheRoomThatTheScreenHasBesideThem)
 {
