@@ -515,7 +515,8 @@ TEST_F(RobotCollection, OnANarrowPhoneTheStageGivesWayToWhatTheRobotIsAndTheMode
 /// it swings its weapon towards the viewer, where, turned towards the viewer and fitted as it waited, its sword swept
 /// 100 to 240 pixels past the panel's edge and the window's in every shape. On a short phone's window, whose stage
 /// gives way to its least, the robot takes the height that the stage holds, where at the stage's share it was drawn at
-/// 0.25.
+/// 0.25, and a little taller, at 432x640, the floor comes down with the stage too, where it stood on the floor's whole
+/// rise at 0.3504, smaller than at 432x540.
 TEST_F(RobotCollection, EachRobotStandsWholeOnItsStageThroughItsStrike)
 {
     const struct {
@@ -524,7 +525,7 @@ TEST_F(RobotCollection, EachRobotStandsWholeOnItsStageThroughItsStrike)
     } cases[] = {
         {Hearthguard, 1280, 720, 1.4839f}, {Hearthguard, 1024, 768, 1.4839f}, {Hearthguard, 800, 600, 1.4839f},
         {Hearthguard, 720, 1280, 3.3274f}, {Hearthguard, 432, 768, 0.9899f},  {Hearthguard, 2560, 1080, 1.7838f},
-        {Hearthguard, 432, 540, 0.3681f},  {Hearthguard, 432, 640, 0.3504f},  {Breakwater, 1280, 720, 1.3688f},
+        {Hearthguard, 432, 540, 0.3681f},  {Hearthguard, 432, 640, 0.4133f},  {Breakwater, 1280, 720, 1.3688f},
         {Breakwater, 1024, 768, 1.3688f},  {Breakwater, 800, 600, 1.3688f},   {Breakwater, 720, 1280, 3.0695f},
         {Breakwater, 432, 768, 0.8007f},   {Breakwater, 2560, 1080, 1.7838f}, {Breakwater, 432, 540, 0.3626f},
         {Breakwater, 432, 640, 0.3626f},
@@ -546,6 +547,32 @@ TEST_F(RobotCollection, EachRobotStandsWholeOnItsStageThroughItsStrike)
             if (robot == Hearthguard)
                 player.Screenshot(picture);
         });
+    }
+    Screen::Resize(1280, 720);
+}
+
+/// As a phone's window grows taller across the height at which the stage gives way to its least, each robot grows or
+/// stays, where just above that height it stood at the stage's share, smaller than the least stage held it, and a live
+/// resize across it made the robot jump: 0.3681 at 432x540 and 0.3504 at 432x640.
+TEST_F(RobotCollection, OnAPhoneGrowingTallerTheRobotNeverShrinks)
+{
+    const int heights[] = {540, 560, 600, 640, 768};
+    // A robot held by the stage's width is fitted anew at each height, within a rounding far below a pixel.
+    constexpr float Rounding = 0.0001f;
+    const auto window = OpenCollection();
+    for (int robot = 0; robot < window->GetTitanframeListCount(); ++robot) {
+        // The robot has dropped onto its stage.
+        world.RunSeconds(1.5f, FrameSeconds);
+        float last = 0;
+        for (const int height : heights) {
+            SCOPED_TRACE(Format("robot {0} at 432x{1}", robot, height));
+            Screen::Resize(432, height);
+            world.RunFrames(2);
+            const float scale = ByName("Stage/Stand/Model").Shown().First()->localScale().x;
+            EXPECT_GE(scale, last - Rounding) << "the robot shrinks as the window grows";
+            last = scale;
+        }
+        player.Tap(ByMethod("UIPanelTitanframe.OnClickNextButton"));
     }
     Screen::Resize(1280, 720);
 }

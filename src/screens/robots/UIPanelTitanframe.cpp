@@ -295,23 +295,23 @@ void UIPanelTitanframe::LoadModel()
 /// what the robot is, and larger on a 4:3 screen's, which takes the height of its panel. It is drawn no larger than
 /// keeps it whole on the stage, its head below the robot's name and its weapon clear of the panel's edges, moved across
 /// where its weapon reaches farther on one side, and where the stage's width holds it smaller than its height would, it
-/// stands in the stage's middle, not at its foot under an empty band.
+/// stands in the stage's middle, not at its foot under an empty band. On a stage below its given height the floor comes
+/// down with the stage, and the robot is drawn no smaller than the stage at its least holds it.
 void UIPanelTitanframe::FitModelToStage()
 {
     const Handle<Node> stand = m_transTitanframeRoot->parent();
     float share = m_fStageHeight > 0 ? m_rectStage->size().y / m_fStageHeight : 1.0f;
-    // Mended: on a stage given way to its least, as on a short phone's window, the robot stood at the stage's share,
-    // some 45 pixels tall above the floor's whole 40 units; the floor comes down by that share, and the robot is drawn
-    // as large as the stage then holds, up to its full size.
-    const bool atItsLeast = share < 1 && IsStageAtItsLeast();
-    const Vector2 standAt = atItsLeast ? Vector2{m_vStandAt.x, m_vStandAt.y * share} : m_vStandAt;
+    const Vector2 standAt = share < 1 ? Vector2{m_vStandAt.x, m_vStandAt.y * share} : m_vStandAt;
     Vector2 shift;
     if (m_modelBox && m_TitanframeActorObject) {
         const Rect room = m_rectStage->rect();
         const Vector3 standing = m_rectStage->InverseTransformPoint(stand->position());
         const Vector2 origin = Vector2{standing.x, standing.y} - (stand->anchoredPosition() - standAt);
+        // Mended: just above the stage's least height the robot stood at the stage's share, smaller than the stage at
+        // its least held it, so a live resize across that height made it jump; it grows or stays as the stage grows.
+        const float most = Math::Max(share, ScaleAtTheLeastStage(room, origin, share));
         // The strike drops the robot's feet a little below its floor: it rises for them rather than standing smaller.
-        const auto placement = ModelFit::Place(room, origin, *m_modelBox, atItsLeast ? 1.0f : share, room.height);
+        const auto placement = ModelFit::Place(room, origin, *m_modelBox, most, room.height);
         share = placement.scale;
         shift = {placement.across, StandingRise(room, origin, share, placement.rise)};
     }
@@ -321,12 +321,18 @@ void UIPanelTitanframe::FitModelToStage()
         stand->anchoredPosition(standAt + shift);
 }
 
-bool UIPanelTitanframe::IsStageAtItsLeast() const
+float UIPanelTitanframe::ScaleAtTheLeastStage(const Rect& room, Vector2 origin, float share) const
 {
-    // Within a rounding of the layout's.
-    constexpr float Rounding = 0.5f;
     const Handle<LayoutItem> item = m_rectStage->GetComponent<LayoutItem>();
-    return item && m_rectStage->size().y <= item->minSize().y + Rounding;
+    if (!item || share >= 1 || share <= 0)
+        return 0;
+    // The stage gives way from its foot's side, and the floor comes down with it: the same room and floor, lower.
+    const float least = Math::Min(item->minSize().y, room.height);
+    const float leastShare = least / room.height;
+    const Rect leastRoom{room.xMin(), room.yMin(), room.width, least};
+    const Vector2 leastOrigin{origin.x, room.yMin() + (origin.y - room.yMin()) * leastShare};
+    // As large as that stage holds, up to the robot's full size.
+    return ModelFit::Place(leastRoom, leastOrigin, *m_modelBox, 1.0f, least).scale;
 }
 
 float UIPanelTitanframe::StandingRise(const Rect& room, Vector2 origin, float scale, float leastRise) const

@@ -70,8 +70,9 @@ private:
     void ShowSeriesHeroes();
     void LoadModel();
     void FitModelToStage();
-    /// Whether the stage has given way to its least height, as on a short phone's window.
-    bool IsStageAtItsLeast() const;
+    /// The scale at which the model stands on the stage at its least height, from `origin` in `room` as the stage is
+    /// now at `share` of its given height: 0 on a stage at its given height or above.
+    float ScaleAtTheLeastStage(const Rect& room, Vector2 origin, float share) const;
     /// How far the model's stand rises on a stage of `room` from `origin` at `scale`: at least `leastRise`, and as far
     /// as stands the robot as it waits midway up the stage while the top of its strike keeps below the stage's top.
     float StandingRise(const Rect& room, Vector2 origin, float scale, float leastRise) const;
