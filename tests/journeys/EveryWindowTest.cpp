@@ -298,8 +298,6 @@ constexpr KnownFault KnownFaults[] = {
      "the quest notice is a banner over the screen for its few seconds",
      {},
      ComesAndGoes},
-    {"TutorialCanvas", "TutorialCanvas/BattleDialog/Roomleft", "", "-short-5x4",
-     "the first battle's left dialogue box is narrower than its line beside the lesson's aim"},
     // Not mended yet on a square window as low as the design's shape: its canvas is 720 x 720 units, the narrowest
     // that stands a wide canvas's columns side by side, too low for the narrow form's stacking.
     {"HeroInventory",
@@ -319,8 +317,6 @@ constexpr KnownFault KnownFaults[] = {
      "the quest notice is a banner over the screen for its few seconds",
      {},
      ComesAndGoes},
-    {"TutorialCanvas", "TutorialCanvas/BattleDialog/Roomleft", "", "-square",
-     "the first battle's left dialogue box is narrower than its line beside the lesson's aim"},
 };
 
 /// The windows, by their pictures' names, that use the height of a tall screen (a tall phone's and a narrow one's) as
