@@ -20,6 +20,7 @@
 #include "state/character/Character.h"
 #include "state/guild/GuildManager.h"
 #include "support/QueuedRequests.h"
+#include "support/ScreenFaults.h"
 #include "support/WindowTest.h"
 
 #include "tables/records/research/ResearchSubjetData.h"
@@ -441,6 +442,24 @@ TEST_F(Research, TheSelectPopupCoversALockedSubjectsDetailsInEveryShapeAndLangua
         player.Back();
         world.RunFrames(2);
     }
+}
+
+/// On a short window the select popup holds its details and its start within the screen: on a short phone's window,
+/// as 432x540, where its stacked subjects, details and heroes ran past the screen's foot with the start below it and
+/// nothing scrolled, and between a phone's width and the design's, as 540x540, where the details beside the subjects
+/// broke their figures' words a letter a line.
+TEST_F(Research, TheSelectPopupHoldsItsDetailsAndStartOnAShortWindow)
+{
+    player.Tap(Cell(1));
+    world.RunFrames(2);
+    const auto start = ByMethod("UIPopupResearchSelect.OnClickStart");
+    const auto whole = [&](int, int) {
+        for (const LayoutFault& fault : FindLayoutFaults())
+            ADD_FAILURE() << fault.path << " " << fault.what;
+        EXPECT_TRUE(player.CanTap(start)) << "the start is out of reach";
+    };
+    player.ScreenshotShapes("research/select-short", {{432, 540}, {432, 640}, {540, 540}, {600, 540}, {675, 540}},
+                            whole);
 }
 
 /// With eight heroes sent, which stand in two rows on a tall screen, and more waiting, the select popup still holds its
