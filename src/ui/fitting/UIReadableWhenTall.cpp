@@ -30,15 +30,19 @@ void UIReadableWhenTall::OnDisable()
     AfterLayout::onLaidOutFirst.Remove(this, &UIReadableWhenTall::Apply);
 }
 
-float UIReadableWhenTall::Scale() const
+float ReadableScaleWhenTall(const Node& node, float held)
 {
-    const Handle<Canvas> canvas = Canvas::RootOf(*node());
+    const Handle<Canvas> canvas = Canvas::RootOf(node);
     const Vector2 size = canvas ? canvas->node()->size() : Vector2::zero;
     const float canvasScale = canvas ? canvas->scaleFactor() : 0;
-    const float room = node()->size().x;
-    if (size.y <= size.x || canvasScale <= 0 || room <= 0 || m_leastWidth <= 0)
+    if (size.y <= size.x || canvasScale <= 0 || held <= 0)
         return 1;
-    return Math::Max(1.0f, Math::Min(1 / canvasScale, room / m_leastWidth));
+    return Math::Max(1.0f, Math::Min(1 / canvasScale, held));
+}
+
+float UIReadableWhenTall::Scale() const
+{
+    return ReadableScaleWhenTall(*node(), m_leastWidth > 0 ? node()->size().x / m_leastWidth : 0);
 }
 
 void UIReadableWhenTall::Apply()

@@ -6,6 +6,11 @@
 
 namespace orvex {
 
+/// The scale at which a node on a tall canvas draws what it holds at the design's size in pixels, as far as `held`
+/// (the scale that its room holds) lets it: never below 1, and 1 on a canvas as wide as tall or wider, or where nothing
+/// is held.
+float ReadableScaleWhenTall(const Node& node, float held);
+
 /// Draws a block of details at the size in pixels that the design gives it, where a tall canvas's scale draws it
 /// smaller: the block is laid out narrower than its room and drawn across the whole of it, so that its texts read as
 /// they do at 16:9, as the hero's skills and growth under a tall screen's figure, where they stood at 10 pixels. The
