@@ -35,6 +35,12 @@ public:
     virtual void SetCharacter(int iIndex, int64_t lUID) = 0;
     /// Takes over an edited team and stores it wherever this kind of deck is kept.
     virtual void RequestEditDeck(const Ref<DeckSaveData>& saveData) = 0;
+
+    /// The first slot with no hero, or -1 when every one holds one.
+    int FirstFreeSlot() const
+    {
+        return charUIDs().FindIndex([](int64_t uid) { return uid <= 0; });
+    }
 };
 
 } // namespace orvex

@@ -1,3 +1,4 @@
+#include "assets/DeckSaveData.h"
 #include "battle/stage/tutorial/TutorialLobby.h"
 #include "battle/stage/tutorial/TutorialPointers.h"
 #include "features/quests/UIPopupGuideQuest.h"
@@ -24,6 +25,7 @@
 #include "screens/heroes/UIPopupKestrelSelect.h"
 #include "screens/stages/MissionCells.h"
 #include "screens/stages/UIStageInfo.h"
+#include "screens/team/UIKestrelDeck.h"
 #include "server/game/StartingAccounts.h"
 #include "startup/EngineManager.h"
 #include "startup/LoadingScene.h"
@@ -63,6 +65,24 @@ Handle<UITutorialGuidePointer> ShownPointer()
             return pointer;
     }
     return nullptr;
+}
+
+/// Moves the newcomer's pieces from the hero that its series summons next to another hero of the series that it does
+/// not own, as the pieces of a newcomer who spent them otherwise.
+void HandPiecesToAnotherHero(server::Turn& turn)
+{
+    List<server::Row> whole;
+    List<server::Row> others;
+    for (const server::Row hero : turn.tables["CONTENT_KESTREL"].Where("m_iSeriesID", turn.account.series)) {
+        if (turn.account.heroes.ContainsKey(hero.id()))
+            continue;
+        const bool summonable = turn.account.items.Get(hero.Int("m_iKestrelPieceID")) >= hero.Int("m_iKestrelPiece");
+        (summonable ? whole : others).Add(hero);
+    }
+    ASSERT_EQ(whole.Count(), 1);
+    ASSERT_FALSE(others.IsEmpty());
+    turn.account.items.GetOrAdd(whole[0].Int("m_iKestrelPieceID")) = 0;
+    turn.account.items.GetOrAdd(others.Last().Int("m_iKestrelPieceID")) = others.Last().Int("m_iKestrelPiece");
 }
 
 std::string Describe(const Rect& rect)
@@ -785,7 +805,8 @@ void CheckResultShapes(Driver& player, const std::string& screenshot)
 /// mission, and its result tells of the stars; taps beside the hand and the back key leave each step where it is.
 TEST_F(Journey, Guide)
 {
-    EnterLobbyAsNewcomer();
+    // The pieces are another hero's than the one that the series summons next, which the lesson put in the team.
+    EnterLobbyAsNewcomer(HandPiecesToAnotherHero);
 
     // The hub's guide button.
     auto pointer = WaitForHand(player, "", "OnClickGuideQuest", "hub");
@@ -1196,8 +1217,17 @@ TEST_F(Journey, Guide)
     EXPECT_EQ(stored.heroes.Get(static_cast<int>(stepHero)).step, stepBefore + 1);
     EXPECT_EQ(stored.heroes.Get(static_cast<int>(equipHero)).equipment.Get(ToInt(slot)), gradeBefore + 1);
 
-    // Then the hero whose pieces the newcomer holds: its card, its summon, and a place in the team, where the hero
-    // list opened with no hand and the summoned hero stood in no team.
+    // Then the hero whose pieces the newcomer holds: its card, its summon, and the team's first free place, where the
+    // hero list opened with no hand, the summoned hero stood in no team, and a hero in the fourth place left it. The
+    // player has moved the second hero to the fourth place.
+    const auto deck = AdventureDeck::GetDeck();
+    ASSERT_TRUE(deck);
+    const int64_t moved = deck->charUIDs().Get(1);
+    ASSERT_NE(moved, 0);
+    const auto moving = DeckSaveData::CreateSaveData(deck);
+    moving->m_lstCharUIDs[3] = moved;
+    moving->m_lstCharUIDs[1] = 0;
+    deck->RequestEditDeck(moving);
     CheckInSight(*WaitForHand(player, "", "OnClickKestrels", "summon-heroes"), PlayInSight(), "1280x720");
     ASSERT_EQ(TutorialLobby::s_eTutorialKind, TUTORIAL_KIND::KESTREL_SUMMON);
     const int64_t newHero = TutorialLobby::s_lTutorialTargetKestrelUid;
@@ -1209,13 +1239,13 @@ TEST_F(Journey, Guide)
     WaitForHand(player, WindowNames::CHARACTER_WINDOW_NAME, "OnClickTeamSet", "summon-team");
     ASSERT_TRUE(UserManager::GetCharacter(newHero)) << "the hero was not summoned";
     player.Tap(Hand);
-    WaitForHand(player, WindowNames::TEAM_SETTING_WINDOW_NAME, "UIKestrelDeckSlot.OnClickSlot", "summon-place");
-    const auto deck = AdventureDeck::GetDeck();
-    ASSERT_TRUE(deck);
-    EXPECT_EQ(deck->charUIDs().Get(3), 0) << "the place that the hand shows is taken";
+    const auto place =
+        WaitForHand(player, WindowNames::TEAM_SETTING_WINDOW_NAME, "UIKestrelDeckSlot.OnClickSlot", "summon-place");
+    EXPECT_EQ(place->target()->GetComponent<UIKestrelDeckSlot>()->slotIndex(), 1) << "the hand shows another place";
     player.Tap(Hand);
     CheckHandBeside(*WaitForHand(player, "", "UILobbyScene.OnClickBackButton", "summon-back"));
-    EXPECT_EQ(deck->charUIDs().Get(3), newHero) << "the summoned hero is not in the team";
+    EXPECT_EQ(deck->charUIDs().Get(1), newHero) << "the summoned hero is not in the team's free place";
+    EXPECT_EQ(deck->charUIDs().Get(3), moved) << "the hero of the fourth place left the team";
     player.Tap(Hand);
     player.WaitUntil("the hub", [] { return TutorialLobby::s_bLobbyTutorialFinished; });
     EXPECT_FALSE(player.Sees(ByWindow(WindowNames::TEAM_SETTING_WINDOW_NAME)));

@@ -90,10 +90,12 @@ void Journey::EnterGreetedLobby(const std::function<void(server::Turn&)>& change
     AnswerGreetings();
 }
 
-void Journey::EnterLobbyAsNewcomer()
+void Journey::EnterLobbyAsNewcomer(const std::function<void(server::Turn&)>& change)
 {
     PrepareDownloadedPlayer(EAccount::NEWCOMER);
     server.Edit(userNumber, [](server::Turn& turn) { turn.account.tutorials = server::NewcomerLessons; });
+    if (change)
+        server.Edit(userNumber, change);
     Launch();
     WaitForLobby();
 }

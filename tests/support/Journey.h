@@ -98,8 +98,9 @@ protected:
     /// `EnterLobby` of the veteran, whose account `change` alters first, with the day's attendance claimed and the
     /// other greetings answered.
     void EnterGreetedLobby(const std::function<void(server::Turn&)>& change = {});
-    /// The first visit of a new account, whose first battle is behind it and nothing else, not even the lobby's guides.
-    void EnterLobbyAsNewcomer();
+    /// The first visit of a new account, whose first battle is behind it and nothing else, not even the lobby's guides;
+    /// `change` alters the account first.
+    void EnterLobbyAsNewcomer(const std::function<void(server::Turn&)>& change = {});
 
     /// Leaves on the device and the servers what an earlier session would have: accepted terms, a guest's login, and a
     /// character in the first group. Change the account with `server.Edit(userNumber, ...)` before the launch.

@@ -1,3 +1,4 @@
+#include "assets/DeckSaveData.h"
 #include "battle/stage/scenario/ScenarioAction.h"
 #include "battle/stage/tutorial/TutorialLobby.h"
 #include "battle/stage/tutorial/TutorialManager.h"
@@ -15,6 +16,7 @@
 #include "screens/equipment/UIPopupEquipInfo.h"
 #include "screens/stages/UIPanelDailyMapSelect.h"
 #include "screens/team/UIPanelTeamSet.h"
+#include "state/AdventureDeck.h"
 #include "state/TitanframeInfo.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
@@ -85,7 +87,7 @@ TEST_F(LobbyGuide, TheHeroIsTheTutorialsTargetElseTheFirstValueAndMostRowsClearT
     EXPECT_TRUE(QueuedRequests::Take().empty()) << "a hero the player does not own is not asked for";
 }
 
-TEST_F(LobbyGuide, TheSummonTheRefinerysStartAndTheEvolutionClearTheTargetOnceDone)
+TEST_F(LobbyGuide, TheRefinerysStartAndTheEvolutionClearTheTargetOnceDoneAndTheSummonKeepsIt)
 {
     for (const TYPE type : {TYPE::LOBBY_KESTREL_SUMMON_BUTTON, TYPE::LOBBY_KESTREL_REFINERY_START_BUTTON,
                             TYPE::LOBBY_KESTREL_EQUIP_EVO_BUTTON}) {
@@ -93,13 +95,44 @@ TEST_F(LobbyGuide, TheSummonTheRefinerysStartAndTheEvolutionClearTheTargetOnceDo
         TutorialLobby::s_lTutorialTargetKestrelUid = Corvin;
         TutorialLobby::TutorialTargetKestrelEquipKind = KESTREL_EQUIP::COUNT;
         Run(Row(type, 12345));
-        EXPECT_EQ(TutorialLobby::s_lTutorialTargetKestrelUid, 0);
+        // The summoned hero is the one that the team's place takes next.
+        EXPECT_EQ(TutorialLobby::s_lTutorialTargetKestrelUid, type == TYPE::LOBBY_KESTREL_SUMMON_BUTTON ? Corvin : 0);
     }
     const auto summons = QueuedRequests::TakeOf<P_KESTREL_GET_REQ>();
     ASSERT_EQ(summons.size(), 1u);
-    EXPECT_EQ(summons[0].KestrelId(), Corvin) << "the hero is taken before the target is cleared";
+    EXPECT_EQ(summons[0].KestrelId(), Corvin);
     const auto evolution = UIWindowManager::FindInstance(WindowNames::EQUIP_EVOLUTION_WINDOW_NAME);
     EXPECT_TRUE(evolution && evolution->activeInHierarchy()) << "the evolution opens its popup";
+}
+
+TEST_F(LobbyGuide, TheTeamsPlaceBelowZeroIsItsFirstFreeOneAndAFullTeamLosesNoHero)
+{
+    List<int64_t> others = UserManager::userKestrels().Keys();
+    others.Remove(Corvin);
+    ASSERT_GE(others.Count(), 5);
+    const auto deck = AdventureDeck::GetDeck();
+    ASSERT_TRUE(deck);
+    const int64_t a = others[0], b = others[1], c = others[2], d = others[3], e = others[4];
+    struct Case {
+        float place;
+        List<int64_t> before;
+        List<int64_t> after;
+    };
+    const Case cases[] = {
+        {-1, {a, b, 0, c, 0}, {a, b, Corvin, c, 0}},
+        {-1, {a, b, c, d, e}, {a, b, c, d, e}},
+        {3, {a, b, c, d, 0}, {a, b, c, Corvin, 0}},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.place);
+        const auto team = DeckSaveData::CreateSaveData(deck);
+        team->m_lstCharUIDs = row.before;
+        deck->RequestEditDeck(team);
+        TutorialLobby::s_lTutorialTargetKestrelUid = Corvin;
+        Run(Row(TYPE::LOBBY_MISSION_READY_KESTREL_DECK_BUTTON, 12345, row.place));
+        EXPECT_EQ(deck->charUIDs(), row.after);
+        EXPECT_EQ(TutorialLobby::s_lTutorialTargetKestrelUid, 0);
+    }
 }
 
 TEST_F(LobbyGuide, TheChestRowOpensTheChestAndTheResearchSlotNeedsTheLab)

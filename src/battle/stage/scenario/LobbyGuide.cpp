@@ -173,8 +173,9 @@ const ScenarioAction::LobbyGuideRow ScenarioAction::s_lobbyGuideRows[] = {
     {TYPE::LOBBY_KESTREL_SUMMON_BUTTON,
      [](ScenarioAction& row) {
          GlobalTopUI::CloseYesNoPopup();
+         // The target stays for the team's place that follows, where clearing it put a fixed hero of the series
+         // there in place of the one summoned.
          NetworkManager::RequestKestrelGet(row.GuideHeroId());
-         ClearTarget();
      }},
     {TYPE::LOBBY_KESTREL_UPGRADE_BUTTON,
      [](ScenarioAction& row) {
@@ -398,10 +399,12 @@ void ScenarioAction::PutGuideHeroInDeck() const
     const auto deck = AdventureDeck::GetDeck();
     if (!deck)
         return;
-    const auto record = DeckSaveData::CreateSaveData(deck, Truncated(m_fValue2), hero->UID());
+    // A place below 0 is the team's first free one, where a fixed place put the hero over one already standing there.
+    const int place = m_fValue2 < 0 ? deck->FirstFreeSlot() : Truncated(m_fValue2);
     UIKestrelIcon::selectedKestrel(0);
     ClearTarget();
-    deck->RequestEditDeck(record);
+    if (place >= 0)
+        deck->RequestEditDeck(DeckSaveData::CreateSaveData(deck, place, hero->UID()));
 }
 
 void ScenarioAction::OpenTodaysDungeon() const

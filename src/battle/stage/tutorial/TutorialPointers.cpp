@@ -24,6 +24,7 @@
 #include "platform/ui/Mask.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
+#include "state/AdventureDeck.h"
 #include "ui/UIFocusWindow.h"
 #include "ui/UIGridRoot.h"
 #include "ui/UIWindowManager.h"
@@ -55,8 +56,9 @@ REFLECT(UIMissionTutorialAutoScroll, Component)
 
 REFLECT(UITutorialGuidePointer, Component)
 {
-    FIELDS(m_szWindowName, m_szTarget, m_iIndex, m_bGuideHero, m_bGuideSlot, m_fWaitSeconds, m_rectPointer, m_transHand,
-           m_transShade, m_arrShade, m_transBox, m_transPortrait, m_szAbout, m_szRoom, m_szSpare);
+    FIELDS(m_szWindowName, m_szTarget, m_iIndex, m_bGuideHero, m_bGuideSlot, m_bFreePlace, m_fWaitSeconds,
+           m_rectPointer, m_transHand, m_transShade, m_arrShade, m_transBox, m_transPortrait, m_szAbout, m_szRoom,
+           m_szSpare);
     METHODS(OnClickPointer, OnClickElsewhere);
 }
 
@@ -570,9 +572,17 @@ Handle<Node> UITutorialGuidePointer::FindTarget() const
     CollectBound(*root, m_szTarget, found);
     if (m_bGuideHero)
         found = found.FindAll([](const Handle<Node>& control) { return ShowsGuideHero(*control); });
+    return found.Get(TargetIndex());
+}
+
+int UITutorialGuidePointer::TargetIndex() const
+{
+    if (m_bFreePlace) {
+        const auto team = AdventureDeck::GetDeck();
+        return team ? team->FirstFreeSlot() : -1;
+    }
     const auto slot = TutorialLobby::TutorialTargetKestrelEquipKind;
-    const int index = !m_bGuideSlot ? m_iIndex : slot == KESTREL_EQUIP::COUNT ? 0 : ToInt(slot);
-    return found.Get(index);
+    return !m_bGuideSlot ? m_iIndex : slot == KESTREL_EQUIP::COUNT ? 0 : ToInt(slot);
 }
 
 void UITutorialGuidePointer::OnLateUpdate()

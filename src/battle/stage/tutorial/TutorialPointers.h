@@ -162,6 +162,8 @@ public:
     bool m_bGuideHero = false;
     /// The index is the tutorial's equipment slot instead, the weapon when none is chosen: a slot of a hero's six.
     bool m_bGuideSlot = false;
+    /// The index is the first free place of the adventure team instead; none when the team is full.
+    bool m_bFreePlace = false;
     /// Real seconds.
     float m_fWaitSeconds = 6;
     Handle<Node> m_rectPointer;
@@ -197,6 +199,8 @@ private:
     void OnLateUpdate() override;
     /// The control that the step points at, on the screen or off it; none while its window has none.
     Handle<Node> FindTarget() const;
+    /// Which of the matching controls the hand points at; -1 for none.
+    int TargetIndex() const;
     /// While no control is pointed at, the box stands at the canvas's foot, whole within its sides.
     void FitBoxAtTheFoot();
     void Place(const Node& target);
