@@ -26,7 +26,7 @@ namespace orvex {
 
 REFLECT(TutorialLobby::Dialog::SeriesLine)
 {
-    FIELDS(m_iSeries, m_dialogPlay, m_arActions);
+    FIELDS(m_iSeries, m_dialogPlay);
 }
 
 REFLECT(TutorialLobby::Dialog)
@@ -441,18 +441,9 @@ DialogPlay TutorialLobby::Dialog::LineFor(int iSeries) const
     return m_dialogPlay;
 }
 
-List<ScenarioAction>& TutorialLobby::Dialog::ActionsFor(int iSeries)
-{
-    for (auto& line : m_arSeriesLines) {
-        if (line.m_iSeries == iSeries && !line.m_arActions.IsEmpty())
-            return line.m_arActions;
-    }
-    return m_arActions;
-}
-
 void TutorialLobby::Dialog::ActionDialog()
 {
-    for (auto& action : ActionsFor(UserManager::UserSeriesNo()))
+    for (auto& action : m_arActions)
         action.DoAction();
     m_cameraPlay.ReleaseCamera();
 }

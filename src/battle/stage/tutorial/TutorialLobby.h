@@ -19,14 +19,12 @@ public:
     class Dialog final : public Object {
     public:
         /// The line as a series' own hero says it, to a player who started with that series; without words of its
-        /// own it speaks those of `m_dialogPlay`. Its actions, where it has any, are done in place of the dialog's,
-        /// as for a hero that each series has a different one of.
+        /// own it speaks those of `m_dialogPlay`.
         struct SeriesLine {
             static void Describe(Type<SeriesLine>& type);
 
             int m_iSeries = 0;
             DialogPlay m_dialogPlay;
-            List<ScenarioAction> m_arActions;
         };
 
         static void Describe(Type<Dialog>& type);
@@ -35,8 +33,6 @@ public:
         void ActionDialog();
         /// The line of the player's series where it has one of its own, else `m_dialogPlay`.
         DialogPlay LineFor(int iSeries) const;
-        /// The actions of the player's series where it has its own, else `m_arActions`.
-        List<ScenarioAction>& ActionsFor(int iSeries);
 
         /// A screen with a dialog screen of its own; none for a standard one.
         Handle<Node> m_objScreen;
